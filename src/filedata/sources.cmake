@@ -1,0 +1,3 @@
+list(APPEND KIV_UI_SOURCES
+  src/filedata/FrmBackup.h src/filedata/FrmBackup.cpp
+)

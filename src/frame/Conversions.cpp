@@ -1,0 +1,255 @@
+#include "frame/Conversions.h"
+
+#include "platform/KivError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <cmath>
+
+namespace Conv {
+
+QString numText(qint64 value)
+{
+    return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value);
+}
+
+double leadingNumber(const QString &text)
+{
+    QString compact;
+    for (QChar c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            compact += c;
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][+-]?\\d+)?"));
+    const QRegularExpressionMatch m = number.match(compact);
+    if (!m.hasMatch())
+        return 0.0;
+    QString found = m.captured(0);
+    found.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('e'));
+    bool ok = false;
+    const double value = found.toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+double toNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    const QString trimmed = text.trimmed();
+    if (!number.match(trimmed).hasMatch())
+        throw KivError(ErrNo::TypeMismatch, QStringLiteral("Type mismatch"));
+    return trimmed.toDouble();
+}
+
+qint16 roundToInt16(double value)
+{
+    const double rounded = std::nearbyint(value); // the default rounding is half to even
+    if (!(rounded >= -32768.0 && rounded <= 32767.0))
+        throw KivError(ErrNo::Overflow, QStringLiteral("Overflow"));
+    return static_cast<qint16>(rounded);
+}
+
+qint16 toInt16(const QString &text)
+{
+    return roundToInt16(toNumber(text));
+}
+
+bool toBool(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (trimmed.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    return toNumber(trimmed) != 0.0;
+}
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+namespace {
+
+QString shortDateFormat()
+{
+    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    // A two-digit year cannot be read back safely.
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    format.remove(QLatin1Char(','));
+    return format.simplified();
+}
+
+QString longTimeFormat()
+{
+    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t')); // no time zone
+    format.remove(QLatin1Char(','));
+    return format.simplified();
+}
+
+} // namespace
+
+QString dateText(const QDate &date)
+{
+    return QLocale::system().toString(date, shortDateFormat());
+}
+
+QString timeText(const QTime &time)
+{
+    return QLocale::system().toString(time, longTimeFormat());
+}
+
+QString dateTimeText(const QDateTime &dateTime)
+{
+    return dateText(dateTime.date()) + QLatin1Char(' ') + timeText(dateTime.time());
+}
+
+QDateTime parseDateTime(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    const QLocale locale = QLocale::system();
+    QDateTime dt = locale.toDateTime(trimmed, shortDateFormat() + QLatin1Char(' ') + longTimeFormat());
+    if (dt.isValid())
+        return dt;
+    const QDate d = locale.toDate(trimmed, shortDateFormat());
+    if (d.isValid())
+        return QDateTime(d, QTime(0, 0));
+    dt = QDateTime::fromString(trimmed, Qt::ISODate);
+    if (dt.isValid())
+        return dt;
+    const QDate iso = QDate::fromString(trimmed, Qt::ISODate);
+    if (iso.isValid())
+        return QDateTime(iso, QTime(0, 0));
+    return {};
+}
+
+QDate parseDate(const QString &text)
+{
+    return parseDateTime(text).date();
+}
+
+namespace {
+
+[[noreturn]] void throwFileError(const QFileDevice &file, const QString &path)
+{
+    int number = ErrNo::PathFileAccess;
+    switch (file.error()) {
+    case QFileDevice::ResourceError: number = ErrNo::DiskFull; break;
+    case QFileDevice::PermissionsError: number = ErrNo::PermissionDenied; break;
+    case QFileDevice::OpenError:
+        if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+            number = ErrNo::PathNotFound;
+        else if (QFileInfo::exists(path) && !QFileInfo(path).isWritable())
+            number = ErrNo::PermissionDenied;
+        else if (!QFileInfo::exists(path))
+            number = ErrNo::FileNotFound;
+        break;
+    default: break;
+    }
+    throw KivError(number, QStringLiteral("%1: %2").arg(path, file.errorString()));
+}
+
+} // namespace
+
+void writeLines8(const QString &path, const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toLatin1() + "\r\n";
+    QSaveFile file(path);
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        throw KivError(ErrNo::PathNotFound, QStringLiteral("%1: the folder does not exist").arg(path));
+    if (!file.open(QIODevice::WriteOnly))
+        throwFileError(file, path);
+    if (file.write(bytes) != bytes.size())
+        throwFileError(file, path);
+    if (!file.commit())
+        throwFileError(file, path);
+}
+
+void appendLine8(const QString &path, const QString &line)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        throwFileError(file, path);
+    const QByteArray bytes = line.toLatin1() + "\r\n";
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        throwFileError(file, path);
+}
+
+QString readText8(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throwFileError(file, path);
+    return QString::fromLatin1(file.readAll());
+}
+
+ItemReader::ItemReader(QString text) : m_text(std::move(text)) {}
+
+ItemReader ItemReader::fromFile(const QString &path)
+{
+    return ItemReader(readText8(path));
+}
+
+bool ItemReader::atEnd() const
+{
+    return m_pos >= m_text.size();
+}
+
+namespace {
+
+bool isLineEnd(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+} // namespace
+
+QString ItemReader::next()
+{
+    if (atEnd())
+        throw KivError(ErrNo::InputPastEnd, QStringLiteral("Input past end of file"));
+    const qsizetype n = m_text.size();
+    while (m_pos < n && (m_text.at(m_pos) == QLatin1Char(' ') || m_text.at(m_pos) == QLatin1Char('\t')))
+        ++m_pos;
+
+    QString item;
+    if (m_pos < n && m_text.at(m_pos) == QLatin1Char('"')) {
+        const qsizetype close = m_text.indexOf(QLatin1Char('"'), m_pos + 1);
+        const qsizetype end = close < 0 ? n : close;
+        item = m_text.mid(m_pos + 1, end - m_pos - 1);
+        m_pos = close < 0 ? n : close + 1;
+        // the rest of the line up to the next comma is skipped
+        while (m_pos < n && m_text.at(m_pos) != QLatin1Char(',') && !isLineEnd(m_text.at(m_pos)))
+            ++m_pos;
+    } else {
+        const qsizetype start = m_pos;
+        while (m_pos < n && m_text.at(m_pos) != QLatin1Char(',') && !isLineEnd(m_text.at(m_pos)))
+            ++m_pos;
+        item = m_text.mid(start, m_pos - start);
+        while (item.endsWith(QLatin1Char(' ')) || item.endsWith(QLatin1Char('\t')))
+            item.chop(1);
+    }
+    // Step over the delimiter: a comma, or one line end (CR LF counts as one).
+    if (m_pos < n) {
+        if (m_text.at(m_pos) == QLatin1Char(',')) {
+            ++m_pos;
+        } else if (m_text.at(m_pos) == QLatin1Char('\r')) {
+            ++m_pos;
+            if (m_pos < n && m_text.at(m_pos) == QLatin1Char('\n'))
+                ++m_pos;
+        } else if (m_text.at(m_pos) == QLatin1Char('\n')) {
+            ++m_pos;
+        }
+    }
+    return item;
+}
+
+} // namespace Conv

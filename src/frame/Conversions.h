@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// The program's text and number conversions, shared by every area.
+namespace Conv {
+
+// A number as text with its sign place: a blank for zero and above, a minus
+// sign below ("Error " + numText(53) reads "Error  53").
+QString numText(qint64 value);
+
+// The number a text begins with; blanks anywhere in it are passed over and a
+// text with no number gives 0 ("12abc" 12, "1e3" 1000, " - 5" -5).
+double leadingNumber(const QString &text);
+
+// The text read as a decimal number, blanks around it allowed. Anything else,
+// the empty text included, throws KivError 13 (type mismatch).
+double toNumber(const QString &text);
+
+// Rounded half to even into 16 bits; out of range throws KivError 6 (overflow).
+qint16 roundToInt16(double value);
+// toNumber, then roundToInt16.
+qint16 toInt16(const QString &text);
+
+// "True"/"False" in any case, or a number (not 0 is true); anything else
+// throws KivError 13.
+bool toBool(const QString &text);
+QString boolText(bool value);
+
+// Check box states as stored: "0", "1" (and "2" for a greyed box).
+inline QString boxText(int state) { return QString::number(state); }
+
+// Date and time as the player's region writes them: the short date and the
+// long time, without a comma, read back by parseDateTime and parseDate.
+QString dateText(const QDate &date);
+QString timeText(const QTime &time);
+QString dateTimeText(const QDateTime &dateTime);
+QDateTime parseDateTime(const QString &text); // invalid when it is no date
+QDate parseDate(const QString &text);         // the date part; invalid when none
+
+// Files of the program's own formats: 8-bit text (Latin-1), CR LF line ends.
+// Failures throw KivError with the number the program tests (53, 76, 61, 70, 75).
+void writeLines8(const QString &path, const QStringList &lines); // each line ends with CR LF
+void appendLine8(const QString &path, const QString &line);
+QString readText8(const QString &path);
+
+// Reads items as the program's data files hold them: an item ends at a comma
+// or a line end; blanks before it are skipped; an item that begins with a
+// double quote runs to the closing quote, the quotes go and the rest of the
+// line up to the next comma is skipped; an unquoted item loses its trailing
+// blanks.
+class ItemReader {
+public:
+    explicit ItemReader(QString text);
+    static ItemReader fromFile(const QString &path);
+
+    bool atEnd() const;
+    // The next item; reading past the end throws KivError 62.
+    QString next();
+
+private:
+    QString m_text;
+    qsizetype m_pos = 0;
+};
+
+} // namespace Conv

@@ -1,0 +1,53 @@
+#include "frame/PathHelpers.h"
+
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/PathRules.h"
+
+#include <QStorageInfo>
+
+namespace PathHelpers {
+
+bool FileExists(const QString &path)
+{
+    return FileSystem::exists(path);
+}
+
+QString GetFileName(const QString &path)
+{
+    return PathRules::host().fileName(path);
+}
+
+QString GetFolder(const QString &path)
+{
+    return PathRules::host().folder(path);
+}
+
+QString GetShortPath(const QString &path)
+{
+    return FileSystem::shortPath(path);
+}
+
+bool DriveReady(const QString &root)
+{
+    if (root.isEmpty())
+        return false;
+    const QStorageInfo storage(root);
+    return storage.isValid() && storage.isReady();
+}
+
+void ShowFileProperties(Desktop &desktop, const QString &path)
+{
+    if (!FileExists(path))
+        return;
+    desktop.showFileProperties(path);
+}
+
+QString BrowseForFolder(Dialogs &dialogs, QWidget *owner, const QString &title)
+{
+    Q_UNUSED(owner);
+    return dialogs.pickFolder(title, QString());
+}
+
+} // namespace PathHelpers

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class Desktop;
+class Dialogs;
+class QWidget;
+
+// Path, file, drive and shell helpers that every area calls. Paths follow
+// the host's path rules.
+namespace PathHelpers {
+
+// A file or a folder exists at the path; false for empty text.
+bool FileExists(const QString &path);
+// The text after the last separator; the whole path when there is none.
+QString GetFileName(const QString &path);
+// The text before the last separator; empty when there is none.
+QString GetFolder(const QString &path);
+// The short form of an existing path; empty when it is missing.
+QString GetShortPath(const QString &path);
+// Whether the volume that holds the root can be read.
+bool DriveReady(const QString &root);
+
+// The file's properties sheet; nothing for a missing path.
+void ShowFileProperties(Desktop &desktop, const QString &path);
+// The folder picker; empty when cancelled. A chosen root keeps its separator.
+QString BrowseForFolder(Dialogs &dialogs, QWidget *owner, const QString &title);
+
+} // namespace PathHelpers

@@ -1,0 +1,32 @@
+#include "frame/ProgramContext.h"
+#include "mainwindow/FrmMain.h"
+#include "platform/FileOperations.h"
+#include "platform/HostDesktop.h"
+#include "platform/IniSettingsStore.h"
+#include "platform/ProcessStarter.h"
+#include "platform/ProgramExit.h"
+#include "platform/SystemInfo.h"
+#include "platform/WidgetDialogs.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kiv"));
+
+    IniSettingsStore settings(IniSettingsStore::defaultFileName());
+    WidgetDialogs dialogs;
+    HostFileOperations files(dialogs);
+    HostProcessStarter processes;
+    HostSystemInfo system;
+    HostDesktop desktop;
+    HostProgramExit exit;
+    ProgramContext ctx(Services{settings, dialogs, files, processes, system, desktop, exit});
+
+    FrmMain &main = ctx.frmMain();
+    main.load();
+    main.show();
+    ctx.activate(main);
+    return app.exec();
+}

@@ -1,0 +1,4 @@
+// The file locations tab: browsing and default lookups.
+#include "options/FrmOptions.h"
+
+void FrmOptions::wireFileLocations() {}

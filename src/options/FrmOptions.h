@@ -1,0 +1,125 @@
+#pragma once
+
+#include "frame/ProgramContext.h"
+
+#include <QDialog>
+#include <QVariant>
+
+class LinkLabel;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+// The program options page. Its controls are the live program options that
+// every other area reads; it is made hidden on first use and lives for the
+// whole run, so closing it only hides it.
+class FrmOptions : public QDialog, public Activatable {
+    Q_OBJECT
+
+public:
+    explicit FrmOptions(ProgramContext &ctx);
+    ~FrmOptions() override;
+
+    // --- Public variables ---
+    bool ChangeDukeLoc = false; // the game program's location was changed
+    QString LongName;           // the last result of sLongName from a lookup
+
+    // --- Bottom row ---
+    QPushButton *Command9 = nullptr; // "&Help"
+    QPushButton *default_ = nullptr; // "Defa&ult" (objectName "default")
+    QPushButton *ok = nullptr;       // "&Ok"
+    QPushButton *Command2 = nullptr; // "Cancel"
+
+    QTabWidget *SSTab1 = nullptr;
+
+    // --- Tab 0 "General Settings " ---
+    QGroupBox *FrameMisc = nullptr;
+    QCheckBox *exital = nullptr, *reopenkiv = nullptr, *emp = nullptr, *dskeys1 = nullptr, *dskeys2 = nullptr;
+    QCheckBox *pass = nullptr, *det = nullptr, *ChKCheckUpdate = nullptr;
+    QComboBox *cvno = nullptr;
+    QPushButton *Command1 = nullptr; // "De&tect"
+    QPushButton *Command5 = nullptr; // "Displa&y"
+    QRadioButton *regsw = nullptr, *regfull = nullptr;
+    QRadioButton *b1 = nullptr, *b2 = nullptr, *b3 = nullptr;
+
+    // --- Tab 1 "  File Locations  " ---
+    QLineEdit *pdf = nullptr, *md = nullptr, *npdf = nullptr, *medf = nullptr, *pvdf = nullptr;
+    QLineEdit *TxtFavFileToUse = nullptr, *TxtBrowser = nullptr;
+    // Default buttons.
+    QPushButton *Command18 = nullptr, *Command16 = nullptr, *cmdgetwindir = nullptr, *command22 = nullptr;
+    QPushButton *Command4 = nullptr, *Command12 = nullptr, *Command13 = nullptr;
+    // Browse buttons.
+    QPushButton *Command21 = nullptr, *Command20 = nullptr, *Command19 = nullptr, *Command7 = nullptr;
+    QPushButton *Command3 = nullptr, *Command11 = nullptr, *Command10 = nullptr;
+    // Hidden boxes derived from the paths.
+    QLineEdit *pd = nullptr, *PF = nullptr, *shortpdf = nullptr, *med = nullptr, *npd = nullptr, *pvd = nullptr;
+
+    // --- Tab 2 "  ToolBar Order   " ---
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+    QListWidget *List1 = nullptr, *List2 = nullptr, *List3 = nullptr, *List4 = nullptr;
+    QPushButton *tba = nullptr, *tbr = nullptr, *tbu = nullptr, *tbd = nullptr;
+    QPushButton *sba = nullptr, *sbr = nullptr, *sbu = nullptr, *sbd = nullptr;
+
+    // --- Tab 3 " Sound && Screen  " ---
+    QGroupBox *Frame2 = nullptr, *Frame11 = nullptr;
+    QLabel *lblgeneral[9] = {};
+    QLabel *Label18 = nullptr;
+    QCheckBox *ChkSetBlaster = nullptr;
+    QLineEdit *TxtSetBlaster = nullptr;
+    LinkLabel *Label17 = nullptr; // "Grab Settings From Duke3D.cfg"
+    LinkLabel *Label16 = nullptr; // the sound help page
+    LinkLabel *lblDNP = nullptr;  // the engine port's page
+    QCheckBox *ChkSVGA = nullptr;
+
+    // --- Tab 4 "  Advanced    " ---
+    QCheckBox *usp = nullptr, *batchpause = nullptr, *cpdl = nullptr, *uspflme = nullptr, *ChkShellSetup = nullptr;
+    QLineEdit *sbf = nullptr, *saf = nullptr;
+    QCheckBox *sem = nullptr, *sld = nullptr, *sbos = nullptr, *smpne = nullptr, *chkGroupLoad = nullptr;
+    QLineEdit *cmd = nullptr;
+
+    // --- First-run picture page ---
+    QFrame *IntroFrame = nullptr;
+    QLabel *Image1 = nullptr;
+    QFrame *Picture1 = nullptr;
+    QPushButton *CmdNext = nullptr;
+
+    // --- Public procedures ---
+    void activated() override;
+    // The OK action, as the "&Ok" button runs it; also while the page is hidden.
+    void ok1();
+    void icondefaults();
+    void enabbuttons();
+    void enablechecks();
+    void DisableCtrlAltDelete(bool bDisabled);
+    void SubUpdatePaths();
+    void enteredduke();
+    void version();
+    void dvnumber();
+    QString sLongName(const QString &sShortName);
+
+private:
+    void buildGeneralTab();
+    void buildLocationsTab();
+    void buildToolbarTab();
+    void buildSoundTab();
+    void buildAdvancedTab();
+    void buildIntroPage();
+
+    // Each concern connects its own reactions.
+    void wireConfirmation();
+    void wireDefaults();
+    void wireToolbarEditor();
+    void wireLaunchOptions();
+    void wireSoundOptions();
+    void wireGameDetection();
+    void wireFileLocations();
+
+    ProgramContext &m_ctx;
+};

@@ -1,0 +1,6 @@
+// The toolbar order editor of the options page.
+#include "options/FrmOptions.h"
+
+void FrmOptions::wireToolbarEditor() {}
+
+void FrmOptions::enabbuttons() {}

@@ -1,0 +1,12 @@
+list(APPEND KIV_UI_SOURCES
+  src/options/FrmOptions.h src/options/FrmOptions.cpp
+  src/options/OptionLoader.h src/options/OptionLoader.cpp
+  src/options/OptionConfirm.cpp
+  src/options/OptionDefaults.cpp
+  src/options/ToolbarOrders.h src/options/ToolbarOrders.cpp
+  src/options/ToolbarEditor.cpp
+  src/options/LaunchOptions.cpp
+  src/options/SoundOptions.cpp
+  src/options/GameDetection.cpp
+  src/options/FileLocations.cpp
+)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// Host file-system lookups shared by the program.
+namespace FileSystem {
+
+// True when a file or a folder exists at the path; false for empty text.
+bool exists(const QString &path);
+
+// The path with each component looked up without regard to letter case: an
+// existing entry keeps its own spelling, and the first component that does
+// not exist keeps the given spelling with everything after it. A file the
+// program names itself (DUKE3D.CFG, GAME.CON, ...) is found through this so
+// that it is used or overwritten, never given a twin in another case.
+QString resolveCase(const QString &path);
+
+// The short form of an existing path. The host has no 8.3 names, so it is
+// the path itself; a missing path gives empty text.
+QString shortPath(const QString &path);
+
+// The size in bytes of a file; -1 when it is missing.
+qint64 fileSize(const QString &path);
+
+} // namespace FileSystem

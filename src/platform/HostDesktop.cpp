@@ -1,0 +1,45 @@
+#include "platform/HostDesktop.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QUrl>
+
+bool HostDesktop::openUrl(const QString &url)
+{
+    return QDesktopServices::openUrl(QUrl(url));
+}
+
+bool HostDesktop::openFile(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString HostDesktop::systemOpener() const
+{
+    return QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+}
+
+void HostDesktop::showFileProperties(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return;
+    const QLocale locale;
+    QString text = QStringLiteral("Name: %1\nFolder: %2\nKind: %3\n")
+                       .arg(info.fileName(), info.absolutePath(),
+                            info.isDir() ? QStringLiteral("Folder") : QStringLiteral("File"));
+    if (!info.isDir())
+        text += QStringLiteral("Size: %1 bytes\n").arg(locale.toString(info.size()));
+    text += QStringLiteral("Modified: %1\n").arg(locale.toString(info.lastModified(), QLocale::LongFormat));
+    text += QStringLiteral("Read-only: %1").arg(info.isWritable() ? QStringLiteral("No") : QStringLiteral("Yes"));
+    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("%1 Properties").arg(info.fileName()),
+                                text, QMessageBox::Ok, QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}

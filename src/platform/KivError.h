@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+// Error numbers that the program tests and shows.
+namespace ErrNo {
+constexpr int InvalidCall = 5;
+constexpr int Overflow = 6;
+constexpr int TypeMismatch = 13;
+constexpr int FileNotFound = 53;
+constexpr int FileAlreadyOpen = 55;
+constexpr int FileExists = 58;
+constexpr int DiskFull = 61;
+constexpr int InputPastEnd = 62;
+constexpr int PermissionDenied = 70;
+constexpr int PathFileAccess = 75;
+constexpr int PathNotFound = 76;
+} // namespace ErrNo
+
+// The one exception type of the platform layer and the conversions: a failure
+// carries the error number that handlers branch on and show.
+class KivError : public std::exception {
+public:
+    KivError(int number, QString description) : m_number(number), m_description(std::move(description))
+    {
+        m_what = m_description.toLocal8Bit();
+    }
+
+    int number() const { return m_number; }
+    const QString &description() const { return m_description; }
+    const char *what() const noexcept override { return m_what.constData(); }
+
+private:
+    int m_number;
+    QString m_description;
+    QByteArray m_what;
+};

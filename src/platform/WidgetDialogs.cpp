@@ -1,0 +1,152 @@
+#include "platform/WidgetDialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace {
+
+QWidget *ownerWindow()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+QMessageBox::StandardButton standardOf(Msg::Answer answer)
+{
+    switch (answer) {
+    case Msg::Ok: return QMessageBox::Ok;
+    case Msg::Cancel: return QMessageBox::Cancel;
+    case Msg::Yes: return QMessageBox::Yes;
+    case Msg::No: return QMessageBox::No;
+    case Msg::Retry: return QMessageBox::Retry;
+    }
+    return QMessageBox::Ok;
+}
+
+QList<Msg::Answer> answersOf(Msg::Buttons buttons)
+{
+    switch (buttons) {
+    case Msg::OkOnly: return {Msg::Ok};
+    case Msg::OkCancel: return {Msg::Ok, Msg::Cancel};
+    case Msg::YesNoCancel: return {Msg::Yes, Msg::No, Msg::Cancel};
+    case Msg::YesNo: return {Msg::Yes, Msg::No};
+    case Msg::RetryCancel: return {Msg::Retry, Msg::Cancel};
+    }
+    return {Msg::Ok};
+}
+
+} // namespace
+
+Msg::Answer WidgetDialogs::message(const MessageRequest &request)
+{
+    QMessageBox box(ownerWindow());
+    box.setWindowTitle(request.title);
+    // The program's texts break lines with CR LF; Qt wants LF.
+    QString text = request.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(text);
+    box.setTextFormat(Qt::PlainText);
+    switch (request.icon) {
+    case Msg::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Msg::Question: box.setIcon(QMessageBox::Question); break;
+    case Msg::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Msg::Information: box.setIcon(QMessageBox::Information); break;
+    case Msg::NoIcon: break;
+    }
+    const QList<Msg::Answer> answers = answersOf(request.buttons);
+    QMessageBox::StandardButtons buttons;
+    for (Msg::Answer a : answers)
+        buttons |= standardOf(a);
+    box.setStandardButtons(buttons);
+    const int index = qBound(1, request.defaultButton, int(answers.size())) - 1;
+    box.setDefaultButton(standardOf(answers.at(index)));
+    if (answers.contains(Msg::Cancel))
+        box.setEscapeButton(QMessageBox::Cancel);
+    else if (answers.contains(Msg::No))
+        box.setEscapeButton(QMessageBox::No);
+    const int pressed = box.exec();
+    for (Msg::Answer a : answers)
+        if (pressed == standardOf(a))
+            return a;
+    // Closed without a button: the Cancel or No answer, as the system gives it.
+    if (answers.contains(Msg::Cancel))
+        return Msg::Cancel;
+    if (answers.contains(Msg::No))
+        return Msg::No;
+    return answers.first();
+}
+
+QString WidgetDialogs::input(const InputRequest &request)
+{
+    bool ok = false;
+    const QString title = request.title;
+    QString text = QInputDialog::getText(ownerWindow(), title, request.prompt, QLineEdit::Normal,
+                                         request.defaultText, &ok);
+    return ok ? text : QString();
+}
+
+QString WidgetDialogs::qtFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts.at(i);
+        QStringList patterns = parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        QStringList all;
+        for (const QString &p : patterns) {
+            all << p;
+            if (p.toUpper() != p)
+                all << p.toUpper();
+        }
+        // Qt reads the patterns from the parentheses; replace the description's own.
+        const qsizetype paren = description.indexOf(QLatin1Char('('));
+        if (paren >= 0)
+            description = description.left(paren).trimmed();
+        out << QStringLiteral("%1 (%2)").arg(description, all.join(QLatin1Char(' ')));
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+QString WidgetDialogs::openFile(const FileRequest &request)
+{
+    QString start = request.startFolder;
+    if (!request.fileName.isEmpty())
+        start = start.isEmpty() ? request.fileName : start + QLatin1Char('/') + request.fileName;
+    return QFileDialog::getOpenFileName(ownerWindow(), request.title, start, qtFilter(request.filter));
+}
+
+QString WidgetDialogs::pickFolder(const QString &title, const QString &startFolder)
+{
+    return QFileDialog::getExistingDirectory(ownerWindow(), title, startFolder);
+}
+
+int WidgetDialogs::pickColour(int initial)
+{
+    const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
+    const QColor chosen = QColorDialog::getColor(start, ownerWindow());
+    if (!chosen.isValid())
+        return -1;
+    return chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
+}
+
+void WidgetDialogs::runModal(QWidget &window)
+{
+    if (auto *dialog = qobject_cast<QDialog *>(&window)) {
+        dialog->exec();
+        return;
+    }
+    QPointer<QWidget> guard(&window);
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
+    QEventLoop loop;
+    while (guard && guard->isVisible())
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+}

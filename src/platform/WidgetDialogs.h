@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+// The host dialog layer: Qt's message boxes, input box and pickers.
+class WidgetDialogs : public Dialogs {
+public:
+    Msg::Answer message(const MessageRequest &request) override;
+    QString input(const InputRequest &request) override;
+    QString openFile(const FileRequest &request) override;
+    QString pickFolder(const QString &title, const QString &startFolder) override;
+    int pickColour(int initial) override;
+    void runModal(QWidget &window) override;
+
+    // "Programs (*.exe)|*.exe|All Files (*.*)|*.*" as Qt writes filters.
+    static QString qtFilter(const QString &filter);
+};

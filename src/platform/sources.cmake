@@ -1,0 +1,18 @@
+list(APPEND KIV_CORE_SOURCES
+  src/platform/KivError.h
+  src/platform/SettingsStore.h
+  src/platform/IniSettingsStore.h src/platform/IniSettingsStore.cpp
+  src/platform/PathRules.h src/platform/PathRules.cpp
+  src/platform/FileSystem.h src/platform/FileSystem.cpp
+  src/platform/Dialogs.h
+  src/platform/FileOperations.h src/platform/FileOperations.cpp
+  src/platform/CommandLine.h src/platform/CommandLine.cpp
+  src/platform/ProcessStarter.h src/platform/ProcessStarter.cpp
+  src/platform/SystemInfo.h src/platform/SystemInfo.cpp
+  src/platform/Desktop.h
+  src/platform/ProgramExit.h src/platform/ProgramExit.cpp
+)
+list(APPEND KIV_UI_SOURCES
+  src/platform/WidgetDialogs.h src/platform/WidgetDialogs.cpp
+  src/platform/HostDesktop.h src/platform/HostDesktop.cpp
+)

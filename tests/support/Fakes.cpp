@@ -1,0 +1,16 @@
+#include "support/Fakes.h"
+
+void FakeProcessStarter::startCommandLine(const QString &commandLine, const QString &workingFolder, WindowStyle style)
+{
+    if (failWith)
+        throw *failWith;
+    starts.append({commandLine, {}, {}, workingFolder, style, {}});
+}
+
+void FakeProcessStarter::startProgram(const QString &program, const QStringList &arguments,
+                                      const QString &workingFolder, WindowStyle style, const QString &outputFile)
+{
+    if (failWith)
+        throw *failWith;
+    starts.append({{}, program, arguments, workingFolder, style, outputFile});
+}

@@ -1,0 +1,59 @@
+#include "support/TestProgram.h"
+
+#include "mainwindow/FrmMain.h"
+
+#include <QDir>
+
+TestProgram::TestProgram()
+{
+    QDir(m_root.path()).mkpath(QStringLiteral("Kiv"));
+    QDir(m_root.path()).mkpath(QStringLiteral("scratch"));
+    QDir(m_root.path()).mkpath(QStringLiteral("Windows"));
+    m_settings = std::make_unique<IniSettingsStore>(m_root.filePath(QStringLiteral("settings/kiv.ini")));
+    m_files = std::make_unique<HostFileOperations>(m_dialogs);
+    m_system.program = m_root.filePath(QStringLiteral("Kiv/kiv"));
+    m_system.windows = m_root.filePath(QStringLiteral("Windows"));
+    m_ctx = std::make_unique<ProgramContext>(
+        Services{*m_settings, m_dialogs, *m_files, m_processes, m_system, m_desktop, m_exit});
+}
+
+TestProgram::~TestProgram()
+{
+    m_ctx.reset();
+}
+
+QString TestProgram::programFolder() const
+{
+    return m_root.filePath(QStringLiteral("Kiv"));
+}
+
+QString TestProgram::programPath(const QString &relative) const
+{
+    return QDir(programFolder()).filePath(relative);
+}
+
+QString TestProgram::scratch(const QString &relative) const
+{
+    const QString base = m_root.filePath(QStringLiteral("scratch"));
+    return relative.isEmpty() ? base : QDir(base).filePath(relative);
+}
+
+QString TestProgram::settingsFile() const
+{
+    return m_settings->fileName();
+}
+
+void TestProgram::store(const QString &section, const QString &key, const QString &value)
+{
+    m_settings->write(QStringLiteral("KIV"), section, key, value);
+}
+
+QString TestProgram::stored(const QString &section, const QString &key, const QString &defaultValue)
+{
+    return m_settings->read(QStringLiteral("KIV"), section, key, defaultValue);
+}
+
+void TestProgram::startFolders()
+{
+    m_ctx->frmMain().SubGetSystemFolders();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "frame/ProgramContext.h"
+#include "platform/FileOperations.h"
+#include "platform/IniSettingsStore.h"
+#include "support/Fakes.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+// One run of the program for a test: a temporary program folder, a temporary
+// settings file, the scripted dialog layer, the real file operations and
+// fakes for processes, system information, desktop and the program's end.
+class TestProgram {
+public:
+    TestProgram();
+    ~TestProgram();
+
+    ProgramContext &ctx() { return *m_ctx; }
+    ScriptedDialogs &dialogs() { return m_dialogs; }
+    IniSettingsStore &settings() { return *m_settings; }
+    FakeProcessStarter &processes() { return m_processes; }
+    FakeSystemInfo &system() { return m_system; }
+    FakeDesktop &desktop() { return m_desktop; }
+    FakeProgramExit &exit() { return m_exit; }
+
+    // The program folder (the folder of the program file) and a path in it.
+    QString programFolder() const;
+    QString programPath(const QString &relative) const;
+    // A scratch folder for the test's own files (game folders and the like).
+    QString scratch(const QString &relative = QString()) const;
+    // The settings file's path.
+    QString settingsFile() const;
+
+    // Writes a value under application "KIV" before the program reads it.
+    void store(const QString &section, const QString &key, const QString &value);
+    QString stored(const QString &section, const QString &key, const QString &defaultValue = QString());
+
+    // Fixes the settings name and the folders, as start-up does first.
+    void startFolders();
+
+private:
+    QTemporaryDir m_root;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<IniSettingsStore> m_settings;
+    std::unique_ptr<HostFileOperations> m_files;
+    FakeProcessStarter m_processes;
+    FakeSystemInfo m_system;
+    FakeDesktop m_desktop;
+    FakeProgramExit m_exit;
+    std::unique_ptr<ProgramContext> m_ctx;
+};
