@@ -4,6 +4,7 @@
 #include "frame/FrmAbout.h"
 #include "frame/Help.h"
 #include "frame/PathHelpers.h"
+#include "frame/Twips.h"
 #include "frame/WebPages.h"
 #include "gameoptions/EpisodeList.h"
 #include "gameoptions/FrmDukeOptions.h"
@@ -57,7 +58,7 @@ FrmMain::FrmMain(ProgramContext &ctx) : m_ctx(ctx)
     hl3->setObjectName(QStringLiteral("hl3"));
     hl4->setObjectName(QStringLiteral("hl4"));
 
-    resize(890 * 96 / 1440 * 10, 631 * 96 / 1440 * 10);
+    resize(Twips::toPixels(8900), Twips::toPixels(6310));
 }
 
 FrmMain::~FrmMain() = default;
