@@ -1,5 +1,6 @@
 #include "frame/ProgramContext.h"
 #include "mainwindow/FrmMain.h"
+#include "platform/FileAssociations.h"
 #include "platform/FileOperations.h"
 #include "platform/HostDesktop.h"
 #include "platform/IniSettingsStore.h"
@@ -22,7 +23,8 @@ int main(int argc, char *argv[])
     HostSystemInfo system;
     HostDesktop desktop;
     HostProgramExit exit;
-    ProgramContext ctx(Services{settings, dialogs, files, processes, system, desktop, exit});
+    HostFileAssociations associations;
+    ProgramContext ctx(Services{settings, dialogs, files, processes, system, desktop, exit, &associations});
 
     FrmMain &main = ctx.frmMain();
     main.load();

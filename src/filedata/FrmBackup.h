@@ -16,5 +16,8 @@ public:
     void ok();
 
 private:
+    // The backup set's name: the version code and the edition.
+    QString getname() const;
+
     ProgramContext &m_ctx;
 };

@@ -9,6 +9,7 @@
 #include "mainwindow/FrmIconSpacing.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
+#include "platform/FileAssociations.h"
 #include "platform/PathRules.h"
 #include "platform/ProgramExit.h"
 #include "platform/SettingsStore.h"
@@ -27,6 +28,12 @@ ProgramContext::~ProgramContext()
     m_frmDukeOptions.reset();
     m_frmIconSpacing.reset();
     m_frmMain.reset();
+}
+
+FileAssociations &ProgramContext::associations() const
+{
+    static NoFileAssociations none;
+    return m_services.associations ? *m_services.associations : none;
 }
 
 FrmMain &ProgramContext::frmMain()

@@ -15,6 +15,7 @@ class ProcessStarter;
 class SystemInfo;
 class Desktop;
 class ProgramExit;
+class FileAssociations;
 class QWidget;
 
 class FrmMain;
@@ -37,6 +38,8 @@ struct Services {
     SystemInfo &system;
     Desktop &desktop;
     ProgramExit &exit;
+    // File-type associations; none known when not given.
+    FileAssociations *associations = nullptr;
 };
 
 // What a fault handler records before it shows the fault dialog.
@@ -73,6 +76,7 @@ public:
     ProcessStarter &processes() const { return m_services.processes; }
     SystemInfo &system() const { return m_services.system; }
     Desktop &desktop() const { return m_services.desktop; }
+    FileAssociations &associations() const;
     Buffer &buffer() { return m_buffer; }
 
     // Windows that live for the whole run are made on first use.

@@ -103,6 +103,16 @@ public:
     void version();
     void dvnumber();
     QString sLongName(const QString &sShortName);
+    // The value of an association key: the class of an extension, or the
+    // open command of "<class>\shell\open\command"; empty text otherwise.
+    QVariant regQuery_A_Key(quint32 hKey, const QString &sRegKeyPath, const QString &sRegSubKey);
+    // The browser's Default action; the first-run wizard and the page's
+    // activation run it too.
+    void lookUpDefaultBrowser();
+
+    // The page's one open-file dialog. Each browse sets some of its
+    // properties and keeps the others as the previous browse left them.
+    FileRequest CommonDialog1;
 
 private:
     void buildGeneralTab();

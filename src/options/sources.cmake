@@ -10,3 +10,9 @@ list(APPEND KIV_UI_SOURCES
   src/options/GameDetection.cpp
   src/options/FileLocations.cpp
 )
+list(APPEND KIV_CORE_SOURCES
+  src/options/GameVersion.h src/options/GameVersion.cpp
+)
+list(APPEND KIV_UI_SOURCES
+  src/options/BoxEvents.h
+)

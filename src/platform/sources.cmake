@@ -11,6 +11,7 @@ list(APPEND KIV_CORE_SOURCES
   src/platform/SystemInfo.h src/platform/SystemInfo.cpp
   src/platform/Desktop.h
   src/platform/ProgramExit.h src/platform/ProgramExit.cpp
+  src/platform/FileAssociations.h src/platform/FileAssociations.cpp
 )
 list(APPEND KIV_UI_SOURCES
   src/platform/WidgetDialogs.h src/platform/WidgetDialogs.cpp

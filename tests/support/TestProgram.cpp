@@ -14,7 +14,7 @@ TestProgram::TestProgram()
     m_system.program = m_root.filePath(QStringLiteral("Kiv/kiv"));
     m_system.windows = m_root.filePath(QStringLiteral("Windows"));
     m_ctx = std::make_unique<ProgramContext>(
-        Services{*m_settings, m_dialogs, *m_files, m_processes, m_system, m_desktop, m_exit});
+        Services{*m_settings, m_dialogs, *m_files, m_processes, m_system, m_desktop, m_exit, &m_associations});
 }
 
 TestProgram::~TestProgram()

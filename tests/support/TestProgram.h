@@ -3,6 +3,7 @@
 #include "frame/ProgramContext.h"
 #include "platform/FileOperations.h"
 #include "platform/IniSettingsStore.h"
+#include "support/FakeFileAssociations.h"
 #include "support/Fakes.h"
 #include "support/ScriptedDialogs.h"
 
@@ -24,6 +25,7 @@ public:
     FakeSystemInfo &system() { return m_system; }
     FakeDesktop &desktop() { return m_desktop; }
     FakeProgramExit &exit() { return m_exit; }
+    FakeFileAssociations &associations() { return m_associations; }
 
     // The program folder (the folder of the program file) and a path in it.
     QString programFolder() const;
@@ -49,5 +51,6 @@ private:
     FakeSystemInfo m_system;
     FakeDesktop m_desktop;
     FakeProgramExit m_exit;
+    FakeFileAssociations m_associations;
     std::unique_ptr<ProgramContext> m_ctx;
 };
