@@ -20,8 +20,8 @@ bool logHasRoom(qint64 size)
     return size <= logLimit;
 }
 
-QString reportText(const QString &programversion, const QString &build, const QString &faultCode,
-                   bool includeStatus, const QStringList &status)
+QString reportText(const QString &programversion, const QString &build, const QString &faultCode, bool includeStatus,
+                   const QStringList &status)
 {
     QStringList lines = {QStringLiteral(" << KIV REPORT PREVIEW"), QString(),
                          QStringLiteral("KIV Version:  ") + programversion + QStringLiteral("   Build ") + build,

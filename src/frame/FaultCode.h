@@ -23,7 +23,7 @@ bool logHasRoom(qint64 size);
 
 // The report preview: version, build and fault code, and, when asked for,
 // the nine context values. Every line ends with CR LF.
-QString reportText(const QString &programversion, const QString &build, const QString &faultCode,
-                   bool includeStatus, const QStringList &status);
+QString reportText(const QString &programversion, const QString &build, const QString &faultCode, bool includeStatus,
+                   const QStringList &status);
 
 } // namespace Fault

@@ -35,16 +35,20 @@ FrmAbout::FrmAbout(ProgramContext &ctx) : m_ctx(ctx)
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
-    Label3 = new QLabel(QStringLiteral("Vantrel Software.") + QStringLiteral("  ") +
-                            QStringLiteral(KIV_MAKER_COUNTRY),
+    Label3 = new QLabel(QStringLiteral("Vantrel Software.") + QStringLiteral("  ") + QStringLiteral(KIV_MAKER_COUNTRY),
                         this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label9 = new LinkLabel(QStringLiteral(KIV_MAKER_SITE), this);
     Label9->setObjectName(QStringLiteral("Label9"));
     Label5 = new LinkLabel(QStringLiteral(" "), this);
     Label5->setObjectName(QStringLiteral("Label5"));
+    // A plain text that the player may click; only the address looks like a link.
     Label5->setWordWrap(true);
     Label5->unsetCursor();
+    Label5->setStyleSheet(QString());
+    QFont plain = Label5->font();
+    plain.setUnderline(false);
+    Label5->setFont(plain);
     Command1 = new QPushButton(QStringLiteral("&Close"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);

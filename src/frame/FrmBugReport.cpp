@@ -85,25 +85,23 @@ FrmBugReport::FrmBugReport(ProgramContext &ctx) : m_ctx(ctx)
     // Ticking or unticking the box rebuilds the text at once.
     connect(ChkIncludeStatus, &QCheckBox::toggled, this, [this] { m_ctx.frmCrashed().genreport(); });
     connect(Command3, &QPushButton::clicked, this, &FrmBugReport::reportClicked);
-    connect(Command2, &QPushButton::clicked, this, [this] {
-        m_ctx.msgBox(privacyText(), Msg::OkOnly, Msg::Information, QStringLiteral("Privacy Details"));
-    });
+    connect(Command2, &QPushButton::clicked, this,
+            [this] { m_ctx.msgBox(privacyText(), Msg::OkOnly, Msg::Information, QStringLiteral("Privacy Details")); });
     connect(Command4, &QPushButton::clicked, this, &FrmBugReport::cancelClicked);
 }
 
 QString FrmBugReport::privacyText()
 {
-    return QStringList{
-        QStringLiteral("The Bug Report contains information about the Error Type and "),
-        QStringLiteral("any Program Data that caused the Error During the Time of the crash... "),
-        QStringLiteral("The Report does not contain any information about your computer"),
-        QStringLiteral("Software, Hardware, System Details, Personal Info or user behaviour..."),
-        QString(),
-        QStringLiteral("What you view in the Preview pane is exactly what is transmitted to"),
-        QStringLiteral("the Vantrel Software Bug Report Page... Vantrel Software only uses"),
-        QStringLiteral("This report to determine the cause of the crash and to try and rectify"),
-        QStringLiteral("the problem in a future release. Reports are not Avaliable to any Person "),
-        QStringLiteral("Except for the Author and Webmaster.")}
+    return QStringList{QStringLiteral("The Bug Report contains information about the Error Type and "),
+                       QStringLiteral("any Program Data that caused the Error During the Time of the crash... "),
+                       QStringLiteral("The Report does not contain any information about your computer"),
+                       QStringLiteral("Software, Hardware, System Details, Personal Info or user behaviour..."),
+                       QString(),
+                       QStringLiteral("What you view in the Preview pane is exactly what is transmitted to"),
+                       QStringLiteral("the Vantrel Software Bug Report Page... Vantrel Software only uses"),
+                       QStringLiteral("This report to determine the cause of the crash and to try and rectify"),
+                       QStringLiteral("the problem in a future release. Reports are not Avaliable to any Person "),
+                       QStringLiteral("Except for the Author and Webmaster.")}
         .join(QStringLiteral("\r\n"));
 }
 

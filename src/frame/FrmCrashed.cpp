@@ -100,9 +100,11 @@ FrmCrashed::FrmCrashed(ProgramContext &ctx) : m_ctx(ctx)
 
 QString FrmCrashed::startupFailureText()
 {
-    return QStringList{QStringLiteral("The Program is experiencing an error while loading..."), QString(),
+    return QStringList{QStringLiteral("The Program is experiencing an error while loading..."),
+                       QString(),
                        QStringLiteral("If the problem re-occurs after rebooting your System,"),
-                       QStringLiteral("you may need to use the `Reset` Button in the Crash Page."), QString(),
+                       QStringLiteral("you may need to use the `Reset` Button in the Crash Page."),
+                       QString(),
                        QStringLiteral("You can also Visit ") + QStringLiteral(KIV_MAKER_HOST) +
                            QStringLiteral(" to Download "),
                        QStringLiteral("an Updated Version of KIV which may have this Bug fixed.")}
@@ -179,8 +181,8 @@ void FrmCrashed::subreset()
     if (m_ctx.msgBox(text, Msg::OkCancel, Msg::Exclamation, warning, 2) != Msg::Ok)
         return;
     const Msg::Answer answer =
-        m_ctx.msgBox(QStringLiteral("Do you want to Delete any Saved Duke Options Settings as well?"),
-                     Msg::YesNoCancel, Msg::Information, QStringLiteral("Confirmation"));
+        m_ctx.msgBox(QStringLiteral("Do you want to Delete any Saved Duke Options Settings as well?"), Msg::YesNoCancel,
+                     Msg::Information, QStringLiteral("Confirmation"));
     if (answer == Msg::Cancel)
         return;
 

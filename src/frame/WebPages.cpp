@@ -77,8 +77,7 @@ void OpenInBrowser(ProgramContext &ctx, const QString &BrowserPage)
         // The page goes to the browser as one argument, never through a
         // command line, so blanks and shell characters in its path are only
         // part of its name.
-        const QString argument =
-            PathRules::host().isAbsolute(page) ? PathHelpers::GetShortPath(page) : page;
+        const QString argument = PathRules::host().isAbsolute(page) ? PathHelpers::GetShortPath(page) : page;
         ctx.processes().startProgram(browser, {argument}, QString(), WindowStyle::Maximized);
     } catch (const KivError &error) {
         ctx.msgBox(QStringLiteral("There was an Error Loading the Browser"), Msg::OkOnly, Msg::Exclamation,

@@ -41,9 +41,9 @@ TEST(Conversions, TheLeadingNumberOfAText)
         const char *text;
         double value;
     } table[] = {
-        {"12abc", 12},   {"1e3", 1000},  {" - 5", -5},    {"abc", 0},     {"", 0},       {"  3550 ", 3550},
-        {"1 2", 12},     {"1.5.3", 1.5}, {".5", 0.5},     {"-60", -60},   {"-61x", -61}, {"1d2", 100},
-        {"+7", 7},       {"e5", 0},      {"12e", 12},     {"0x10", 0},
+        {"12abc", 12}, {"1e3", 1000},  {" - 5", -5}, {"abc", 0},   {"", 0},       {"  3550 ", 3550},
+        {"1 2", 12},   {"1.5.3", 1.5}, {".5", 0.5},  {"-60", -60}, {"-61x", -61}, {"1d2", 100},
+        {"+7", 7},     {"e5", 0},      {"12e", 12},  {"0x10", 0},
     };
     for (const auto &row : table)
         EXPECT_DOUBLE_EQ(Conv::leadingNumber(QString::fromUtf8(row.text)), row.value) << row.text;
@@ -65,10 +65,9 @@ TEST(Conversions, SixteenBitRoundingIsHalfToEvenWithOverflow)
         int rounded; // 0 with overflow true means error 6
         bool overflow;
     } table[] = {
-        {0.5, 0, false},         {1.5, 2, false},       {2.5, 2, false},       {-0.5, 0, false},
-        {-1.5, -2, false},       {-2.5, -2, false},     {2.4999, 2, false},    {32767.4, 32767, false},
-        {32767.5, 0, true},      {32768, 0, true},      {-32768.5, -32768, false}, {-32768.6, 0, true},
-        {-32769, 0, true},       {1e10, 0, true},
+        {0.5, 0, false},           {1.5, 2, false},     {2.5, 2, false},         {-0.5, 0, false},   {-1.5, -2, false},
+        {-2.5, -2, false},         {2.4999, 2, false},  {32767.4, 32767, false}, {32767.5, 0, true}, {32768, 0, true},
+        {-32768.5, -32768, false}, {-32768.6, 0, true}, {-32769, 0, true},       {1e10, 0, true},
     };
     for (const auto &row : table) {
         if (row.overflow)
@@ -97,9 +96,9 @@ TEST(Conversions, BooleansAsTheProgramStoresThem)
 
 TEST(Conversions, DateAndTimeTextsReadBackToTheSameMoment)
 {
-    for (const QDateTime &moment : {QDateTime(QDate(2004, 11, 23), QTime(0, 0, 0)),
-                                    QDateTime(QDate(2026, 12, 14), QTime(23, 59, 58)),
-                                    QDateTime(QDate(2005, 1, 3), QTime(9, 5, 7))}) {
+    for (const QDateTime &moment :
+         {QDateTime(QDate(2004, 11, 23), QTime(0, 0, 0)), QDateTime(QDate(2026, 12, 14), QTime(23, 59, 58)),
+          QDateTime(QDate(2005, 1, 3), QTime(9, 5, 7))}) {
         const QString text = Conv::dateTimeText(moment);
         EXPECT_FALSE(text.contains(QLatin1Char(','))) << text.toStdString();
         EXPECT_EQ(Conv::parseDateTime(text), moment) << text.toStdString();

@@ -1,5 +1,5 @@
-#include "frame/Conversions.h"
 #include "frame/FaultCode.h"
+#include "frame/Conversions.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +21,15 @@ TEST_P(FaultCodes, TakeTheFirstAndLastFourCharactersOfTheLocation)
               QString::fromUtf8(c.code));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LocationShapes, FaultCodes,
-    ::testing::Values(CodeCase{"LOMA7581", "407", "53", "LOMA-7581-407-53-1019100"},
-                      CodeCase{"LOOP8F461", "12", "5", "LOOP-F461-12-5-1019100"},
-                      CodeCase{"OPC1-4061", "3", "76", "OPC1-4061-3-76-1019100"},
-                      CodeCase{"vms.click", "1", "91", "vms.-lick-1-91-1019100"},
-                      CodeCase{"FOOP", "2", "9", "FOOP-FOOP-2-9-1019100"},
-                      CodeCase{"FOOP", "", "", "FOOP-FOOP---1019100"},
-                      CodeCase{"AB", "7", "", "AB-AB-7--1019100"},
-                      CodeCase{"", "", "", "----1019100"}));
+INSTANTIATE_TEST_SUITE_P(LocationShapes, FaultCodes,
+                         ::testing::Values(CodeCase{"LOMA7581", "407", "53", "LOMA-7581-407-53-1019100"},
+                                           CodeCase{"LOOP8F461", "12", "5", "LOOP-F461-12-5-1019100"},
+                                           CodeCase{"OPC1-4061", "3", "76", "OPC1-4061-3-76-1019100"},
+                                           CodeCase{"vms.click", "1", "91", "vms.-lick-1-91-1019100"},
+                                           CodeCase{"FOOP", "2", "9", "FOOP-FOOP-2-9-1019100"},
+                                           CodeCase{"FOOP", "", "", "FOOP-FOOP---1019100"},
+                                           CodeCase{"AB", "7", "", "AB-AB-7--1019100"},
+                                           CodeCase{"", "", "", "----1019100"}));
 
 TEST(FaultLog, TakesLinesUpToFiftyThousandBytes)
 {

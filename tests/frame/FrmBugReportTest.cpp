@@ -56,8 +56,9 @@ TEST_F(ReportPreview, ShowsTheReportWithTheStatusBlockAndTheExactCaptions)
 {
     preview(QStringLiteral("vms.click"), [](FrmBugReport &p) {
         EXPECT_EQ(p.windowTitle(), QStringLiteral("Create Crash Report"));
-        EXPECT_EQ(p.Label1->text(),
-                  QStringLiteral("KIV has created a Report and will direct you to the Vantrel Software Bug Report Site."));
+        EXPECT_EQ(
+            p.Label1->text(),
+            QStringLiteral("KIV has created a Report and will direct you to the Vantrel Software Bug Report Site."));
         EXPECT_EQ(p.Label2->text(), QStringLiteral("Please make sure that you are connected to the Internet before "
                                                    "clicking the Report Button..."));
         EXPECT_EQ(p.ChkIncludeStatus->text(), QStringLiteral("Include &Program Status Information."));

@@ -1,6 +1,6 @@
+#include "frame/FrmCrashed.h"
 #include "frame/Conversions.h"
 #include "frame/FrmBugReport.h"
-#include "frame/FrmCrashed.h"
 #include "mainwindow/FrmMain.h"
 #include "support/TestProgram.h"
 
@@ -36,10 +36,7 @@ void writeBytes(const QString &path, qint64 size)
 
 class FaultDialog : public ::testing::Test {
 protected:
-    FaultDialog()
-    {
-        tp.startFolders();
-    }
+    FaultDialog() { tp.startFolders(); }
 
     QString logPath() { return tp.programPath(QStringLiteral("Error.log")); }
     QByteArray logLine(const QString &code)
@@ -54,8 +51,12 @@ protected:
     {
         tp.dialogs().expectModal(QStringLiteral("FrmCrashed"),
                                  [act](QWidget &w) { act(static_cast<FrmCrashed &>(w)); });
-        tp.ctx().reportFault(FaultReport{QStringLiteral("LOMA7581"), QStringLiteral("407"), QStringLiteral("53"),
-                                         QStringLiteral("0"), QString(), {QStringLiteral("E1L1.MAP")}});
+        tp.ctx().reportFault(FaultReport{QStringLiteral("LOMA7581"),
+                                         QStringLiteral("407"),
+                                         QStringLiteral("53"),
+                                         QStringLiteral("0"),
+                                         QString(),
+                                         {QStringLiteral("E1L1.MAP")}});
     }
 
     void settingsToReset()
@@ -141,9 +142,8 @@ TEST(FaultLog, TakesLinesUntilItIsLargerThanFiftyThousandBytes)
         const QString log = tp.programPath(QStringLiteral("Error.log"));
         if (c.before >= 0)
             writeBytes(log, c.before);
-        const QByteArray line = (QStringLiteral("FOOP-FOOP-2-9-1019100     ") +
-                                 Conv::dateTimeText(tp.system().clock)).toLatin1() +
-                                "\r\n";
+        const QByteArray line =
+            (QStringLiteral("FOOP-FOOP-2-9-1019100     ") + Conv::dateTimeText(tp.system().clock)).toLatin1() + "\r\n";
         tp.dialogs().expectModal(QStringLiteral("FrmCrashed"),
                                  [](QWidget &w) { static_cast<FrmCrashed &>(w).Command1->click(); });
         tp.ctx().reportFault(faultAt(QStringLiteral("FOOP"), QStringLiteral("2"), QStringLiteral("9")));
@@ -247,8 +247,7 @@ TEST_F(FaultDialog, ResetCancelledAtEitherQuestionDeletesNothingAndStays)
         dialog.Command6->click();
         EXPECT_EQ(tp.exit().ends, 0);
         EXPECT_EQ(tp.stored(QStringLiteral("Settings"), QStringLiteral("First Run")), QStringLiteral("1"));
-        EXPECT_EQ(tp.stored(QStringLiteral("Duke Options"), QStringLiteral("Config")),
-                  QStringLiteral("/g/DUKE3D.CFG"));
+        EXPECT_EQ(tp.stored(QStringLiteral("Duke Options"), QStringLiteral("Config")), QStringLiteral("/g/DUKE3D.CFG"));
         dialog.Command1->click();
     });
 }

@@ -119,7 +119,8 @@ TEST_F(HelpMenu, TheWebItemsOpenTheirPages)
 TEST_F(HelpMenu, CheckForUpdateStartsTheUpdaterPlainly)
 {
     tp.dialogs().expectMessageWith([](const MessageRequest &r) {
-        EXPECT_EQ(r.text, QStringLiteral("Cannot Find Update.exe in the KIV Folder... \r\nYou may have to Reinstall KIV. "));
+        EXPECT_EQ(r.text,
+                  QStringLiteral("Cannot Find Update.exe in the KIV Folder... \r\nYou may have to Reinstall KIV. "));
         EXPECT_EQ(r.title, QStringLiteral("File Missing"));
         EXPECT_EQ(r.icon, Msg::Exclamation);
         return Msg::Ok;

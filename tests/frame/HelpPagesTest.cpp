@@ -60,8 +60,7 @@ TEST(HelpPages, EveryLocalLinkReachesAPageAndItsSection)
                 << page.toStdString() << " links to " << target.toStdString();
             if (!link.fragment.isEmpty()) {
                 EXPECT_TRUE(pageText(target).contains(QStringLiteral("id=\"%1\"").arg(link.fragment)))
-                    << page.toStdString() << " links to " << target.toStdString() << "#"
-                    << link.fragment.toStdString();
+                    << page.toStdString() << " links to " << target.toStdString() << "#" << link.fragment.toStdString();
             }
         }
     }

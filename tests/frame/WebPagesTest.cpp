@@ -42,8 +42,7 @@ TEST(WebAddresses, EveryKeywordHasItsPageAndOnlyTheExactKeywordMatches)
         {"", ""},
     };
     for (const auto &row : table)
-        EXPECT_EQ(WebPages::webAddress(QString::fromUtf8(row.keyword)), QString::fromUtf8(row.address))
-            << row.keyword;
+        EXPECT_EQ(WebPages::webAddress(QString::fromUtf8(row.keyword)), QString::fromUtf8(row.address)) << row.keyword;
 }
 
 class WebAndHelpPages : public ::testing::Test {
@@ -99,7 +98,8 @@ TEST_F(WebAndHelpPages, AMissingOrEmptyPageIsReportedWithThePathAfterTheLineBrea
     tp.dialogs().expectMessage(QStringLiteral("The Help File Does not Exist...\r\n\n\r") + missingPage,
                                QStringLiteral("File Missing"));
     WebPages::OpenInBrowser(tp.ctx(), QStringLiteral("  ") + missingPage + QStringLiteral(" "));
-    tp.dialogs().expectMessage(QStringLiteral("The Help File Does not Exist...\r\n\n\r"), QStringLiteral("File Missing"));
+    tp.dialogs().expectMessage(QStringLiteral("The Help File Does not Exist...\r\n\n\r"),
+                               QStringLiteral("File Missing"));
     WebPages::OpenInBrowser(tp.ctx(), QString());
     EXPECT_TRUE(tp.processes().starts.isEmpty());
 }
@@ -125,16 +125,15 @@ TEST_F(WebAndHelpPages, ARealBrowserGetsExactlyThePagePath)
     // A browser script that writes each argument it gets on a line of its own.
     const QString record = tp.scratch(QStringLiteral("arguments.txt"));
     const QString script = tp.scratch(QStringLiteral("bin/record browser"));
-    touch(script, QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1'; done\n")
-                      .arg(record)
-                      .toUtf8());
+    touch(script,
+          QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1'; done\n").arg(record).toUtf8());
     QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
     const QString page = tp.scratch(QStringLiteral("Help pages/a b; touch pwned $(touch pwned2) `touch pwned3`.htm"));
     touch(page);
 
     HostProcessStarter host;
-    ProgramContext ctx(Services{tp.settings(), tp.dialogs(), tp.ctx().files(), host, tp.system(), tp.desktop(),
-                                tp.exit()});
+    ProgramContext ctx(
+        Services{tp.settings(), tp.dialogs(), tp.ctx().files(), host, tp.system(), tp.desktop(), tp.exit()});
     ctx.frmMain().SubGetSystemFolders();
     ctx.frmOptions().TxtBrowser->setText(script);
     WebPages::OpenInBrowser(ctx, page);
@@ -159,7 +158,8 @@ TEST_F(WebAndHelpPages, ABrowserThatCannotBeStartedIsReportedWithStepAndNumber)
     const QString page = tp.programPath(QStringLiteral("Help/Trouble.htm"));
     touch(page);
     tp.processes().failWith = KivError(ErrNo::FileNotFound, QStringLiteral("cannot start"));
-    tp.dialogs().expectMessage(QStringLiteral("There was an Error Loading the Browser"), QStringLiteral("Error  30: 53"));
+    tp.dialogs().expectMessage(QStringLiteral("There was an Error Loading the Browser"),
+                               QStringLiteral("Error  30: 53"));
     WebPages::OpenInBrowser(tp.ctx(), page);
 }
 

@@ -16,8 +16,10 @@ TEST(CommandLine, SplitsByTheWindowsRules)
     const SplitCase table[] = {
         {"duke3d.exe /v3 /l1", "duke3d.exe", {"/v3", "/l1"}, ""},
         {"  duke3d.exe\t/s2  ", "duke3d.exe", {"/s2"}, ""},
-        {"\"C:\\Program Files\\Duke\\duke3d.exe\" -map \"my map.map\"", "C:\\Program Files\\Duke\\duke3d.exe",
-         {"-map", "my map.map"}, ""},
+        {"\"C:\\Program Files\\Duke\\duke3d.exe\" -map \"my map.map\"",
+         "C:\\Program Files\\Duke\\duke3d.exe",
+         {"-map", "my map.map"},
+         ""},
         // The program name takes no backslash rules.
         {"\"C:\\Games\\\" x", "C:\\Games\\", {"x"}, ""},
         {"prog a\\b\\c", "prog", {"a\\b\\c"}, ""},
@@ -65,8 +67,18 @@ TEST(CommandLine, QuotesOnlyWhatNeedsIt)
 
 TEST(CommandLine, AJoinedLineSplitsBackIntoTheSameArguments)
 {
-    const QStringList awkward = {"", " ", "plain", "two words", "trailing\\", "two words\\", "\"", "\\\"", "a\\\\\"b",
-                                 ">out.txt", "$(touch x); rm -rf / & | `y`", "C:\\Program Files\\"};
+    const QStringList awkward = {"",
+                                 " ",
+                                 "plain",
+                                 "two words",
+                                 "trailing\\",
+                                 "two words\\",
+                                 "\"",
+                                 "\\\"",
+                                 "a\\\\\"b",
+                                 ">out.txt",
+                                 "$(touch x); rm -rf / & | `y`",
+                                 "C:\\Program Files\\"};
     for (const QString &program : {QStringLiteral("duke3d.exe"), QStringLiteral("/opt/Duke 3D/duke3d")}) {
         const ParsedCommandLine parsed = CommandLine::split(CommandLine::join(program, awkward));
         EXPECT_EQ(parsed.program, program);

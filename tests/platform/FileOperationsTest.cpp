@@ -43,7 +43,8 @@ protected:
         while (it.hasNext()) {
             const QString file = it.next();
             all << QDir(dir.path()).relativeFilePath(file) + QLatin1Char('=') +
-                       (QFileInfo(file).isDir() ? QByteArray("<dir>") : content(QDir(dir.path()).relativeFilePath(file)));
+                       (QFileInfo(file).isDir() ? QByteArray("<dir>")
+                                                : content(QDir(dir.path()).relativeFilePath(file)));
         }
         all.sort();
         return all;
@@ -103,8 +104,8 @@ TEST_F(HostFiles, AFolderIsNeverPutIntoItselfOrItsOwnFolders)
     const QStringList before = snapshot();
     for (const QString &target : {path("from/maps/maps"), path("from/maps/sub/maps"), path("from/maps")}) {
         for (bool moving : {false, true}) {
-            const FileOpOutcome outcome = moving ? files.move({{path("from/maps"), target}})
-                                                 : files.copy({{path("from/maps"), target}});
+            const FileOpOutcome outcome =
+                moving ? files.move({{path("from/maps"), target}}) : files.copy({{path("from/maps"), target}});
             EXPECT_EQ(outcome.result, FileOpOutcome::Failed) << target.toStdString();
             EXPECT_FALSE(outcome.message.isEmpty());
         }
@@ -147,8 +148,8 @@ TEST_F(HostFiles, ACopyThatFailsHalfWayTakesBackWhatItDid)
 TEST_F(HostFiles, AMoveThatFailsHalfWayPutsTheMovedFilesBack)
 {
     const QStringList before = snapshot();
-    const FileOpOutcome outcome = files.move(
-        {{path("from/maps"), path("to/maps")}, {path("from/DUKE3D.CFG"), unplaceable()}}, false);
+    const FileOpOutcome outcome =
+        files.move({{path("from/maps"), path("to/maps")}, {path("from/DUKE3D.CFG"), unplaceable()}}, false);
     EXPECT_EQ(outcome.result, FileOpOutcome::Failed);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(content("from/maps/inner.map"), "inner");

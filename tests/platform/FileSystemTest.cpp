@@ -46,8 +46,10 @@ TEST_F(CaseResolver, FindsEachComponentWithoutRegardToCase)
 TEST_F(CaseResolver, AnExactEntryWinsOverOneInAnotherCase)
 {
     make(QStringLiteral("games/DUKE3D.CFG"));
-    EXPECT_EQ(FileSystem::resolveCase(path(QStringLiteral("games/DUKE3D.CFG"))), path(QStringLiteral("games/DUKE3D.CFG")));
-    EXPECT_EQ(FileSystem::resolveCase(path(QStringLiteral("games/duke3d.cfg"))), path(QStringLiteral("games/duke3d.cfg")));
+    EXPECT_EQ(FileSystem::resolveCase(path(QStringLiteral("games/DUKE3D.CFG"))),
+              path(QStringLiteral("games/DUKE3D.CFG")));
+    EXPECT_EQ(FileSystem::resolveCase(path(QStringLiteral("games/duke3d.cfg"))),
+              path(QStringLiteral("games/duke3d.cfg")));
 }
 
 TEST_F(CaseResolver, WorksOnRelativePathsAndEmptyText)
@@ -62,7 +64,8 @@ TEST_F(CaseResolver, WorksOnRelativePathsAndEmptyText)
 
 TEST_F(CaseResolver, ShortPathsExistenceAndSizes)
 {
-    EXPECT_EQ(FileSystem::shortPath(path(QStringLiteral("games/My Maps.txt"))), path(QStringLiteral("games/My Maps.txt")));
+    EXPECT_EQ(FileSystem::shortPath(path(QStringLiteral("games/My Maps.txt"))),
+              path(QStringLiteral("games/My Maps.txt")));
     EXPECT_EQ(FileSystem::shortPath(path(QStringLiteral("games/none.txt"))), QString());
     EXPECT_TRUE(FileSystem::exists(path(QStringLiteral("games"))));
     EXPECT_FALSE(FileSystem::exists(QString()));

@@ -1,5 +1,5 @@
-#include "platform/KivError.h"
 #include "platform/ProcessStarter.h"
+#include "platform/KivError.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -120,8 +120,8 @@ TEST_F(HostStarts, ATrailingRedirectSendsStandardOutputToAFileInTheFolder)
     f.write("#!/bin/sh\necho \"started with $1\"\n");
     f.close();
     f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-    starter.startCommandLine(QStringLiteral("\"%1\" /v1 >capture.txt").arg(program), path(QStringLiteral("game folder")),
-                             WindowStyle::NormalFocus);
+    starter.startCommandLine(QStringLiteral("\"%1\" /v1 >capture.txt").arg(program),
+                             path(QStringLiteral("game folder")), WindowStyle::NormalFocus);
     const QString capture = path(QStringLiteral("game folder/capture.txt"));
     QElapsedTimer waited;
     waited.start();
@@ -157,9 +157,12 @@ TEST_F(HostStarts, WithoutADosRunnerADosProgramFailsClearly)
     for (const QByteArray &value : {QByteArray(), QByteArray("   ")}) {
         EnvironmentValue env("KIV_DOS_RUNNER", value);
         QString message;
-        EXPECT_EQ(errorOf([this] { starter.startProgram(QStringLiteral("GAME.BAT"), {}, path(QStringLiteral("game folder")),
-                                                        WindowStyle::NormalFocus, QString()); },
-                          &message),
+        EXPECT_EQ(errorOf(
+                      [this] {
+                          starter.startProgram(QStringLiteral("GAME.BAT"), {}, path(QStringLiteral("game folder")),
+                                               WindowStyle::NormalFocus, QString());
+                      },
+                      &message),
                   ErrNo::InvalidCall);
         EXPECT_TRUE(message.contains(QStringLiteral("KIV_DOS_RUNNER"))) << message.toStdString();
         EXPECT_TRUE(message.contains(path(QStringLiteral("game folder/GAME.BAT")))) << message.toStdString();
@@ -169,11 +172,13 @@ TEST_F(HostStarts, WithoutADosRunnerADosProgramFailsClearly)
 TEST_F(HostStarts, MissingProgramsFoldersAndNonProgramsAreFailures)
 {
     const QString folder = path(QStringLiteral("game folder"));
-    EXPECT_EQ(errorOf([&] { starter.startProgram(path(QStringLiteral("bin/none")), {}, folder, WindowStyle::Normal, {}); }),
-              ErrNo::FileNotFound);
+    EXPECT_EQ(
+        errorOf([&] { starter.startProgram(path(QStringLiteral("bin/none")), {}, folder, WindowStyle::Normal, {}); }),
+        ErrNo::FileNotFound);
     const QString program = recorder(QStringLiteral("bin/rec"));
-    EXPECT_EQ(errorOf([&] { starter.startProgram(program, {}, path(QStringLiteral("gone")), WindowStyle::Normal, {}); }),
-              ErrNo::PathNotFound);
+    EXPECT_EQ(
+        errorOf([&] { starter.startProgram(program, {}, path(QStringLiteral("gone")), WindowStyle::Normal, {}); }),
+        ErrNo::PathNotFound);
     QFile text(path(QStringLiteral("game folder/readme.txt")));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.close();
