@@ -5,23 +5,44 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-// The fault report preview.
+// The fault report preview: shows the report text, copies it and opens the
+// maker's bug-report page. The program itself sends nothing.
 class FrmBugReport : public QDialog, public Activatable {
     Q_OBJECT
 
 public:
     explicit FrmBugReport(ProgramContext &ctx);
 
+    QLabel *Image1 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr;
     QPlainTextEdit *Text1 = nullptr;
     QCheckBox *ChkIncludeStatus = nullptr;
     QPushButton *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr;
 
     void activated() override;
+    // Puts the whole preview text on the clipboard as plain text.
     void subclipboard();
+    // The preview text as built, with its CR LF line ends.
+    QString reportText() const;
+
+    static QString privacyText();
+
+public slots:
+    // Esc is the Cancel button.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    void reportClicked();
+    void cancelClicked();
+    void clearStatus();
+
     ProgramContext &m_ctx;
 };

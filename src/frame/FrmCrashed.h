@@ -9,6 +9,7 @@ class QLabel;
 class QPushButton;
 
 // The fault dialog: shows the fault code, logs it, and ends the program.
+// Every way out of it ends the run; the report preview comes back to it.
 class FrmCrashed : public QDialog, public Activatable {
     Q_OBJECT
 
@@ -24,9 +25,26 @@ public:
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command5 = nullptr, *Command6 = nullptr;
 
     void activated() override;
+    // Asks, then deletes the stored settings and ends the program.
     void subreset();
+    // Rebuilds the text of the report preview.
     void genreport();
 
+    // The start-up failure message that Ok shows while the program loads.
+    static QString startupFailureText();
+
+public slots:
+    // The dialog has no close box and no Cancel button: Esc does nothing.
+    void reject() override {}
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+
 private:
+    void okClicked();
+    void exitClicked();
+    void reportClicked();
+    void logFault();
+
     ProgramContext &m_ctx;
 };

@@ -1,10 +1,31 @@
 #pragma once
 
+#include <QString>
+
 class ProgramContext;
 class FrmMain;
 class QMenu;
 
-// The main window's Help menu: help pages, web pages and the About box.
+// The main window's Help menu: help pages, web pages, the updater and the
+// About box. Each command is a function, so a toolbar button or key that does
+// the same thing calls the same one.
 namespace Help {
+
 void buildHelpMenu(ProgramContext &ctx, FrmMain &main, QMenu &menu);
-}
+
+// A help page under the program folder ("Help/Trouble.htm"), found without
+// regard to letter case.
+QString helpPage(ProgramContext &ctx, const QString &relative);
+
+// The help index page, after checking that it exists.
+void showHelpIndex(ProgramContext &ctx);
+// A help page in the browser of the program options.
+void showHelpPage(ProgramContext &ctx, const QString &relative);
+// The licence terms page, by its association.
+void showLicense(ProgramContext &ctx);
+// A web page by its keyword (see WebPages::webAddress).
+void showWebPage(ProgramContext &ctx, const QString &keyword);
+// Starts the updater in the program folder plainly.
+void SubUpdate(ProgramContext &ctx);
+
+} // namespace Help

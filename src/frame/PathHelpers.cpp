@@ -47,7 +47,12 @@ void ShowFileProperties(Desktop &desktop, const QString &path)
 QString BrowseForFolder(Dialogs &dialogs, QWidget *owner, const QString &title)
 {
     Q_UNUSED(owner);
-    return dialogs.pickFolder(title, QString());
+    QString chosen = dialogs.pickFolder(title, QString());
+    // A root keeps its separator; any other folder comes back without one.
+    const PathRules &rules = PathRules::host();
+    while (rules.endsWithSeparator(chosen) && !rules.isRoot(chosen))
+        chosen.chop(1);
+    return chosen;
 }
 
 } // namespace PathHelpers

@@ -2,6 +2,7 @@ list(APPEND KIV_CORE_SOURCES
   src/frame/Buffer.h src/frame/Buffer.cpp
   src/frame/Conversions.h src/frame/Conversions.cpp
   src/frame/PathHelpers.h src/frame/PathHelpers.cpp
+  src/frame/FaultCode.h src/frame/FaultCode.cpp
 )
 list(APPEND KIV_UI_SOURCES
   src/frame/ProgramContext.h src/frame/ProgramContext.cpp

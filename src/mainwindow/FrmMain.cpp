@@ -297,6 +297,11 @@ void FrmMain::Internet()
     WebPages::Internet(m_ctx);
 }
 
+void FrmMain::SubUpdate()
+{
+    Help::SubUpdate(m_ctx);
+}
+
 QString FrmMain::OSVersion() const
 {
     return WebPages::OSVersion(m_ctx.system().versionRecord());

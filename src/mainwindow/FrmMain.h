@@ -64,6 +64,8 @@ public:
     QAction *mnutypenormal = nullptr;
     QAction *moptions = nullptr, *mgameoptions = nullptr;
     QAction *mexit = nullptr, *mabout = nullptr, *MnuUpdate = nullptr;
+    QAction *mcontents = nullptr, *MnuTShoot = nullptr, *tat = nullptr, *mnulicense = nullptr;
+    QAction *homepage = nullptr, *dn3dsite = nullptr, *MnuPort = nullptr;
 
     // --- Start-up and shutdown ---
     // The load step: the whole start-up up to the first activation.
@@ -87,6 +89,7 @@ public:
     void image9mouseup();
     void SetLoadMenu();
     void Internet();
+    void SubUpdate();
     QString OSVersion() const;
 
 protected:

@@ -1,7 +1,9 @@
 #include "platform/IniSettingsStore.h"
 #include "platform/KivError.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -93,17 +95,38 @@ TEST_F(SettingsStoreTest, AWriteSurvivesACrashRightAfterIt)
     EXPECT_EQ(store.read("KIV", "Settings", "First Run", ""), "1");
 }
 
+// The settings file's folder path passes through a regular file, so no user,
+// not even one whose rights ignore permissions, can write the file.
 TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenIsReportedAsAStoreFailure)
 {
-    QFile::remove(file());
-    QDir().mkpath(dir.filePath("ro"));
-    const QString readOnlyFile = dir.filePath("ro/kiv.ini");
-    QFile(dir.filePath("ro")).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFile f(dir.filePath("ro/probe")); f.open(QIODevice::WriteOnly))
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
-    IniSettingsStore store(readOnlyFile);
-    EXPECT_THROW(store.write("KIV", "Settings", "First Run", "1"), KivError);
-    QFile(dir.filePath("ro")).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile blocker(dir.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    IniSettingsStore store(dir.filePath("blocker/Kiv/kiv.ini"));
+    try {
+        store.write("KIV", "Settings", "First Run", "1");
+        FAIL() << "the write was reported as done";
+    } catch (const KivError &error) {
+        EXPECT_EQ(error.number(), ErrNo::PathFileAccess);
+        EXPECT_TRUE(error.description().contains(dir.filePath("blocker/Kiv/kiv.ini"))) << error.what();
+    }
+    EXPECT_EQ(QFileInfo(blocker.fileName()).size(), 0) << "the regular file is left as it was";
+}
+
+// A store whose file goes away under it fails its next write and deletion
+// instead of reporting them as done.
+TEST_F(SettingsStoreTest, AWriteOrDeletionThatCannotReachTheFileFails)
+{
+    IniSettingsStore store(file());
+    store.write("KIV", "Settings", "First Run", "1");
+    store.write("KIV", "Program Options", "Version", "4");
+    ASSERT_TRUE(QDir(dir.filePath("sub")).removeRecursively());
+    QFile blocker(dir.filePath("sub"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_THROW(store.deleteSection("KIV", "Settings"), KivError);
+    EXPECT_THROW(store.write("KIV", "Settings", "Window Top", "300"), KivError);
+    EXPECT_THROW(store.deleteApplication("KIV"), KivError);
 }
 
 } // namespace
