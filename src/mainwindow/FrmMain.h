@@ -36,6 +36,7 @@ public:
     qint16 UpdateCheck = 0;
     bool DoneSetBlaster = false;
     bool ClickDOptionsOk = false;
+    bool DukeFail = false; // the preparation of a game launch failed or was refused
     QString noflb;
     QString dumpfile1;
     QString DefaultSetup;
@@ -64,6 +65,7 @@ public:
     QAction *mnutypenormal = nullptr;
     QAction *moptions = nullptr, *mgameoptions = nullptr;
     QAction *mexit = nullptr, *mabout = nullptr, *MnuUpdate = nullptr;
+    QAction *mnucaptureload = nullptr; // "Capture Load Screen to File (On/Off)"
 
     // --- Start-up and shutdown ---
     // The load step: the whole start-up up to the first activation.
