@@ -1,6 +1,7 @@
 // The game options between runs: the settings section "Duke Options".
 
 #include "frame/Conversions.h"
+#include "gameoptions/BoxValues.h"
 #include "gameoptions/ConfigFiles.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/SwitchStrings.h"
@@ -30,7 +31,7 @@ void setBox(QCheckBox *box, const QString &stored)
     const qint16 value = Conv::toInt16(stored);
     if (value < 0 || value > 2)
         throw KivError(invalidPropertyValue, QStringLiteral("Invalid property value"));
-    box->setCheckState(static_cast<Qt::CheckState>(value));
+    BoxValues::set(box, value);
 }
 
 // A list takes -1 (nothing chosen) up to its last index.
@@ -44,7 +45,7 @@ void setIndex(QComboBox *list, const QString &stored)
 
 QString boxValue(const QCheckBox *box)
 {
-    return Conv::boxText(box->checkState());
+    return BoxValues::text(box);
 }
 
 QString indexValue(const QComboBox *list)

@@ -4,6 +4,7 @@
 #include "frame/LinkLabel.h"
 #include "frame/Twips.h"
 #include "frame/WebPages.h"
+#include "gameoptions/BoxValues.h"
 #include "gameoptions/EpisodeList.h"
 #include "gameoptions/FrmChooseDefault.h"
 #include "mainwindow/FrmMain.h"
@@ -563,7 +564,7 @@ void FrmDukeOptions::mirrorSwitches(QLineEdit *from)
 void FrmDukeOptions::screenshotSwitchChanged()
 {
     m_ctx.writeSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"),
-                       Conv::boxText(ssenable->checkState()));
+                       BoxValues::text(ssenable));
     if (ssenable->checkState() == Qt::Checked) {
         HScroll1->setEnabled(true);
     } else {
