@@ -129,9 +129,14 @@ TEST_F(EpisodeListTest, NumberBoxesCheckTheirRange)
 TEST_F(EpisodeListTest, ABoxHoldingANumberFollowedByLettersKeepsItsNumber)
 {
     FrmDukeOptions &d = page();
+    d.leet->setText(QStringLiteral("4x"));
+    EXPECT_EQ(d.leet->text(), QStringLiteral("4"));
+    EXPECT_EQ(d.lees->value(), 4);
+    // Also when the spinner already holds the number and so raises no change.
+    d.leet->setText(QStringLiteral("3"));
     d.leet->setText(QStringLiteral("3x"));
     EXPECT_EQ(d.leet->text(), QStringLiteral("3"));
-    EXPECT_EQ(d.lees->value(), 3);
+    d.lelt->setText(QStringLiteral("7"));
     d.lelt->setText(QStringLiteral("7 "));
     EXPECT_EQ(d.lelt->text(), QStringLiteral("7"));
     d.SubSaveSettings();
