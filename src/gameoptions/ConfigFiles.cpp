@@ -61,12 +61,13 @@ void CheckConfigFiles(ProgramContext &ctx)
     }
     const QString con = page.GameCon->text();
     if (con.isEmpty() || !FileSystem::exists(con)) {
-        ctx.msgBox(QStringLiteral("The Duke Nukem Game.con File Specified in the Duke Options Page does not exist...\r\n"
-                                  "\r\n"
-                                  "If you are Loading a Map and a Custom Duke Options File is Selected in that \r\n"
-                                  "Maps Properties Page Check that it does not contain an Invalid Game.con File.\r\n"
-                                  "If not, then Please Reselect a Valid File in the Duke Options Page."),
-                   Msg::OkOnly, Msg::Exclamation, con + QStringLiteral(" Does not Exists."));
+        ctx.msgBox(
+            QStringLiteral("The Duke Nukem Game.con File Specified in the Duke Options Page does not exist...\r\n"
+                           "\r\n"
+                           "If you are Loading a Map and a Custom Duke Options File is Selected in that \r\n"
+                           "Maps Properties Page Check that it does not contain an Invalid Game.con File.\r\n"
+                           "If not, then Please Reselect a Valid File in the Duke Options Page."),
+            Msg::OkOnly, Msg::Exclamation, con + QStringLiteral(" Does not Exists."));
         main.DukeFail = true;
     }
 }
@@ -92,8 +93,12 @@ void FrmDukeOptions::browseConfig()
         if (!chosen.isEmpty() && FileSystem::exists(chosen))
             ConfigFile->setText(QFileInfo(chosen).absoluteFilePath());
     } catch (const KivError &e) {
-        m_ctx.reportFault(FaultReport{QStringLiteral("FrmDukeoptions.command5.click"), QString::number(step),
-                                      QString::number(e.number()), QStringLiteral("1"), QString(), {}});
+        m_ctx.reportFault(FaultReport{QStringLiteral("FrmDukeoptions.command5.click"),
+                                      QString::number(step),
+                                      QString::number(e.number()),
+                                      QStringLiteral("1"),
+                                      QString(),
+                                      {}});
     }
 }
 
@@ -116,8 +121,12 @@ void FrmDukeOptions::browseGameCon()
         if (!chosen.isEmpty() && FileSystem::exists(chosen))
             GameCon->setText(QFileInfo(chosen).absoluteFilePath());
     } catch (const KivError &e) {
-        m_ctx.reportFault(FaultReport{QStringLiteral("dopt1296"), QString::number(step), QString::number(e.number()),
-                                      QStringLiteral("1"), QString(), {}});
+        m_ctx.reportFault(FaultReport{QStringLiteral("dopt1296"),
+                                      QString::number(step),
+                                      QString::number(e.number()),
+                                      QStringLiteral("1"),
+                                      QString(),
+                                      {}});
     }
 }
 

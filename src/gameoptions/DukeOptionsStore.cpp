@@ -233,8 +233,8 @@ void FrmDukeOptions::SubSaveSettings()
         if (isVisible())
             hide();
     } catch (const KivError &e) {
-        m_ctx.reportFault(FaultReport{QStringLiteral("DOSS3861"), QString(), QString::number(e.number()), QString(),
-                                      e.description(), {}});
+        m_ctx.reportFault(FaultReport{
+            QStringLiteral("DOSS3861"), QString(), QString::number(e.number()), QString(), e.description(), {}});
     }
 }
 
@@ -300,7 +300,11 @@ void FrmDukeOptions::defaults()
             okAction();
         }
     } catch (const KivError &e) {
-        m_ctx.reportFault(FaultReport{QStringLiteral("DODE9831"), QString::number(step), QString::number(e.number()),
-                                      QStringLiteral("1"), QString(), {}});
+        m_ctx.reportFault(FaultReport{QStringLiteral("DODE9831"),
+                                      QString::number(step),
+                                      QString::number(e.number()),
+                                      QStringLiteral("1"),
+                                      QString(),
+                                      {}});
     }
 }

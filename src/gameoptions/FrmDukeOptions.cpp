@@ -102,8 +102,8 @@ FrmDukeOptions::FrmDukeOptions(ProgramContext &ctx) : m_ctx(ctx)
         fillLists();
         ::EpisodeList::fill(m_ctx, *this);
     } catch (const KivError &e) {
-        m_ctx.reportFault(FaultReport{QStringLiteral("FOOP"), QString(), QString(), QStringLiteral("1"),
-                                      e.description(), {}});
+        m_ctx.reportFault(
+            FaultReport{QStringLiteral("FOOP"), QString(), QString(), QStringLiteral("1"), e.description(), {}});
     }
 }
 
@@ -448,7 +448,8 @@ void FrmDukeOptions::wireReactions()
     connect(Command2, &QPushButton::clicked, this, [this] { okAction(); });
     connect(Command3, &QPushButton::clicked, this, [this] { cancelAction(); });
     connect(Command9, &QPushButton::clicked, this, [this] {
-        WebPages::OpenInBrowser(m_ctx, FileSystem::resolveCase(m_ctx.programPath(QStringLiteral("Help/Dukeoptions.htm"))));
+        WebPages::OpenInBrowser(m_ctx,
+                                FileSystem::resolveCase(m_ctx.programPath(QStringLiteral("Help/Dukeoptions.htm"))));
     });
 }
 
@@ -463,11 +464,20 @@ void FrmDukeOptions::activated()
 void FrmDukeOptions::checkboxes()
 {
     switch (Conv::toInt16(mpo->text())) {
-    case 1: mpsp->setChecked(true); break;
-    case 2: mpco->setChecked(true); break;
-    case 3: mpdm->setChecked(true); break;
-    case 4: mpol->setChecked(true); break;
-    default: break;
+    case 1:
+        mpsp->setChecked(true);
+        break;
+    case 2:
+        mpco->setChecked(true);
+        break;
+    case 3:
+        mpdm->setChecked(true);
+        break;
+    case 4:
+        mpol->setChecked(true);
+        break;
+    default:
+        break;
     }
     Cmbnetmode->setEnabled(Chknetmode->checkState() == Qt::Checked);
     Cmbpktlevel->setEnabled(Chkpktlevel->checkState() == Qt::Checked);
@@ -476,9 +486,9 @@ void FrmDukeOptions::checkboxes()
         Optdefault->setChecked(true);
     else if (loadOption == 2)
         optepisode->setChecked(true);
-    const QString shown = m_ctx.readSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"),
-                                            QStringLiteral("0"))
-                              .trimmed();
+    const QString shown =
+        m_ctx.readSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"), QStringLiteral("0"))
+            .trimmed();
     if (shown == QLatin1String("0"))
         ssenable->setCheckState(Qt::Unchecked);
     else if (shown == QLatin1String("1"))
@@ -563,8 +573,7 @@ void FrmDukeOptions::mirrorSwitches(QLineEdit *from)
 
 void FrmDukeOptions::screenshotSwitchChanged()
 {
-    m_ctx.writeSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"),
-                       BoxValues::text(ssenable));
+    m_ctx.writeSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"), BoxValues::text(ssenable));
     if (ssenable->checkState() == Qt::Checked) {
         HScroll1->setEnabled(true);
     } else {
@@ -581,13 +590,14 @@ void FrmDukeOptions::showPlaceholder()
 
 // The level screenshot display comes with the screenshot feature; until then
 // the frame keeps its placeholder picture.
-void FrmDukeOptions::disshot() {}
+void FrmDukeOptions::disshot()
+{
+}
 
 void FrmDukeOptions::okAction()
 {
     const QString config = ConfigFile->text();
-    if (config.left(6).toUpper() != QLatin1String("CHOOSE") &&
-        (config.isEmpty() || !FileSystem::exists(config))) {
+    if (config.left(6).toUpper() != QLatin1String("CHOOSE") && (config.isEmpty() || !FileSystem::exists(config))) {
         m_ctx.msgBox(QStringLiteral("You Must Select a Valid Config File..."), Msg::OkOnly, Msg::Exclamation,
                      QStringLiteral("Setings Error"));
         return;
@@ -625,10 +635,10 @@ bool FrmDukeOptions::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         if (watched == ConfigFile) {
             const QString text = ConfigFile->text();
-            ConfigFile->setToolTip(text == QLatin1String("DEFAULT")
-                                       ? PathRules::host().join(m_ctx.frmOptions().pd->text(),
-                                                                QStringLiteral("DUKE3D.CFG"))
-                                       : text);
+            ConfigFile->setToolTip(
+                text == QLatin1String("DEFAULT")
+                    ? PathRules::host().join(m_ctx.frmOptions().pd->text(), QStringLiteral("DUKE3D.CFG"))
+                    : text);
         } else if (watched == GameCon) {
             GameCon->setToolTip(GameCon->text());
         }

@@ -42,11 +42,11 @@ public:
     QComboBox *skillc = nullptr;  // the user-map skill
     QListWidget *wol = nullptr;   // the weapon order, one weapon per row
     QPushButton *Command13 = nullptr, *Command14 = nullptr, *Command8 = nullptr, *Command17 = nullptr;
-    QLineEdit *ConfigFile = nullptr; // the game configuration file
-    QLineEdit *GameCon = nullptr;    // the game's CON file
-    QPushButton *command5 = nullptr, *Command15 = nullptr; // browse buttons
+    QLineEdit *ConfigFile = nullptr;                        // the game configuration file
+    QLineEdit *GameCon = nullptr;                           // the game's CON file
+    QPushButton *command5 = nullptr, *Command15 = nullptr;  // browse buttons
     QPushButton *Command16 = nullptr, *Command18 = nullptr; // default buttons
-    QLineEdit *asww1 = nullptr; // additional switches; asww2 and asww3 mirror it
+    QLineEdit *asww1 = nullptr;                             // additional switches; asww2 and asww3 mirror it
     QPushButton *Command4 = nullptr;
 
     // --- Tab 1 "Default Episodes Options" ---

@@ -96,7 +96,7 @@ void FrmDukeOptions::MakeCommandLine()
         if (main.mnucaptureload->isChecked())
             main.CaptureFilename = QStringLiteral(" >Capture.txt");
     } catch (const KivError &e) {
-        m_ctx.reportFault(FaultReport{QStringLiteral("DOMC3431"), QString::number(step), QString::number(e.number()),
-                                      QString(), QString(), {}});
+        m_ctx.reportFault(FaultReport{
+            QStringLiteral("DOMC3431"), QString::number(step), QString::number(e.number()), QString(), QString(), {}});
     }
 }

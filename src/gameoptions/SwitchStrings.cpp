@@ -43,8 +43,7 @@ QString conSwitch(const SwitchInputs &in)
     const PathRules &rules = PathRules::host();
     if (sameText(in.GameCon, rules.join(in.pd, QStringLiteral("GAME.CON"))))
         return QString();
-    const QString name =
-        sameText(rules.folder(in.GameCon), in.pd) ? rules.fileName(in.gameConShort) : in.gameConShort;
+    const QString name = sameText(rules.folder(in.GameCon), in.pd) ? rules.fileName(in.gameConShort) : in.gameConShort;
     return QStringLiteral(" /x") + pathArgument(name.trimmed());
 }
 

@@ -11,9 +11,9 @@ struct SwitchInputs {
     int cvno = -1; // the game version index; 4 is "V1.4/1.5 (Atomic)"
 
     // The game folder as it is now.
-    int cfgFiles = 0;      // its ordinary files whose names end in "CFG"
-    QString configShort;   // the short form of ConfigFile; empty when missing
-    QString gameConShort;  // the short form of GameCon; empty when missing
+    int cfgFiles = 0;     // its ordinary files whose names end in "CFG"
+    QString configShort;  // the short form of ConfigFile; empty when missing
+    QString gameConShort; // the short form of GameCon; empty when missing
 
     // Game options page.
     QString ConfigFile;

@@ -5,8 +5,9 @@ namespace WeaponOrder {
 namespace {
 
 // Indexed by digit.
-const char *const weaponRows[10] = {" Freezer", " Mighty Foot", " Pistol",     " ShotGun",    " ChainGun",
-                                    " RPG",     " PipeBomb",    " Shrinker/Expander", " Devastator", " Laser TripBomb"};
+const char *const weaponRows[10] = {" Freezer",    " Mighty Foot",   " Pistol",   " ShotGun",
+                                    " ChainGun",   " RPG",           " PipeBomb", " Shrinker/Expander",
+                                    " Devastator", " Laser TripBomb"};
 
 } // namespace
 

@@ -52,8 +52,8 @@ bool FrmDukeOptions::refuseBeforeVersion4(const QString &text)
 
 void FrmDukeOptions::weaponUp()
 {
-    if (refuseBeforeVersion4(QStringLiteral(
-            "This Function is not Available with your Version of Duke Nukem... (Currently Set at ")))
+    if (refuseBeforeVersion4(
+            QStringLiteral("This Function is not Available with your Version of Duke Nukem... (Currently Set at ")))
         return;
     const int n = wol->currentRow();
     if (n < 1)
@@ -68,8 +68,7 @@ void FrmDukeOptions::weaponUp()
 
 void FrmDukeOptions::weaponDown()
 {
-    if (refuseBeforeVersion4(
-            QStringLiteral("Not Available with your Version of Duke Nukem... (Currently Set at ")))
+    if (refuseBeforeVersion4(QStringLiteral("Not Available with your Version of Duke Nukem... (Currently Set at ")))
         return;
     const int n = wol->currentRow();
     if (n < 0 || n > 8 || n + 1 >= wol->count())

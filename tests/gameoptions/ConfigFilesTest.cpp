@@ -122,9 +122,8 @@ TEST_F(ConfigFilesTest, TheDefaultDialogOffersDuke3dCfgOrAChoiceAtStart)
 
     // Closed by its window frame: nothing changes.
     page().ConfigFile->setText(QStringLiteral("kept"));
-    p.dialogs().expectModal(QStringLiteral("FrmChooseDefault"), [](QWidget &w) {
-        static_cast<FrmChooseDefault &>(w).Option2->setChecked(true);
-    });
+    p.dialogs().expectModal(QStringLiteral("FrmChooseDefault"),
+                            [](QWidget &w) { static_cast<FrmChooseDefault &>(w).Option2->setChecked(true); });
     page().Command16->click();
     EXPECT_EQ(page().ConfigFile->text(), QStringLiteral("kept"));
 }
@@ -165,12 +164,14 @@ TEST_F(ConfigFilesTest, SwitchesRefusesAShortProgramPathABatchSpecialNameAndAMis
     page().Command7->click();
 
     options().pdf->setText(inGame(QStringLiteral("Duke3D.exe")));
-    p.dialogs().expectMessage(QStringLiteral("There as an Error Displaying The Switches..."), QStringLiteral("Error  13"));
+    p.dialogs().expectMessage(QStringLiteral("There as an Error Displaying The Switches..."),
+                              QStringLiteral("Error  13"));
     page().Command7->click(); // no Data folder
 
     QDir().mkpath(p.programPath(QStringLiteral("Data")));
     options().shortpdf->setText(QStringLiteral("Duke&del.exe"));
-    p.dialogs().expectMessage(QStringLiteral("There as an Error Displaying The Switches..."), QStringLiteral("Error  12"));
+    p.dialogs().expectMessage(QStringLiteral("There as an Error Displaying The Switches..."),
+                              QStringLiteral("Error  12"));
     page().Command7->click();
     EXPECT_FALSE(QFile::exists(switchesBatch()));
     EXPECT_TRUE(p.processes().starts.isEmpty());

@@ -16,8 +16,7 @@ public:
     explicit RecordingStore(SettingsStore &inner) : m_inner(inner) {}
     QStringList writes; // "section|key=value"
 
-    QString read(const QString &app, const QString &sec, const QString &key,
-                 const QString &defaultValue) const override
+    QString read(const QString &app, const QString &sec, const QString &key, const QString &defaultValue) const override
     {
         return m_inner.read(app, sec, key, defaultValue);
     }
@@ -199,8 +198,7 @@ TEST_F(DukeOptionsStoreTest, SaveWritesTwentyNineKeysInOrder)
 {
     RecordingStore recording(p.settings());
     HostFileOperations files(p.dialogs());
-    ProgramContext ctx(
-        Services{recording, p.dialogs(), files, p.processes(), p.system(), p.desktop(), p.exit()});
+    ProgramContext ctx(Services{recording, p.dialogs(), files, p.processes(), p.system(), p.desktop(), p.exit()});
     ctx.frmMain().SubGetSystemFolders();
     useGameFolder(ctx, *game);
     FrmDukeOptions &d = ctx.frmDukeOptions();
@@ -215,13 +213,35 @@ TEST_F(DukeOptionsStoreTest, SaveWritesTwentyNineKeysInOrder)
         EXPECT_TRUE(w.startsWith(QStringLiteral("Duke Options|"))) << w.toStdString();
         keys << w.section(QLatin1Char('|'), 1).section(QLatin1Char('='), 0, 0);
     }
-    const QStringList expected{
-        "Sound Effects",      "Game Music",    "Episode Choice", "Level No.",      "Episode No.",
-        "Saved Game",         "MultiPlayOption", "Weapon Order", "Config",         "Spawn",
-        "Enemies",            "Skill Level",   "Skill LevelDE",  "Load Option",    "Add sww11",
-        "Add sww12",          "Description",   "GameCon File",   "Shot Display Enable", "Fake Multiplayer",
-        "Intelligence",       "Memory Skip",   "Network Mode",   "Network Mode Value", "Packet Level",
-        "Packet Level Value", "Slow Serial",   "Network Game",   "Number Players"};
+    const QStringList expected{"Sound Effects",
+                               "Game Music",
+                               "Episode Choice",
+                               "Level No.",
+                               "Episode No.",
+                               "Saved Game",
+                               "MultiPlayOption",
+                               "Weapon Order",
+                               "Config",
+                               "Spawn",
+                               "Enemies",
+                               "Skill Level",
+                               "Skill LevelDE",
+                               "Load Option",
+                               "Add sww11",
+                               "Add sww12",
+                               "Description",
+                               "GameCon File",
+                               "Shot Display Enable",
+                               "Fake Multiplayer",
+                               "Intelligence",
+                               "Memory Skip",
+                               "Network Mode",
+                               "Network Mode Value",
+                               "Packet Level",
+                               "Packet Level Value",
+                               "Slow Serial",
+                               "Network Game",
+                               "Number Players"};
     EXPECT_EQ(keys, expected);
     EXPECT_TRUE(recording.writes.contains(QStringLiteral("Duke Options|Load Option=2")));
     EXPECT_TRUE(recording.writes.contains(QStringLiteral("Duke Options|Saved Game=-1")));

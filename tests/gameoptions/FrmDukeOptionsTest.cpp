@@ -44,7 +44,8 @@ TEST_F(FrmDukeOptionsTest, TheMenuItemReloadsTheStoredOptionsAndShowsThePage)
 TEST_F(FrmDukeOptionsTest, OkRefusesAMissingConfigOrConFile)
 {
     page().ConfigFile->setText(QString());
-    p.dialogs().expectMessage(QStringLiteral("You Must Select a Valid Config File..."), QStringLiteral("Setings Error"));
+    p.dialogs().expectMessage(QStringLiteral("You Must Select a Valid Config File..."),
+                              QStringLiteral("Setings Error"));
     page().Command2->click();
     EXPECT_EQ(stored("Config"), QStringLiteral("<missing>"));
 
@@ -107,10 +108,12 @@ TEST_F(FrmDukeOptionsTest, FakePlayersFollowTheSpinnerAndTheBoxEnablesItsFields)
 
 TEST_F(FrmDukeOptionsTest, AFakePlayerCountOutsideTwoToEightFallsBackToTwo)
 {
-    p.dialogs().expectMessage(QStringLiteral("Player Number must be between 2 - 8    "), QStringLiteral("Player Error"));
+    p.dialogs().expectMessage(QStringLiteral("Player Number must be between 2 - 8    "),
+                              QStringLiteral("Player Error"));
     page().txtfake->setText(QStringLiteral("9"));
     EXPECT_EQ(page().txtfake->text(), QStringLiteral("2"));
-    p.dialogs().expectMessage(QStringLiteral("Player Number must be between 2 - 8    "), QStringLiteral("Player Error"));
+    p.dialogs().expectMessage(QStringLiteral("Player Number must be between 2 - 8    "),
+                              QStringLiteral("Player Error"));
     page().txtfake->setText(QStringLiteral("x"));
     EXPECT_EQ(page().txtfake->text(), QStringLiteral("2"));
 }
@@ -156,7 +159,8 @@ TEST_F(FrmDukeOptionsTest, CheckboxesAppliesTheHolders)
 TEST_F(FrmDukeOptionsTest, PlayerTypeButtonsWriteTheirCode)
 {
     FrmDukeOptions &d = page();
-    const std::pair<QRadioButton *, const char *> buttons[] = {{d.mpco, "2"}, {d.mpdm, "3"}, {d.mpol, "4"}, {d.mpsp, "1"}};
+    const std::pair<QRadioButton *, const char *> buttons[] = {
+        {d.mpco, "2"}, {d.mpdm, "3"}, {d.mpol, "4"}, {d.mpsp, "1"}};
     for (const auto &[button, code] : buttons) {
         button->click();
         EXPECT_EQ(d.mpo->text(), QLatin1String(code));

@@ -12,8 +12,8 @@ QStringList rowsOf(const QListWidget *list)
     return rows;
 }
 
-const QStringList defaultRows{" ShotGun",    " ChainGun",       " Pistol",  " RPG",
-                              " PipeBomb",   " Devastator",     " Laser TripBomb", " Freezer",
+const QStringList defaultRows{" ShotGun",           " ChainGun",   " Pistol",         " RPG",
+                              " PipeBomb",          " Devastator", " Laser TripBomb", " Freezer",
                               " Shrinker/Expander", " Mighty Foot"};
 
 class WeaponOrderTest : public GameOptionsTest {
@@ -85,9 +85,10 @@ TEST_F(WeaponOrderTest, MovesNeedVersionIndexFourButDefaultWorksForAll)
     FrmDukeOptions &d = page();
     d.wol->setCurrentRow(1);
     p.dialogs()
-        .expectMessage(QStringLiteral("This Function is not Available with your Version of Duke Nukem... (Currently Set "
-                                      "at V1.3d)"),
-                       QStringLiteral("Command Unavailable"))
+        .expectMessage(
+            QStringLiteral("This Function is not Available with your Version of Duke Nukem... (Currently Set "
+                           "at V1.3d)"),
+            QStringLiteral("Command Unavailable"))
         .expectMessage(QStringLiteral("Not Available with your Version of Duke Nukem... (Currently Set at V1.3d)"),
                        QStringLiteral("Command Unavailable"));
     d.Command13->click();
@@ -109,7 +110,8 @@ TEST_F(WeaponOrderTest, AStoredOrderWithALetterShowsTheErrorThenThePageDefaults)
     int rowsWhenAsked = -1;
     p.dialogs().expectMessageWith([&](const MessageRequest &m) {
         rowsWhenAsked = d.wol->count();
-        EXPECT_EQ(m.text, QStringLiteral("An Error was Encountered With the Weapon Order... \r\nResetting to defaults."));
+        EXPECT_EQ(m.text,
+                  QStringLiteral("An Error was Encountered With the Weapon Order... \r\nResetting to defaults."));
         EXPECT_EQ(m.title, QStringLiteral("Duke Options Error"));
         EXPECT_EQ(m.icon, Msg::Critical);
         return Msg::Ok;
