@@ -14,3 +14,6 @@ list(APPEND KIV_UI_SOURCES
   src/frame/LinkLabel.h src/frame/LinkLabel.cpp
   src/frame/Twips.h src/frame/Twips.cpp
 )
+list(APPEND KIV_CORE_SOURCES
+  src/frame/BlasterBatch.h src/frame/BlasterBatch.cpp
+)

@@ -1,36 +1,662 @@
 #include "gameoptions/FrmDukeOptions.h"
 
+#include "frame/Conversions.h"
+#include "frame/LinkLabel.h"
+#include "frame/Twips.h"
+#include "frame/WebPages.h"
+#include "gameoptions/BoxValues.h"
+#include "gameoptions/EpisodeList.h"
+#include "gameoptions/FrmChooseDefault.h"
+#include "mainwindow/FrmMain.h"
+#include "options/FrmOptions.h"
+#include "platform/FileSystem.h"
+#include "platform/KivError.h"
+#include "platform/PathRules.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+template <typename T> T *named(T *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// A vertical scroll bar used as a spinner: its upper arrow raises the number.
+QScrollBar *spinner(QWidget *parent, const char *name, int minimum, int maximum)
+{
+    auto *bar = named(new QScrollBar(Qt::Vertical, parent), name);
+    bar->setRange(minimum, maximum);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setInvertedAppearance(true);
+    bar->setValue(minimum);
+    bar->setFixedHeight(bar->sizeHint().width() * 2);
+    return bar;
+}
+
+// An "Additional Switches" frame: the text box and its "Clear" button.
+QGroupBox *switchesFrame(QWidget *parent, QLineEdit *&box, const char *boxName, QPushButton *&clear,
+                         const char *clearName)
+{
+    auto *frame = new QGroupBox(QStringLiteral("Additional Switches"), parent);
+    auto *row = new QHBoxLayout(frame);
+    box = named(new QLineEdit(frame), boxName);
+    clear = named(new QPushButton(QStringLiteral("Clear"), frame), clearName);
+    box->setAccessibleName(QStringLiteral("Additional Switches"));
+    row->addWidget(box, 1);
+    row->addWidget(clear);
+    return frame;
+}
+
+} // namespace
 
 FrmDukeOptions::FrmDukeOptions(ProgramContext &ctx) : m_ctx(ctx)
 {
     setObjectName(QStringLiteral("FrmDukeOptions"));
-    setWindowTitle(QStringLiteral("Duke Nukem Options"));
+    setWindowTitle(QStringLiteral("Duke 3D Options"));
+    // A fixed border without system menu, minimise or maximise box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    setMouseTracking(true);
+
     auto *layout = new QVBoxLayout(this);
-    ConfigFile = new QLineEdit(this);
-    ConfigFile->setObjectName(QStringLiteral("ConfigFile"));
-    GameCon = new QLineEdit(this);
-    GameCon->setObjectName(QStringLiteral("GameCon"));
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    layout->addWidget(ConfigFile);
-    layout->addWidget(GameCon);
-    layout->addWidget(List1);
+    taboptions = named(new QTabWidget(this), "taboptions");
+    taboptions->setMouseTracking(true);
+    taboptions->installEventFilter(this);
+    layout->addWidget(taboptions);
+
+    buildPlayerTab();
+    buildEpisodeTab();
+    buildAdvancedTab();
+    buildButtons();
+
+    // Holders of option values that are never shown.
+    mpo = named(new QLineEdit(this), "mpo");
+    mpo->hide();
+    wo = named(new QLineEdit(this), "wo");
+    wo->hide();
+    sgc = named(new QComboBox(this), "sgc");
+    sgc->hide();
+
+    wireReactions();
+
+    const QSize designed(Twips::toPixels(7515), Twips::toPixels(5490));
+    setFixedSize(designed.expandedTo(sizeHint()));
+
+    try {
+        fillLists();
+        ::EpisodeList::fill(m_ctx, *this);
+    } catch (const KivError &e) {
+        m_ctx.reportFault(
+            FaultReport{QStringLiteral("FOOP"), QString(), QString(), QStringLiteral("1"), e.description(), {}});
+    }
 }
 
 FrmDukeOptions::~FrmDukeOptions() = default;
 
-void FrmDukeOptions::activated() {}
-
-void FrmDukeOptions::LoadDOFromReg() {}
-
-void FrmDukeOptions::defaults() {}
-
-void FrmDukeOptions::SubSaveSettings() {}
-
-void FrmDukeOptions::MakeCommandLine()
+void FrmDukeOptions::buildPlayerTab()
 {
-    Q_UNUSED(m_ctx);
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+
+    auto *playerType = new QGroupBox(QStringLiteral("Player Type"), page);
+    auto *pt = new QVBoxLayout(playerType);
+    mpsp = named(new QRadioButton(QStringLiteral("&Single Player"), playerType), "mpsp");
+    mpdm = named(new QRadioButton(QStringLiteral("D&ukeMatch (Spawn)"), playerType), "mpdm");
+    mpco = named(new QRadioButton(QStringLiteral("Co-Ope&rative"), playerType), "mpco");
+    mpol = named(new QRadioButton(QStringLiteral("Du&keMatch (No Spawn)"), playerType), "mpol");
+    mprs = named(new QComboBox(playerType), "mprs");
+    mprs->setAccessibleName(QStringLiteral("Respawn"));
+    for (QWidget *w : std::initializer_list<QWidget *>{mpsp, mpdm, mpco, mpol, mprs})
+        pt->addWidget(w);
+    grid->addWidget(playerType, 0, 0);
+
+    auto *general = new QGroupBox(QStringLiteral("General"), page);
+    auto *gen = new QVBoxLayout(general);
+    dse = named(new QCheckBox(QStringLiteral("No Sound &Effects"), general), "dse");
+    dgm = named(new QCheckBox(QStringLiteral("No Game &Music"), general), "dgm");
+    enemy = named(new QCheckBox(QStringLiteral("Turn off Baddies"), general), "enemy");
+    auto *skillLabel = new QLabel(QStringLiteral("User Map Skill"), general);
+    skillc = named(new QComboBox(general), "skillc");
+    skillLabel->setBuddy(skillc);
+    for (QWidget *w : std::initializer_list<QWidget *>{dse, dgm, enemy, skillLabel, skillc})
+        gen->addWidget(w);
+    grid->addWidget(general, 0, 1);
+
+    auto *weapons = new QGroupBox(QStringLiteral("Weapon Order "), page);
+    auto *wgrid = new QGridLayout(weapons);
+    auto *positions = new QVBoxLayout;
+    positions->setSpacing(0);
+    for (const char *position : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"})
+        positions->addWidget(new QLabel(QLatin1String(position), weapons));
+    wol = named(new QListWidget(weapons), "wol");
+    wol->setAccessibleName(QStringLiteral("Weapon Order"));
+    Command13 = named(new QPushButton(QStringLiteral("Up"), weapons), "Command13");
+    Command14 = named(new QPushButton(QStringLiteral("Down"), weapons), "Command14");
+    Command8 = named(new QPushButton(QStringLiteral("Default"), weapons), "Command8");
+    Command17 = named(new QPushButton(QStringLiteral("Info"), weapons), "Command17");
+    auto *wbuttons = new QVBoxLayout;
+    for (QPushButton *b : {Command13, Command14, Command8, Command17})
+        wbuttons->addWidget(b);
+    wbuttons->addStretch();
+    wgrid->addLayout(positions, 0, 0);
+    wgrid->addWidget(wol, 0, 1);
+    wgrid->addLayout(wbuttons, 0, 2);
+    grid->addWidget(weapons, 0, 2, 2, 1);
+
+    auto *dataFiles = new QGroupBox(QStringLiteral("Duke Nukem 3D Data Files"), page);
+    auto *dgrid = new QGridLayout(dataFiles);
+    auto *configLabel = new QLabel(QStringLiteral("Config File"), dataFiles);
+    ConfigFile = named(new QLineEdit(dataFiles), "ConfigFile");
+    configLabel->setBuddy(ConfigFile);
+    command5 = named(new QPushButton(QStringLiteral("..."), dataFiles), "command5");
+    command5->setToolTip(QStringLiteral("Browse to Config File"));
+    Command16 = named(new QPushButton(QStringLiteral("D"), dataFiles), "Command16");
+    Command16->setToolTip(QStringLiteral("Enter Default Config File"));
+    auto *conLabel = new QLabel(QStringLiteral("Game.con"), dataFiles);
+    GameCon = named(new QLineEdit(dataFiles), "GameCon");
+    conLabel->setBuddy(GameCon);
+    Command15 = named(new QPushButton(QStringLiteral("..."), dataFiles), "Command15");
+    Command15->setToolTip(QStringLiteral("Browse to Game.con File"));
+    Command18 = named(new QPushButton(QStringLiteral("D"), dataFiles), "Command18");
+    Command18->setToolTip(QStringLiteral("Enter Default Game.con File"));
+    for (QPushButton *b : {command5, Command15, Command16, Command18}) {
+        b->setAccessibleName(b->toolTip());
+        b->setAutoDefault(false);
+    }
+    for (QLineEdit *box : {ConfigFile, GameCon})
+        box->installEventFilter(this);
+    dgrid->addWidget(configLabel, 0, 0);
+    dgrid->addWidget(ConfigFile, 0, 1);
+    dgrid->addWidget(command5, 0, 2);
+    dgrid->addWidget(Command16, 0, 3);
+    dgrid->addWidget(conLabel, 1, 0);
+    dgrid->addWidget(GameCon, 1, 1);
+    dgrid->addWidget(Command15, 1, 2);
+    dgrid->addWidget(Command18, 1, 3);
+    grid->addWidget(dataFiles, 1, 0, 1, 2);
+
+    grid->addWidget(switchesFrame(page, asww1, "asww1", Command4, "Command4"), 2, 0, 1, 3);
+
+    taboptions->addTab(page, QStringLiteral("Duke Nukem Options"));
+}
+
+void FrmDukeOptions::buildEpisodeTab()
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+
+    auto *toLoad = new QGroupBox(QStringLiteral("Episode to Load"), page);
+    auto *egrid = new QGridLayout(toLoad);
+    Optdefault = named(new QRadioButton(QStringLiteral("De&fault Episodes"), toLoad), "Optdefault");
+    optepisode = named(new QRadioButton(QStringLiteral("Episode"), toLoad), "optepisode");
+    leet = named(new QLineEdit(toLoad), "leet");
+    leet->setMaxLength(2);
+    leet->setText(QStringLiteral("1"));
+    leet->setAccessibleName(QStringLiteral("Episode"));
+    lees = spinner(toLoad, "lees", 1, 99);
+    auto *levelLabel = new QLabel(QStringLiteral("Level"), toLoad);
+    lelt = named(new QLineEdit(toLoad), "lelt");
+    lelt->setMaxLength(2);
+    lelt->setText(QStringLiteral("1"));
+    levelLabel->setBuddy(lelt);
+    lels = spinner(toLoad, "lels", 1, 99);
+    for (QLineEdit *box : {leet, lelt})
+        box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12);
+    List1 = named(new QListWidget(toLoad), "List1");
+    List1->setAccessibleName(QStringLiteral("Episodes and Levels"));
+    sll = named(new QLabel(QStringLiteral("Skill Level"), toLoad), "sll");
+    skillcde = named(new QComboBox(toLoad), "skillcde");
+    sll->setBuddy(skillcde);
+    auto *numbers = new QHBoxLayout;
+    numbers->addWidget(optepisode);
+    numbers->addWidget(leet);
+    numbers->addWidget(lees);
+    numbers->addWidget(levelLabel);
+    numbers->addWidget(lelt);
+    numbers->addWidget(lels);
+    numbers->addStretch();
+    egrid->addWidget(Optdefault, 0, 0);
+    egrid->addLayout(numbers, 1, 0);
+    egrid->addWidget(List1, 2, 0);
+    egrid->addWidget(sll, 3, 0);
+    egrid->addWidget(skillcde, 4, 0);
+    grid->addWidget(toLoad, 0, 0, 2, 1);
+
+    Frame1 = named(new QGroupBox(QStringLiteral("Screenshot For Episode x Level x"), page), "Frame1");
+    auto *shots = new QVBoxLayout(Frame1);
+    ssenable = named(new QCheckBox(QStringLiteral("Enabled"), Frame1), "ssenable");
+    getscreens = named(new LinkLabel(QStringLiteral("Download Screenshots"), Frame1), "getscreens");
+    Image1 = named(new QLabel(Frame1), "Image1");
+    Image1->setFrameShape(QFrame::Box);
+    Image1->setScaledContents(true);
+    Image1->setMinimumSize(160, 120);
+    HScroll1 = named(new QScrollBar(Qt::Horizontal, Frame1), "HScroll1");
+    HScroll1->setRange(0, 9);
+    HScroll1->setEnabled(false);
+    auto *top = new QHBoxLayout;
+    top->addWidget(ssenable);
+    top->addStretch();
+    top->addWidget(getscreens);
+    shots->addLayout(top);
+    shots->addWidget(Image1, 1);
+    shots->addWidget(HScroll1);
+    grid->addWidget(Frame1, 0, 1);
+
+    grid->addWidget(switchesFrame(page, asww2, "asww2", Command6, "Command6"), 1, 1);
+
+    taboptions->addTab(page, QStringLiteral("Default Episodes Options"));
+}
+
+void FrmDukeOptions::buildAdvancedTab()
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+
+    auto *misc = new QGroupBox(QStringLiteral("Miscellaneous"), page);
+    auto *mgrid = new QGridLayout(misc);
+    chkfake = named(new QCheckBox(QStringLiteral("Use Fake Multiplayer Mode"), misc), "chkfake");
+    txtfake = named(new QLineEdit(misc), "txtfake");
+    txtfake->setReadOnly(true);
+    txtfake->setMaxLength(1);
+    txtfake->setText(QStringLiteral("2"));
+    txtfake->setMaximumWidth(txtfake->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 12);
+    UpDown1 = spinner(misc, "UpDown1", 2, 8);
+    Label1 = named(new QLabel(QStringLiteral("Fake Players."), misc), "Label1");
+    Label1->setBuddy(txtfake);
+    chkai = named(new QCheckBox(QStringLiteral("Use Player Intelligence"), misc), "chkai");
+    chkskipmem = named(new QCheckBox(QStringLiteral("Skip memory check. (/z)"), misc), "chkskipmem");
+    auto *note = new QLabel(QStringLiteral("(Not usually Recommended!)"), misc);
+    auto *count = new QHBoxLayout;
+    count->addWidget(txtfake);
+    count->addWidget(UpDown1);
+    count->addWidget(Label1);
+    count->addStretch();
+    mgrid->addWidget(chkfake, 0, 0);
+    mgrid->addLayout(count, 1, 0);
+    mgrid->addWidget(chkai, 2, 0);
+    mgrid->addWidget(chkskipmem, 3, 0);
+    mgrid->addWidget(note, 4, 0);
+    mgrid->setRowStretch(5, 1);
+    grid->addWidget(misc, 0, 0);
+
+    auto *network = new QGroupBox(QStringLiteral("Network Games"), page);
+    auto *ngrid = new QGridLayout(network);
+    auto *notice = new QLabel(QStringLiteral("Notice: These Command are Normally used by the Duke Nukem 3D setup "
+                                             "program and should not normally be used with KIV."),
+                              network);
+    notice->setWordWrap(true);
+    QFont bold = notice->font();
+    bold.setBold(true);
+    notice->setFont(bold);
+    Chknetmode = named(new QCheckBox(QStringLiteral("Network Player  Mode (/i#)"), network), "Chknetmode");
+    Cmbnetmode = named(new QComboBox(network), "Cmbnetmode");
+    Cmbnetmode->setAccessibleName(QStringLiteral("Network Player Mode"));
+    Chkpktlevel = named(new QCheckBox(QStringLiteral("Packet Level (/F#)"), network), "Chkpktlevel");
+    Cmbpktlevel = named(new QComboBox(network), "Cmbpktlevel");
+    Cmbpktlevel->setAccessibleName(QStringLiteral("Packet Level"));
+    Chkslow = named(new QCheckBox(QStringLiteral("Slow Serial card in use. (-8250)"), network), "Chkslow");
+    Chknet = named(new QCheckBox(QStringLiteral("Network Game (-net)"), network), "Chknet");
+    ngrid->addWidget(notice, 0, 0, 1, 2);
+    ngrid->addWidget(Chknetmode, 1, 0);
+    ngrid->addWidget(Cmbnetmode, 1, 1);
+    ngrid->addWidget(Chkpktlevel, 2, 0);
+    ngrid->addWidget(Cmbpktlevel, 2, 1);
+    ngrid->addWidget(Chkslow, 3, 0, 1, 2);
+    ngrid->addWidget(Chknet, 4, 0, 1, 2);
+    grid->addWidget(network, 0, 1);
+
+    grid->addWidget(switchesFrame(page, asww3, "asww3", Command10, "Command10"), 1, 0, 1, 2);
+
+    taboptions->addTab(page, QStringLiteral("  Advanced Switches "));
+}
+
+void FrmDukeOptions::buildButtons()
+{
+    auto *row = new QHBoxLayout;
+    Command1 = named(new QPushButton(QStringLiteral("&Defaults"), this), "Command1");
+    Command7 = named(new QPushButton(QStringLiteral("Switches"), this), "Command7");
+    Command9 = named(new QPushButton(QStringLiteral("&Help"), this), "Command9");
+    Command11 = named(new QPushButton(QStringLiteral("Save"), this), "Command11");
+    Command12 = named(new QPushButton(QStringLiteral("Load"), this), "Command12");
+    Command2 = named(new QPushButton(QStringLiteral("&Ok"), this), "Command2");
+    Command3 = named(new QPushButton(QStringLiteral("Cancel"), this), "Command3");
+    for (QPushButton *b : {Command1, Command7, Command9, Command11, Command12, Command2, Command3}) {
+        b->setAutoDefault(false);
+        row->addWidget(b);
+    }
+    Command2->setDefault(true);
+    static_cast<QVBoxLayout *>(layout())->addLayout(row);
+}
+
+void FrmDukeOptions::fillLists()
+{
+    mprs->addItems({QStringLiteral("Respawn Default"), QStringLiteral("Monsters"), QStringLiteral("Items"),
+                    QStringLiteral("Inventory Items"), QStringLiteral("Everything")});
+    skillc->addItems({QStringLiteral("Default"), QStringLiteral("A Peice of Cake"), QStringLiteral("Lets Rock"),
+                      QStringLiteral("Bring it on"), QStringLiteral("Damn I'm Good")});
+    skillcde->addItems({QStringLiteral("A Peice of Cake"), QStringLiteral("Lets Rock"), QStringLiteral("Bring it on"),
+                        QStringLiteral("Damn I'm Good")});
+    for (int slot = 1; slot <= 10; ++slot)
+        sgc->addItem(QStringLiteral("Slot ") + QString::number(slot));
+    Cmbnetmode->addItems({QStringLiteral("2 - 4 Players"), QStringLiteral("5 - 8 Players")});
+    Cmbpktlevel->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")});
+    // A list holds no choice until the store or the defaults make one.
+    for (QComboBox *list : {mprs, skillc, skillcde, sgc, Cmbnetmode, Cmbpktlevel})
+        list->setCurrentIndex(-1);
+}
+
+void FrmDukeOptions::wireReactions()
+{
+    connect(mpsp, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            mpo->setText(QStringLiteral("1"));
+    });
+    connect(mpco, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            mpo->setText(QStringLiteral("2"));
+    });
+    connect(mpdm, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            mpo->setText(QStringLiteral("3"));
+    });
+    connect(mpol, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            mpo->setText(QStringLiteral("4"));
+    });
+    connect(Optdefault, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            setEpisodeFieldsEnabled(false);
+    });
+    connect(optepisode, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            setEpisodeFieldsEnabled(true);
+    });
+
+    // A click on these boxes applies their own enable rules only, so that it
+    // never undoes an episode choice made since the options were stored.
+    for (QCheckBox *box : {chkfake, Chknetmode, Chkpktlevel})
+        connect(box, &QCheckBox::stateChanged, this, [this] { enableRules(); });
+
+    connect(UpDown1, &QScrollBar::valueChanged, this, [this](int value) { txtfake->setText(QString::number(value)); });
+    connect(txtfake, &QLineEdit::textChanged, this, [this] { fakeCountChanged(); });
+
+    for (QLineEdit *box : {asww1, asww2, asww3})
+        connect(box, &QLineEdit::textChanged, this, [this, box] { mirrorSwitches(box); });
+    for (QPushButton *clear : {Command4, Command6, Command10})
+        connect(clear, &QPushButton::clicked, this, [this] {
+            asww1->setText(QString());
+            asww2->setText(QString());
+            asww3->setText(QString());
+        });
+
+    connect(leet, &QLineEdit::textChanged, this, [this] { numberBoxChanged(leet, lees); });
+    connect(lelt, &QLineEdit::textChanged, this, [this] { numberBoxChanged(lelt, lels); });
+    connect(leet, &QLineEdit::editingFinished, this, [this] { settleNumberBox(leet, lees); });
+    connect(lelt, &QLineEdit::editingFinished, this, [this] { settleNumberBox(lelt, lels); });
+    connect(lees, &QScrollBar::valueChanged, this, [this](int value) {
+        leet->setText(QString::number(value));
+        disshot();
+    });
+    connect(lels, &QScrollBar::valueChanged, this, [this](int value) {
+        lelt->setText(QString::number(value));
+        disshot();
+    });
+    // A row's reaction runs when the row changes (by the player or by code)
+    // and when the player clicks the row already chosen.
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            listRowClicked(row);
+    });
+    connect(List1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { listRowClicked(List1->row(item)); });
+
+    connect(ssenable, &QCheckBox::stateChanged, this, [this] { screenshotSwitchChanged(); });
+    connect(getscreens, &LinkLabel::clicked, this, [this] {
+        FrmMain &main = m_ctx.frmMain();
+        main.InternetSite = QStringLiteral("screenshots");
+        main.Internet();
+    });
+
+    connect(command5, &QPushButton::released, this, [this] { browseConfig(); });
+    connect(Command15, &QPushButton::released, this, [this] { browseGameCon(); });
+    connect(Command16, &QPushButton::clicked, this, [this] { defaultConfig(); });
+    connect(Command18, &QPushButton::clicked, this, [this] { defaultGameCon(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { showSwitches(); });
+
+    connect(Command13, &QPushButton::clicked, this, [this] { weaponUp(); });
+    connect(Command14, &QPushButton::clicked, this, [this] { weaponDown(); });
+    connect(Command8, &QPushButton::clicked, this, [this] { weaponDefault(); });
+    connect(Command17, &QPushButton::clicked, this, [this] { weaponInfo(); });
+
+    connect(Command1, &QPushButton::clicked, this, [this] { defaults(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { okAction(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { cancelAction(); });
+    connect(Command9, &QPushButton::clicked, this, [this] {
+        WebPages::OpenInBrowser(m_ctx,
+                                FileSystem::resolveCase(m_ctx.programPath(QStringLiteral("Help/Dukeoptions.htm"))));
+    });
+}
+
+void FrmDukeOptions::activated()
+{
+    m_ctx.frmMain().EpisodeList();
+    m_ctx.frmMain().SubMouseMove();
+    HScroll1->setEnabled(false);
+    showPlaceholder();
+}
+
+void FrmDukeOptions::checkboxes()
+{
+    switch (Conv::toInt16(mpo->text())) {
+    case 1:
+        mpsp->setChecked(true);
+        break;
+    case 2:
+        mpco->setChecked(true);
+        break;
+    case 3:
+        mpdm->setChecked(true);
+        break;
+    case 4:
+        mpol->setChecked(true);
+        break;
+    default:
+        break;
+    }
+    Cmbnetmode->setEnabled(Chknetmode->checkState() == Qt::Checked);
+    Cmbpktlevel->setEnabled(Chkpktlevel->checkState() == Qt::Checked);
+    const double loadOption = Conv::toNumber(lopt);
+    if (loadOption == 1)
+        Optdefault->setChecked(true);
+    else if (loadOption == 2)
+        optepisode->setChecked(true);
+    const QString shown =
+        m_ctx.readSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"), QStringLiteral("0"))
+            .trimmed();
+    if (shown == QLatin1String("0"))
+        ssenable->setCheckState(Qt::Unchecked);
+    else if (shown == QLatin1String("1"))
+        ssenable->setCheckState(Qt::Checked);
+    const bool fake = chkfake->checkState() == Qt::Checked;
+    for (QWidget *w : std::initializer_list<QWidget *>{chkai, txtfake, Label1, UpDown1})
+        w->setEnabled(fake);
+}
+
+void FrmDukeOptions::enableRules()
+{
+    Cmbnetmode->setEnabled(Chknetmode->checkState() == Qt::Checked);
+    Cmbpktlevel->setEnabled(Chkpktlevel->checkState() == Qt::Checked);
+    const bool fake = chkfake->checkState() == Qt::Checked;
+    for (QWidget *w : std::initializer_list<QWidget *>{chkai, txtfake, Label1, UpDown1})
+        w->setEnabled(fake);
+}
+
+void FrmDukeOptions::setEpisodeFieldsEnabled(bool enabled)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{lelt, leet, lels, lees, skillcde, sll})
+        w->setEnabled(enabled);
+}
+
+void FrmDukeOptions::numberBoxChanged(QLineEdit *box, QScrollBar *spinner)
+{
+    const QString text = box->text();
+    if (text.isEmpty())
+        return;
+    const double number = Conv::leadingNumber(text);
+    if (number < 1 || number > 99) {
+        m_ctx.msgBox(QStringLiteral("Value Must be between 1 - 99"), Msg::OkOnly, Msg::Exclamation,
+                     QStringLiteral("Invalid Entry"));
+        box->setText(QStringLiteral("1"));
+        return;
+    }
+    // The box holds its number only: a typed "3x" becomes "3", so that no
+    // reader of the box (screenshots, store, switches) meets a non-number.
+    const qint16 whole = Conv::roundToInt16(number);
+    const QString plain = QString::number(whole);
+    if (text != plain) {
+        box->setText(plain);
+        return;
+    }
+    spinner->setValue(whole);
+    disshot();
+}
+
+void FrmDukeOptions::settleNumberBox(QLineEdit *box, QScrollBar *spinner)
+{
+    // A box the player left empty takes its spinner's number back.
+    if (box->text().trimmed().isEmpty())
+        box->setText(QString::number(spinner->value()));
+}
+
+void FrmDukeOptions::fakeCountChanged()
+{
+    const double count = Conv::leadingNumber(txtfake->text());
+    if (count < 2 || count > 8) {
+        m_ctx.msgBox(QStringLiteral("Player Number must be between 2 - 8    "), Msg::OkOnly, Msg::Exclamation,
+                     QStringLiteral("Player Error"));
+        txtfake->setText(QStringLiteral("2"));
+        return;
+    }
+    UpDown1->setValue(Conv::roundToInt16(count));
+}
+
+void FrmDukeOptions::mirrorSwitches(QLineEdit *from)
+{
+    const QString text = from->text();
+    if (from == asww1) {
+        asww2->setText(text);
+        asww3->setText(text);
+    } else if (from == asww2) {
+        asww1->setText(text);
+        asww3->setText(text);
+    } else {
+        asww2->setText(text);
+        asww1->setText(text);
+    }
+}
+
+void FrmDukeOptions::screenshotSwitchChanged()
+{
+    m_ctx.writeSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"), BoxValues::text(ssenable));
+    if (ssenable->checkState() == Qt::Checked) {
+        HScroll1->setEnabled(true);
+    } else {
+        showPlaceholder();
+        HScroll1->setEnabled(false);
+    }
+    disshot();
+}
+
+void FrmDukeOptions::showPlaceholder()
+{
+    Image1->clear();
+}
+
+// The level screenshot display comes with the screenshot feature; until then
+// the frame keeps its placeholder picture.
+void FrmDukeOptions::disshot()
+{
+}
+
+void FrmDukeOptions::okAction()
+{
+    const QString config = ConfigFile->text();
+    if (config.left(6).toUpper() != QLatin1String("CHOOSE") && (config.isEmpty() || !FileSystem::exists(config))) {
+        m_ctx.msgBox(QStringLiteral("You Must Select a Valid Config File..."), Msg::OkOnly, Msg::Exclamation,
+                     QStringLiteral("Setings Error"));
+        return;
+    }
+    const QString con = GameCon->text();
+    if (con.isEmpty() || !FileSystem::exists(con)) {
+        m_ctx.msgBox(QStringLiteral("You Must Select a Valid Game con File..."), Msg::OkOnly, Msg::Exclamation,
+                     QStringLiteral("Setings Error"));
+        return;
+    }
+    SubSaveSettings();
+}
+
+void FrmDukeOptions::cancelAction()
+{
+    LoadDOFromReg();
+    if (m_ctx.programEnded())
+        return;
+    hide();
+}
+
+void FrmDukeOptions::reject()
+{
+    cancelAction();
+}
+
+void FrmDukeOptions::closeEvent(QCloseEvent *event)
+{
+    // The page closes through its buttons only.
+    event->ignore();
+}
+
+bool FrmDukeOptions::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        if (watched == ConfigFile) {
+            const QString text = ConfigFile->text();
+            ConfigFile->setToolTip(
+                text == QLatin1String("DEFAULT")
+                    ? PathRules::host().join(m_ctx.frmOptions().pd->text(), QStringLiteral("DUKE3D.CFG"))
+                    : text);
+        } else if (watched == GameCon) {
+            GameCon->setToolTip(GameCon->text());
+        }
+    } else if (event->type() == QEvent::MouseMove && watched == taboptions) {
+        m_ctx.frmMain().SubMouseMove();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmDukeOptions::mouseMoveEvent(QMouseEvent *event)
+{
+    m_ctx.frmMain().SubMouseMove();
+    QDialog::mouseMoveEvent(event);
+}
+
+FrmChooseDefault &FrmDukeOptions::frmChooseDefault()
+{
+    if (!m_chooseDefault)
+        m_chooseDefault = new FrmChooseDefault(this);
+    return *m_chooseDefault;
 }

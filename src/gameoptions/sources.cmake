@@ -1,5 +1,17 @@
+list(APPEND KIV_CORE_SOURCES
+  src/gameoptions/SwitchStrings.h src/gameoptions/SwitchStrings.cpp
+  src/gameoptions/WeaponOrder.h src/gameoptions/WeaponOrder.cpp
+  src/gameoptions/EpisodeRows.h src/gameoptions/EpisodeRows.cpp
+  src/gameoptions/SwitchesBatch.h src/gameoptions/SwitchesBatch.cpp
+)
 list(APPEND KIV_UI_SOURCES
   src/gameoptions/FrmDukeOptions.h src/gameoptions/FrmDukeOptions.cpp
+  src/gameoptions/BoxValues.h
+  src/gameoptions/DukeOptionsStore.cpp
+  src/gameoptions/SwitchBuilder.cpp
+  src/gameoptions/ConfigFiles.h src/gameoptions/ConfigFiles.cpp
+  src/gameoptions/WeaponOrderList.cpp
   src/gameoptions/EpisodeList.h src/gameoptions/EpisodeList.cpp
+  src/gameoptions/FrmChooseDefault.h src/gameoptions/FrmChooseDefault.cpp
   src/gameoptions/FrmPlayer.h src/gameoptions/FrmPlayer.cpp
 )

@@ -80,7 +80,12 @@ void FrmMain::buildMenus()
     });
     mgameoptions = mnuOptions->addAction(QStringLiteral("&Duke Nukem Options"));
     mgameoptions->setObjectName(QStringLiteral("mgameoptions"));
-    connect(mgameoptions, &QAction::triggered, this, [this] { m_ctx.showModal(m_ctx.frmDukeOptions()); });
+    connect(mgameoptions, &QAction::triggered, this, [this] {
+        FrmDukeOptions &page = m_ctx.frmDukeOptions();
+        page.LoadDOFromReg();
+        if (!m_ctx.programEnded())
+            m_ctx.showModal(page);
+    });
 
     // The view toggles start ticked; the main window's own issue stores them.
     auto *view = menuBar()->addMenu(QStringLiteral("&View"));
@@ -98,6 +103,10 @@ void FrmMain::buildMenus()
     mvsb->setObjectName(QStringLiteral("mvsb"));
     mnushowtooltips->setObjectName(QStringLiteral("mnushowtooltips"));
     mnutipsstartup->setObjectName(QStringLiteral("mnutipsstartup"));
+    // Placed in its menu by the launch-string line's commands.
+    mnucaptureload = new QAction(QStringLiteral("Capture Load Screen to File (On/Off)"), this);
+    mnucaptureload->setObjectName(QStringLiteral("mnucaptureload"));
+    mnucaptureload->setCheckable(true);
     mnutypenormal = new QAction(QStringLiteral("Normal Load"), this);
     mnutypenormal->setObjectName(QStringLiteral("mnutypenormal"));
     mnutypenormal->setCheckable(true);

@@ -36,6 +36,7 @@ public:
     qint16 UpdateCheck = 0;
     bool DoneSetBlaster = false;
     bool ClickDOptionsOk = false;
+    bool DukeFail = false; // the preparation of a game launch failed or was refused
     QString noflb;
     QString dumpfile1;
     QString DefaultSetup;
@@ -66,6 +67,7 @@ public:
     QAction *mexit = nullptr, *mabout = nullptr, *MnuUpdate = nullptr;
     QAction *mcontents = nullptr, *MnuTShoot = nullptr, *tat = nullptr, *mnulicense = nullptr;
     QAction *homepage = nullptr, *dn3dsite = nullptr, *MnuPort = nullptr;
+    QAction *mnucaptureload = nullptr; // "Capture Load Screen to File (On/Off)"
 
     // --- Start-up and shutdown ---
     // The load step: the whole start-up up to the first activation.

@@ -1,0 +1,188 @@
+// The configuration and CON files of the game options page.
+
+#include "gameoptions/ConfigFiles.h"
+
+#include "frame/Conversions.h"
+#include "frame/ProgramContext.h"
+#include "gameoptions/FrmChooseDefault.h"
+#include "gameoptions/FrmDukeOptions.h"
+#include "gameoptions/SwitchStrings.h"
+#include "gameoptions/SwitchesBatch.h"
+#include "mainwindow/FrmMain.h"
+#include "options/FrmOptions.h"
+#include "platform/FileSystem.h"
+#include "platform/KivError.h"
+#include "platform/PathRules.h"
+#include "platform/ProcessStarter.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+bool choosesAtStart(const QString &config)
+{
+    return config.left(6).toUpper() == QLatin1String("CHOOSE");
+}
+
+QString versionRefusal(ProgramContext &ctx)
+{
+    return QStringLiteral("Function Not available With Your Version Of Duke Nukem... (Currently Set at ") +
+           ctx.frmOptions().cvno->currentText() + QLatin1Char(')');
+}
+
+// The game folder joined with a file name the program names itself.
+QString inGameFolder(ProgramContext &ctx, const QString &name)
+{
+    return FileSystem::resolveCase(PathRules::host().join(ctx.frmOptions().pd->text(), name));
+}
+
+} // namespace
+
+namespace filecoms {
+
+void CheckConfigFiles(ProgramContext &ctx)
+{
+    FrmMain &main = ctx.frmMain();
+    if (main.firsttimeload)
+        return;
+    FrmDukeOptions &page = ctx.frmDukeOptions();
+    const QString config = page.ConfigFile->text();
+    if (!choosesAtStart(config) && (config.isEmpty() || !FileSystem::exists(config))) {
+        ctx.msgBox(QStringLiteral("The Duke Nukem Config File Specified in the Duke Options Page does not exist...\r\n"
+                                  "\r\n"
+                                  "If you are Loading a Map and a Custom Duke Options File is Selected in that\r\n"
+                                  "Maps Properties Page, Check that it does not contain an Invalid Config File.\r\n"
+                                  "If not, then Please Reselect a Valid File in the Duke Options Page."),
+                   Msg::OkOnly, Msg::Exclamation, config.isNull() ? QStringLiteral("") : config);
+        main.DukeFail = true;
+    }
+    const QString con = page.GameCon->text();
+    if (con.isEmpty() || !FileSystem::exists(con)) {
+        ctx.msgBox(
+            QStringLiteral("The Duke Nukem Game.con File Specified in the Duke Options Page does not exist...\r\n"
+                           "\r\n"
+                           "If you are Loading a Map and a Custom Duke Options File is Selected in that \r\n"
+                           "Maps Properties Page Check that it does not contain an Invalid Game.con File.\r\n"
+                           "If not, then Please Reselect a Valid File in the Duke Options Page."),
+            Msg::OkOnly, Msg::Exclamation, con + QStringLiteral(" Does not Exists."));
+        main.DukeFail = true;
+    }
+}
+
+} // namespace filecoms
+
+void FrmDukeOptions::browseConfig()
+{
+    int step = 1;
+    try {
+        FrmOptions &options = m_ctx.frmOptions();
+        if (options.cvno->currentIndex() <= 3) {
+            m_ctx.msgBox(versionRefusal(m_ctx), Msg::OkOnly, Msg::Exclamation, QStringLiteral("Unavailable"));
+            return;
+        }
+        step = 2;
+        FileRequest request;
+        request.title = QStringLiteral("Select Config File");
+        request.filter = QStringLiteral("Config Files (*.cfg)|*.cfg|All Files (*.*)|*.*");
+        request.startFolder = options.pd->text();
+        const QString chosen = m_ctx.dialogs().openFile(request);
+        step = 3;
+        if (!chosen.isEmpty() && FileSystem::exists(chosen))
+            ConfigFile->setText(QFileInfo(chosen).absoluteFilePath());
+    } catch (const KivError &e) {
+        m_ctx.reportFault(FaultReport{QStringLiteral("FrmDukeoptions.command5.click"),
+                                      QString::number(step),
+                                      QString::number(e.number()),
+                                      QStringLiteral("1"),
+                                      QString(),
+                                      {}});
+    }
+}
+
+void FrmDukeOptions::browseGameCon()
+{
+    int step = 1;
+    try {
+        FrmOptions &options = m_ctx.frmOptions();
+        if (options.cvno->currentIndex() <= 3) {
+            m_ctx.msgBox(versionRefusal(m_ctx), Msg::OkOnly, Msg::Exclamation, QStringLiteral("Unavailable"));
+            return;
+        }
+        step = 2;
+        FileRequest request;
+        request.title = QStringLiteral("Select Game.con File");
+        request.filter = QStringLiteral("Con Files (*.con)|*.con|All Files (*.*)|*.*");
+        request.startFolder = options.pd->text();
+        const QString chosen = m_ctx.dialogs().openFile(request);
+        step = 3;
+        if (!chosen.isEmpty() && FileSystem::exists(chosen))
+            GameCon->setText(QFileInfo(chosen).absoluteFilePath());
+    } catch (const KivError &e) {
+        m_ctx.reportFault(FaultReport{QStringLiteral("dopt1296"),
+                                      QString::number(step),
+                                      QString::number(e.number()),
+                                      QStringLiteral("1"),
+                                      QString(),
+                                      {}});
+    }
+}
+
+void FrmDukeOptions::defaultConfig()
+{
+    // Upper-casing the game folder, as older versions did, would name another
+    // folder where letter case counts; the folder is used as stored.
+    if (m_ctx.frmOptions().cvno->currentIndex() <= 3) {
+        ConfigFile->setText(inGameFolder(m_ctx, QStringLiteral("DUKE3D.CFG")));
+        return;
+    }
+    FrmChooseDefault &choose = frmChooseDefault();
+    m_ctx.showModal(choose);
+    if (m_ctx.programEnded() || !choose.confirmed())
+        return;
+    if (choose.Option1->isChecked())
+        ConfigFile->setText(inGameFolder(m_ctx, QStringLiteral("DUKE3D.CFG")));
+    else if (choose.Option2->isChecked())
+        ConfigFile->setText(QLatin1String(SwitchBuilder::chooseAtStart));
+}
+
+void FrmDukeOptions::defaultGameCon()
+{
+    const QString pd = m_ctx.frmOptions().pd->text();
+    GameCon->setText(inGameFolder(m_ctx, QStringLiteral("GAME.CON")));
+    m_ctx.msgBox(QStringLiteral("File Entered as ") + PathRules::host().join(pd, QStringLiteral("Game.con")),
+                 Msg::OkOnly, Msg::Information, QStringLiteral("Defult Game.com File"));
+}
+
+void FrmDukeOptions::showSwitches()
+{
+    int step = 11;
+    try {
+        FrmOptions &options = m_ctx.frmOptions();
+        const QString pdf = options.pdf->text();
+        if (pdf.size() < 4 || pdf.trimmed().isEmpty() || !FileSystem::exists(pdf)) {
+            m_ctx.msgBox(QStringLiteral("You Must Select a Valid Duke3d.exe Location in the Program Options First..."),
+                         Msg::OkOnly, Msg::Exclamation, QStringLiteral("Error"));
+            return;
+        }
+        step = 12;
+        const QString program = options.shortpdf->text();
+        // A name that cmd would read as a command of its own never reaches the batch file.
+        if (!SwitchesBatch::safeInBatch(program))
+            throw KivError(ErrNo::InvalidCall, QStringLiteral("The game program's name cannot stand in a batch file."));
+        step = 13;
+        const QString batch = FileSystem::resolveCase(m_ctx.programPath(QStringLiteral("Data/Switches.bat")));
+        Conv::writeLines8(batch, SwitchesBatch::lines(program));
+        step = 6;
+        const QString pd = options.pd->text();
+        if (!QFileInfo(pd).isDir())
+            throw KivError(ErrNo::PathNotFound, QStringLiteral("The game folder does not exist."));
+        step = 8;
+        m_ctx.processes().startProgram(batch, {}, pd, WindowStyle::NormalFocus, QString());
+    } catch (const KivError &) {
+        m_ctx.msgBox(QStringLiteral("There as an Error Displaying The Switches..."), Msg::OkOnly, Msg::Exclamation,
+                     QStringLiteral("Error ") + Conv::numText(step));
+    }
+}

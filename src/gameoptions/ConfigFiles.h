@@ -1,0 +1,14 @@
+#pragma once
+
+class ProgramContext;
+
+// Checks shared by the game options, the switch-string build and the launch
+// preparations.
+namespace filecoms {
+
+// Warns about a configuration or CON file of the game options page that does
+// not exist, and marks the launch as failed (DukeFail) for each. Quiet during
+// the first-run set-up and for a configuration chosen at the game's start.
+void CheckConfigFiles(ProgramContext &ctx);
+
+} // namespace filecoms

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The batch file Data/Switches.bat of the program folder, which has the game
+// program list its own command-line switches.
+namespace SwitchesBatch {
+
+// Its ten lines; the game program's file name goes into the eighth.
+QStringList lines(const QString &gameProgram);
+
+// Whether a name from the disk can stand in a batch line as it is: none of
+// the characters that cmd gives a meaning of its own (& | < > ^ % ").
+bool safeInBatch(const QString &text);
+
+} // namespace SwitchesBatch

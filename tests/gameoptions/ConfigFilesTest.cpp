@@ -1,0 +1,193 @@
+#include "GameOptionsFixture.h"
+
+#include "gameoptions/ConfigFiles.h"
+#include "gameoptions/FrmChooseDefault.h"
+#include "gameoptions/SwitchesBatch.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHelpEvent>
+
+namespace {
+
+const QString configWarning =
+    QStringLiteral("The Duke Nukem Config File Specified in the Duke Options Page does not exist...\r\n\r\n"
+                   "If you are Loading a Map and a Custom Duke Options File is Selected in that\r\n"
+                   "Maps Properties Page, Check that it does not contain an Invalid Config File.\r\n"
+                   "If not, then Please Reselect a Valid File in the Duke Options Page.");
+const QString conWarning =
+    QStringLiteral("The Duke Nukem Game.con File Specified in the Duke Options Page does not exist...\r\n\r\n"
+                   "If you are Loading a Map and a Custom Duke Options File is Selected in that \r\n"
+                   "Maps Properties Page Check that it does not contain an Invalid Game.con File.\r\n"
+                   "If not, then Please Reselect a Valid File in the Duke Options Page.");
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class ConfigFilesTest : public GameOptionsTest {
+protected:
+    void SetUp() override
+    {
+        GameOptionsTest::SetUp();
+        page().LoadDOFromReg();
+    }
+    void check() { filecoms::CheckConfigFiles(p.ctx()); }
+    QString switchesBatch() const { return p.programPath(QStringLiteral("Data/Switches.bat")); }
+};
+
+} // namespace
+
+TEST_F(ConfigFilesTest, BothFilesMissingGiveTwoWarningsAndFailTheLaunch)
+{
+    page().ConfigFile->setText(inGame(QStringLiteral("GONE.CFG")));
+    page().GameCon->setText(QString());
+    p.dialogs()
+        .expectMessage(configWarning, inGame(QStringLiteral("GONE.CFG")))
+        .expectMessage(conWarning, QStringLiteral(" Does not Exists."));
+    check();
+    EXPECT_TRUE(main().DukeFail);
+}
+
+TEST_F(ConfigFilesTest, NoWarningDuringFirstRunOrForAChoiceAtStart)
+{
+    page().ConfigFile->setText(inGame(QStringLiteral("GONE.CFG")));
+    page().GameCon->setText(inGame(QStringLiteral("GONE.CON")));
+    main().firsttimeload = true;
+    check();
+    main().firsttimeload = false;
+
+    page().ConfigFile->setText(QStringLiteral("ChOoSe whatever"));
+    page().GameCon->setText(inGame(QStringLiteral("GAME.CON")));
+    check();
+    EXPECT_FALSE(main().DukeFail);
+}
+
+TEST_F(ConfigFilesTest, OlderVersionsRefuseBrowsingAndTakeTheDefaultWithoutAQuestion)
+{
+    options().cvno->setCurrentIndex(3);
+    const QString refusal =
+        QStringLiteral("Function Not available With Your Version Of Duke Nukem... (Currently Set at V1.3d)");
+    p.dialogs()
+        .expectMessage(refusal, QStringLiteral("Unavailable"))
+        .expectMessage(refusal, QStringLiteral("Unavailable"));
+    page().command5->click();
+    page().Command15->click();
+
+    page().ConfigFile->setText(QString());
+    page().Command16->click();
+    EXPECT_EQ(page().ConfigFile->text(), inGame(QStringLiteral("DUKE3D.CFG")));
+}
+
+TEST_F(ConfigFilesTest, BrowsingTakesAnExistingFileAndIgnoresCancel)
+{
+    game->withFile(QStringLiteral("MULTI.CFG"));
+    p.dialogs()
+        .expectOpenFile(QStringLiteral("Select Config File"), inGame(QStringLiteral("MULTI.CFG")),
+                        [this](const FileRequest &r) {
+                            EXPECT_EQ(r.filter, QStringLiteral("Config Files (*.cfg)|*.cfg|All Files (*.*)|*.*"));
+                            EXPECT_EQ(r.startFolder, game->path());
+                        })
+        .expectOpenFile(QStringLiteral("Select Game.con File"), QString(), [](const FileRequest &r) {
+            EXPECT_EQ(r.filter, QStringLiteral("Con Files (*.con)|*.con|All Files (*.*)|*.*"));
+        });
+    page().command5->click();
+    page().Command15->click();
+    EXPECT_EQ(page().ConfigFile->text(), inGame(QStringLiteral("MULTI.CFG")));
+    EXPECT_EQ(page().GameCon->text(), inGame(QStringLiteral("GAME.CON")));
+}
+
+TEST_F(ConfigFilesTest, TheDefaultDialogOffersDuke3dCfgOrAChoiceAtStart)
+{
+    auto choose = [](bool second) {
+        return [second](QWidget &w) {
+            auto &dialog = static_cast<FrmChooseDefault &>(w);
+            EXPECT_TRUE(dialog.Option1->isChecked());
+            if (second)
+                dialog.Option2->setChecked(true);
+            dialog.Command1->click();
+        };
+    };
+    page().ConfigFile->setText(QStringLiteral("x"));
+    p.dialogs().expectModal(QStringLiteral("FrmChooseDefault"), choose(true));
+    page().Command16->click();
+    EXPECT_EQ(page().ConfigFile->text(), QStringLiteral("Choose During Game Start"));
+
+    p.dialogs().expectModal(QStringLiteral("FrmChooseDefault"), choose(false));
+    page().Command16->click();
+    EXPECT_EQ(page().ConfigFile->text(), inGame(QStringLiteral("DUKE3D.CFG")));
+
+    // Closed by its window frame: nothing changes.
+    page().ConfigFile->setText(QStringLiteral("kept"));
+    p.dialogs().expectModal(QStringLiteral("FrmChooseDefault"),
+                            [](QWidget &w) { static_cast<FrmChooseDefault &>(w).Option2->setChecked(true); });
+    page().Command16->click();
+    EXPECT_EQ(page().ConfigFile->text(), QStringLiteral("kept"));
+}
+
+TEST_F(ConfigFilesTest, TheConDefaultUsesTheGameFolderAsStored)
+{
+    QFile::rename(inGame(QStringLiteral("GAME.CON")), inGame(QStringLiteral("game.con")));
+    page().GameCon->setText(QString());
+    p.dialogs().expectMessage(QStringLiteral("File Entered as ") + inGame(QStringLiteral("Game.con")),
+                              QStringLiteral("Defult Game.com File"));
+    page().Command18->click();
+    EXPECT_EQ(page().GameCon->text(), inGame(QStringLiteral("game.con")));
+}
+
+TEST_F(ConfigFilesTest, SwitchesWritesTheBatchFileAndStartsItInTheGameFolder)
+{
+    QDir().mkpath(p.programPath(QStringLiteral("Data")));
+    page().Command7->click();
+    QByteArray expected;
+    for (const QString &line : SwitchesBatch::lines(QStringLiteral("Duke3D.exe")))
+        expected += line.toLatin1() + "\r\n";
+    EXPECT_EQ(fileBytes(switchesBatch()), expected);
+    EXPECT_TRUE(expected.startsWith("@echo off\r\nEcho Instructing Duke Nukem to Display Supported Command "
+                                    "Switches...\r\necho .\r\n"));
+    EXPECT_TRUE(expected.endsWith("Pause\r\nDuke3D.exe /?\r\necho\r\nPause\r\n"));
+    ASSERT_EQ(p.processes().starts.size(), 1);
+    EXPECT_EQ(p.processes().starts[0].program, switchesBatch());
+    EXPECT_EQ(p.processes().starts[0].workingFolder, game->path());
+    EXPECT_EQ(p.processes().starts[0].style, WindowStyle::NormalFocus);
+}
+
+TEST_F(ConfigFilesTest, SwitchesRefusesAShortProgramPathABatchSpecialNameAndAMissingDataFolder)
+{
+    options().pdf->setText(QStringLiteral("a.e"));
+    p.dialogs().expectMessage(
+        QStringLiteral("You Must Select a Valid Duke3d.exe Location in the Program Options First..."),
+        QStringLiteral("Error"));
+    page().Command7->click();
+
+    options().pdf->setText(inGame(QStringLiteral("Duke3D.exe")));
+    p.dialogs().expectMessage(QStringLiteral("There as an Error Displaying The Switches..."),
+                              QStringLiteral("Error  13"));
+    page().Command7->click(); // no Data folder
+
+    QDir().mkpath(p.programPath(QStringLiteral("Data")));
+    options().shortpdf->setText(QStringLiteral("Duke&del.exe"));
+    p.dialogs().expectMessage(QStringLiteral("There as an Error Displaying The Switches..."),
+                              QStringLiteral("Error  12"));
+    page().Command7->click();
+    EXPECT_FALSE(QFile::exists(switchesBatch()));
+    EXPECT_TRUE(p.processes().starts.isEmpty());
+
+    for (const char *name : {"a|b", "a<b", "a>b", "a^b", "100%", "a\"b"})
+        EXPECT_FALSE(SwitchesBatch::safeInBatch(QLatin1String(name))) << name;
+    EXPECT_TRUE(SwitchesBatch::safeInBatch(QStringLiteral("DUKE3D.EXE")));
+}
+
+TEST_F(ConfigFilesTest, TooltipsShowTheFullValues)
+{
+    page().ConfigFile->setText(QStringLiteral("DEFAULT"));
+    QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
+    QCoreApplication::sendEvent(page().ConfigFile, &tip);
+    EXPECT_EQ(page().ConfigFile->toolTip(), inGame(QStringLiteral("DUKE3D.CFG")));
+    page().GameCon->setText(QStringLiteral("/some/where/MY.CON"));
+    QCoreApplication::sendEvent(page().GameCon, &tip);
+    EXPECT_EQ(page().GameCon->toolTip(), QStringLiteral("/some/where/MY.CON"));
+}
