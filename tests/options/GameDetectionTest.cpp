@@ -244,7 +244,8 @@ TEST_F(GameDetection, NewProgramOutsideFirstRunRepointsGameOptionsAndBacksUp)
               Msg::Yes);
     expectBox(p.dialogs(), BackupText, QStringLiteral("Backup Data"), Msg::YesNo, Msg::Information, Msg::Yes);
     p.dialogs().expectMessage(QStringLiteral("Backups Stored at ") + backups, QStringLiteral("Finished"));
-    page().pdf->setText(game.file(QStringLiteral("DUKE3D.EXE")));
+    // A game program was set before, so the game options can rebuild their switches.
+    enterProgram();
 
     page().enteredduke();
 
