@@ -103,12 +103,14 @@ void FrmOptions::wireSoundOptions()
     });
 
     connect(Label16, &LinkLabel::clicked, this, [this] {
-        const QString BrowserPage = FileSystem::resolveCase(m_ctx.programPath(QStringLiteral("Help/Sound.htm")));
-        if (PathHelpers::FileExists(BrowserPage))
-            WebPages::OpenInBrowser(m_ctx, BrowserPage);
-        else
-            m_ctx.msgBox(QStringLiteral("The Sound Help File does not Exist...\r\n\r\n") + BrowserPage, Msg::OkOnly,
-                         Msg::Exclamation, QStringLiteral("Help Error"));
+        runReaction([this] {
+            const QString BrowserPage = FileSystem::resolveCase(m_ctx.programPath(QStringLiteral("Help/Sound.htm")));
+            if (PathHelpers::FileExists(BrowserPage))
+                WebPages::OpenInBrowser(m_ctx, BrowserPage);
+            else
+                m_ctx.msgBox(QStringLiteral("The Sound Help File does not Exist...\r\n\r\n") + BrowserPage, Msg::OkOnly,
+                             Msg::Exclamation, QStringLiteral("Help Error"));
+        });
     });
 
     // The SVGA patch runs through the game's batch file and needs NOLFB.COM.
@@ -129,7 +131,9 @@ void FrmOptions::wireSoundOptions()
     });
 
     connect(lblDNP, &LinkLabel::clicked, this, [this] {
-        m_ctx.frmMain().InternetSite = QStringLiteral("Port");
-        m_ctx.frmMain().Internet();
+        runReaction([this] {
+            m_ctx.frmMain().InternetSite = QStringLiteral("Port");
+            m_ctx.frmMain().Internet();
+        });
     });
 }
