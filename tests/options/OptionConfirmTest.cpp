@@ -259,7 +259,7 @@ TEST_F(OptionConfirmTest, CancelBringsBackTheStoredValues)
     put("Duke3D Full", page().pdf->text());
     put("KIV Fav File", page().TxtFavFileToUse->text());
     put("Detect Screen Shots", "1");
-    main().loadoptionreg();
+    startUpLoad();
     page().det->setChecked(false);
     main().ls->setText("DUKE3D.EXE -MAP X.MAP");
     page().List1->clear();
@@ -308,6 +308,7 @@ TEST_F(OptionConfirmTest, ProgramOptionsCommandShowsThePreparedPageAndStoresEver
 {
     put("Duke3D Full", page().pdf->text());
     put("KIV Fav File", page().TxtFavFileToUse->text());
+    startUpLoad();
     page().SSTab1->setCurrentIndex(4);
     dialogs.expectModal("FrmOptions", [this](QWidget &) {
         FrmOptions &p = page();

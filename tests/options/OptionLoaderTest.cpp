@@ -290,15 +290,12 @@ TEST_F(OptionLoaderTest, TheFiftiethFaultEndsTheLoadingThroughTheFaultDialog)
 TEST_F(OptionLoaderTest, OptionSetupShowsTheFirstTabAndFreshListsWithTheEditorButtonsOff)
 {
     storeValidLocations();
-    main().Loading = false;
+    startUpLoad();
     page().SSTab1->setCurrentIndex(3);
     page().List1->addItem("stale");
-    dialogs.expectMessage("Certain Features such as Screen Shot Detection will not be availiable when closing KIV "
-                          "During a game...",
-                          "Important");
-    page().exital->setChecked(true); // an edit that was never confirmed
+    page().det->setChecked(false); // an edit that was never confirmed
     main().OptionSetup();
-    EXPECT_EQ(box(page().exital), 0);
+    EXPECT_EQ(box(page().det), 1);
     EXPECT_EQ(page().SSTab1->currentIndex(), 0);
     EXPECT_EQ(page().List1->count(), 12);
     EXPECT_EQ(page().List3->count(), 11);

@@ -85,6 +85,15 @@ protected:
         page().TxtFavFileToUse->setText(makeFolder(QStringLiteral("Favorites")));
     }
 
+    // The stored options loaded as start-up loads them; later loads then
+    // change only what differs, as in a run of the program.
+    void startUpLoad()
+    {
+        main().Loading = true;
+        main().loadoptionreg();
+        main().Loading = false;
+    }
+
     static int box(const QCheckBox *b)
     {
         return b->checkState() == Qt::Checked ? 1 : b->checkState() == Qt::PartiallyChecked ? 2 : 0;

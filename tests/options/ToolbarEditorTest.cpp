@@ -15,6 +15,7 @@ protected:
         put("SwitchBar Order", "1234");
         put("SwitchBar Order2", "5678A90");
         QDir().mkpath(programPath("Favorites"));
+        startUpLoad();
         main().OptionSetup();
         dialogs.verify();
         page().show();
