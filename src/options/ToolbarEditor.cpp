@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -132,8 +133,11 @@ void FrmOptions::wireToolbarEditor()
         if (index == 1)
             default_->setVisible(false);
     });
-    SSTab1->setMouseTracking(true);
-    SSTab1->installEventFilter(new MouseMoveWatch(SSTab1, [this] { m_ctx.frmMain().SubMouseMove(); }));
+    auto *watch = new MouseMoveWatch(SSTab1, [this] { m_ctx.frmMain().SubMouseMove(); });
+    for (QWidget *part : {static_cast<QWidget *>(SSTab1), static_cast<QWidget *>(SSTab1->tabBar())}) {
+        part->setMouseTracking(true);
+        part->installEventFilter(watch);
+    }
 }
 
 void FrmOptions::enabbuttons()

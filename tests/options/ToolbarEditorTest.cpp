@@ -2,6 +2,8 @@
 
 #include "options/ToolbarCodes.h"
 
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -149,6 +151,14 @@ TEST_F(ToolbarEditorTest, TheLocationsTabHidesTheDefaultButtonExceptDuringTheFir
     page().default_->hide();
     page().SSTab1->setCurrentIndex(2);
     EXPECT_TRUE(page().default_->isHidden());
+}
+
+TEST_F(ToolbarEditorTest, MovingTheMouseOverTheTabsHidesTheMainWindowsHoverFrame)
+{
+    main().hl1->show();
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page().SSTab1->tabBar(), &move);
+    EXPECT_TRUE(main().hl1->isHidden());
 }
 
 TEST_F(ToolbarEditorTest, EditedListsAreStoredByTheOkAction)
