@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <QVariant>
+#include <exception>
+#include <functional>
 
 class LinkLabel;
 class QCheckBox;
@@ -114,6 +116,18 @@ public:
     // properties and keeps the others as the previous browse left them.
     FileRequest CommonDialog1;
 
+    // The Cancel action of Command2; Esc runs it too.
+    void cancelPage();
+    void reject() override;
+
+    // A control's reaction runs its work through runReaction. When a guarded
+    // procedure (runGuarded) set the value, a failure of the reaction is
+    // handed back to that procedure, which counts or reports it; otherwise
+    // the reaction reports it itself, so no failure reaches the event loop.
+    void runReaction(const std::function<void()> &work);
+    // Runs work; throws what work or any reaction it set off failed with.
+    void runGuarded(const std::function<void()> &work);
+
 private:
     void buildGeneralTab();
     void buildLocationsTab();
@@ -132,4 +146,6 @@ private:
     void wireFileLocations();
 
     ProgramContext &m_ctx;
+    int m_guardDepth = 0;
+    std::exception_ptr m_reactionFailure;
 };

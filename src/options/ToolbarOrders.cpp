@@ -1,12 +1,84 @@
 #include "options/ToolbarOrders.h"
 
 #include "frame/ProgramContext.h"
+#include "mainwindow/FrmMain.h"
+#include "options/FrmOptions.h"
+#include "options/ToolbarCodes.h"
+#include "platform/KivError.h"
+
+#include <QListWidget>
+#include <QTabWidget>
 
 namespace ToolbarOrders {
 
+using ToolbarCodes::Bar;
+
 void LoadToolbarOrder(ProgramContext &ctx)
 {
-    Q_UNUSED(ctx);
+    FrmMain &main = ctx.frmMain();
+    FrmOptions &page = ctx.frmOptions();
+    Buffer &buffer = ctx.buffer();
+    const QString section = QStringLiteral("Program Options");
+    int step = 0;
+    try {
+        page.runGuarded([&] {
+            step = 1;
+            for (QListWidget *list : {page.List1, page.List2, page.List3, page.List4})
+                list->clear();
+
+            step = 2;
+            if (main.IgnoreToolbarGetSettings) {
+                main.IgnoreToolbarGetSettings = false;
+            } else {
+                step = 3;
+                buffer.tbo = ctx.readSetting(section, ToolbarCodes::mainOrderKey, ToolbarCodes::missingMainOrder);
+                buffer.tbo2 = ctx.readSetting(section, ToolbarCodes::mainAvailableKey, QString());
+                buffer.sbo = ctx.readSetting(section, ToolbarCodes::smallOrderKey, ToolbarCodes::missingSmallOrder);
+                buffer.sbo2 = ctx.readSetting(section, ToolbarCodes::smallAvailableKey, QString());
+            }
+
+            step = 4;
+            const ToolbarCodes::Orders orders{buffer.tbo, buffer.tbo2, buffer.sbo, buffer.sbo2};
+            const ToolbarCodes::Check check = ToolbarCodes::check(orders);
+            if (check == ToolbarCodes::Check::Good) {
+                step = 5;
+                page.List1->addItems(ToolbarCodes::captions(Bar::Main, buffer.tbo));
+                page.List2->addItems(ToolbarCodes::captions(Bar::Main, buffer.tbo2));
+                page.List3->addItems(ToolbarCodes::captions(Bar::Small, buffer.sbo));
+                page.List4->addItems(ToolbarCodes::captions(Bar::Small, buffer.sbo2));
+                for (QListWidget *list : {page.List1, page.List2, page.List3, page.List4})
+                    list->clearSelection();
+                return;
+            }
+
+            step = 6;
+            const Msg::Answer answer =
+                ctx.msgBox(QStringLiteral("The Toolbar Order Info is Corrupt - Do You Want To Reset It?"), Msg::YesNo,
+                           Msg::Critical, ToolbarCodes::corruptTitle(check, orders));
+            if (answer != Msg::Yes)
+                return;
+            step = 7;
+            page.SSTab1->setCurrentIndex(2);
+            main.saveicons = true;
+            buffer.tmp2 = QStringLiteral("skiptooltwice");
+            step = 8;
+            page.icondefaults();
+        });
+    } catch (const KivError &e) {
+        ctx.reportFault(FaultReport{QStringLiteral("SUTB9471"),
+                                    QString::number(step),
+                                    QString::number(e.number()),
+                                    QStringLiteral("1"),
+                                    e.description(),
+                                    {}});
+    } catch (const std::exception &e) {
+        ctx.reportFault(FaultReport{QStringLiteral("SUTB9471"),
+                                    QString::number(step),
+                                    QStringLiteral("0"),
+                                    QStringLiteral("1"),
+                                    QString::fromLocal8Bit(e.what()),
+                                    {}});
+    }
 }
 
 } // namespace ToolbarOrders

@@ -1,5 +1,10 @@
+list(APPEND KIV_CORE_SOURCES
+  src/options/ToolbarCodes.h src/options/ToolbarCodes.cpp
+  src/options/BlasterGrab.h src/options/BlasterGrab.cpp
+)
 list(APPEND KIV_UI_SOURCES
   src/options/FrmOptions.h src/options/FrmOptions.cpp
+  src/options/OptionControls.h src/options/OptionControls.cpp
   src/options/OptionLoader.h src/options/OptionLoader.cpp
   src/options/OptionConfirm.cpp
   src/options/OptionDefaults.cpp

@@ -1,0 +1,118 @@
+#include "options/OptionControls.h"
+
+#include "frame/Conversions.h"
+#include "options/FrmOptions.h"
+#include "platform/KivError.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+namespace OptionControls {
+
+namespace {
+
+constexpr int invalidPropertyValue = 380;
+
+[[noreturn]] void refuse()
+{
+    throw KivError(invalidPropertyValue, QStringLiteral("Invalid property value"));
+}
+
+} // namespace
+
+int boxValue(const QCheckBox *box)
+{
+    switch (box->checkState()) {
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+void setBoxValue(QCheckBox *box, int value)
+{
+    switch (value) {
+    case 0:
+        box->setCheckState(Qt::Unchecked);
+        break;
+    case 1:
+        box->setCheckState(Qt::Checked);
+        break;
+    case 2:
+        // A greyed box stays two-state for the player: once it leaves the
+        // greyed state a click only ticks or unticks it.
+        if (!box->property("kivGreyable").toBool()) {
+            box->setProperty("kivGreyable", true);
+            QObject::connect(box, &QCheckBox::stateChanged, box, [box](int state) {
+                if (state != Qt::PartiallyChecked)
+                    box->setTristate(false);
+            });
+        }
+        box->setTristate(true);
+        box->setCheckState(Qt::PartiallyChecked);
+        break;
+    default:
+        refuse();
+    }
+}
+
+void setBoxFromText(QCheckBox *box, const QString &text)
+{
+    setBoxValue(box, Conv::toInt16(text));
+}
+
+void setIndexFromText(QComboBox *list, const QString &text)
+{
+    const int index = Conv::toInt16(text);
+    if (index < -1 || index >= list->count())
+        refuse();
+    list->setCurrentIndex(index);
+}
+
+} // namespace OptionControls
+
+void FrmOptions::runReaction(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (...) {
+        if (m_guardDepth > 0) {
+            if (!m_reactionFailure)
+                m_reactionFailure = std::current_exception();
+            return;
+        }
+        // The player set the value: say what failed and carry on.
+        int number = 0;
+        QString description;
+        try {
+            throw;
+        } catch (const KivError &e) {
+            number = e.number();
+            description = e.description();
+        } catch (const std::exception &e) {
+            description = QString::fromLocal8Bit(e.what());
+        }
+        m_ctx.msgBox(description, Msg::OkOnly, Msg::Exclamation, QStringLiteral("Error ") + Conv::numText(number));
+    }
+}
+
+void FrmOptions::runGuarded(const std::function<void()> &work)
+{
+    ++m_guardDepth;
+    try {
+        work();
+    } catch (...) {
+        --m_guardDepth;
+        m_reactionFailure = nullptr;
+        throw;
+    }
+    --m_guardDepth;
+    if (m_reactionFailure) {
+        std::exception_ptr failure = m_reactionFailure;
+        m_reactionFailure = nullptr;
+        std::rethrow_exception(failure);
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+
+// Option values as the program holds them in its controls: a check box is
+// 0 (unticked), 1 (ticked) or 2 (greyed); a list is its selected index, -1
+// for none.
+namespace OptionControls {
+
+int boxValue(const QCheckBox *box);
+// Gives the box a new state; its change reaction runs when the state differs.
+// Any value but 0, 1 and 2 is refused with KivError 380.
+void setBoxValue(QCheckBox *box, int value);
+// A stored box value: a decimal number, rounded half to even into 16 bits.
+void setBoxFromText(QCheckBox *box, const QString &text);
+// A stored list index from -1 to the last row.
+void setIndexFromText(QComboBox *list, const QString &text);
+
+} // namespace OptionControls

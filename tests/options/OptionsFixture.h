@@ -1,0 +1,119 @@
+#pragma once
+
+#include "frame/ProgramContext.h"
+#include "mainwindow/FrmMain.h"
+#include "options/FrmOptions.h"
+#include "platform/FileOperations.h"
+#include "platform/IniSettingsStore.h"
+#include "support/FakeGameFolder.h"
+#include "support/Fakes.h"
+#include "support/RecordingSettingsStore.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// One run of the program for the options page: a temporary program folder,
+// a settings file behind a store that records its writes, scripted dialogs
+// and fakes for the world outside.
+class OptionsTest : public ::testing::Test {
+protected:
+    OptionsTest()
+    {
+        QDir(root.path()).mkpath(QStringLiteral("Kiv"));
+        QDir(root.path()).mkpath(QStringLiteral("scratch"));
+        ini = std::make_unique<IniSettingsStore>(root.filePath(QStringLiteral("settings/kiv.ini")));
+        store = std::make_unique<RecordingSettingsStore>(*ini);
+        files = std::make_unique<HostFileOperations>(dialogs);
+        system.program = root.filePath(QStringLiteral("Kiv/kiv"));
+        system.windows = root.filePath(QStringLiteral("scratch"));
+        system.record = VersionRecord{true, 10, 0, 2};
+        context = std::make_unique<ProgramContext>(
+            Services{*store, dialogs, *files, processes, system, desktop, programExit});
+        main().SubGetSystemFolders();
+    }
+
+    ~OptionsTest() override { context.reset(); }
+
+    ProgramContext &ctx() { return *context; }
+    FrmMain &main() { return context->frmMain(); }
+    FrmOptions &page() { return context->frmOptions(); }
+
+    QString programFolder() const { return root.filePath(QStringLiteral("Kiv")); }
+    QString programPath(const QString &name) const { return QDir(programFolder()).filePath(name); }
+    QString scratch(const QString &name) const { return root.filePath(QStringLiteral("scratch/") + name); }
+
+    // A value in the store before the program reads it, and what it holds.
+    void put(const QString &key, const QString &value, const QString &section = QStringLiteral("Program Options"))
+    {
+        ini->write(QStringLiteral("KIV"), section, key, value);
+    }
+    QString stored(const QString &key, const QString &section = QStringLiteral("Program Options"),
+                   const QString &missing = QStringLiteral("<missing>"))
+    {
+        return ini->read(QStringLiteral("KIV"), section, key, missing);
+    }
+
+    // A game folder with its program; returns the program's path.
+    QString makeGame(const QString &folder = QStringLiteral("Duke3D"))
+    {
+        FakeGameFolder game(scratch(folder));
+        game.withProgram();
+        return game.file(QStringLiteral("Duke3D.exe"));
+    }
+    QString makeFolder(const QString &name)
+    {
+        QDir().mkpath(scratch(name));
+        return scratch(name);
+    }
+    void makeNolfb() { QFile(programPath(QStringLiteral("NOLFB.COM"))).open(QIODevice::WriteOnly); }
+
+    // The page as a player leaves it ready to be confirmed.
+    void readyPage()
+    {
+        page().pdf->setText(makeGame());
+        page().TxtFavFileToUse->setText(makeFolder(QStringLiteral("Favorites")));
+    }
+
+    // The stored options loaded as start-up loads them; later loads then
+    // change only what differs, as in a run of the program.
+    void startUpLoad()
+    {
+        main().Loading = true;
+        main().loadoptionreg();
+        main().Loading = false;
+    }
+
+    static int box(const QCheckBox *b)
+    {
+        return b->checkState() == Qt::Checked ? 1 : b->checkState() == Qt::PartiallyChecked ? 2 : 0;
+    }
+    static QStringList rows(const QListWidget *list)
+    {
+        QStringList r;
+        for (int i = 0; i < list->count(); ++i)
+            r << list->item(i)->text();
+        return r;
+    }
+
+    QTemporaryDir root;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<IniSettingsStore> ini;
+    std::unique_ptr<RecordingSettingsStore> store;
+    std::unique_ptr<HostFileOperations> files;
+    FakeProcessStarter processes;
+    FakeSystemInfo system;
+    FakeDesktop desktop;
+    FakeProgramExit programExit;
+    std::unique_ptr<ProgramContext> context;
+};

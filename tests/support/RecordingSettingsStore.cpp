@@ -1,0 +1,41 @@
+#include "support/RecordingSettingsStore.h"
+
+#include "platform/KivError.h"
+
+QStringList RecordingSettingsStore::keysWritten(const QString &section) const
+{
+    QStringList keys;
+    for (const Write &w : writes)
+        if (w.section.compare(section, Qt::CaseInsensitive) == 0)
+            keys << w.key;
+    return keys;
+}
+
+QString RecordingSettingsStore::read(const QString &app, const QString &section, const QString &key,
+                                     const QString &defaultValue) const
+{
+    if (failReads)
+        throw KivError(ErrNo::PathFileAccess, QStringLiteral("The settings store cannot be read"));
+    return m_inner.read(app, section, key, defaultValue);
+}
+
+void RecordingSettingsStore::write(const QString &app, const QString &section, const QString &key, const QString &value)
+{
+    if (failWrites)
+        throw KivError(ErrNo::PathFileAccess, QStringLiteral("The settings store cannot be written"));
+    const Write w{section, key, value};
+    if (onWrite)
+        onWrite(w);
+    writes << w;
+    m_inner.write(app, section, key, value);
+}
+
+void RecordingSettingsStore::deleteSection(const QString &app, const QString &section)
+{
+    m_inner.deleteSection(app, section);
+}
+
+void RecordingSettingsStore::deleteApplication(const QString &app)
+{
+    m_inner.deleteApplication(app);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/SettingsStore.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+// A settings store over another that records every write in order, and can
+// be told to fail its reads or writes as a broken store would.
+class RecordingSettingsStore : public SettingsStore {
+public:
+    struct Write {
+        QString section;
+        QString key;
+        QString value;
+    };
+
+    explicit RecordingSettingsStore(SettingsStore &inner) : m_inner(inner) {}
+
+    QList<Write> writes;
+    bool failReads = false;
+    bool failWrites = false;
+    // Called before each write is passed on (to look at the program's state then).
+    std::function<void(const Write &)> onWrite;
+
+    // The keys written to a section, in order.
+    QStringList keysWritten(const QString &section) const;
+
+    QString read(const QString &app, const QString &section, const QString &key,
+                 const QString &defaultValue) const override;
+    void write(const QString &app, const QString &section, const QString &key, const QString &value) override;
+    void deleteSection(const QString &app, const QString &section) override;
+    void deleteApplication(const QString &app) override;
+
+    using SettingsStore::read;
+
+private:
+    SettingsStore &m_inner;
+};
