@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ProgramContext.h"
+#include "gameoptions/FrmDukeOptions.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "platform/FileOperations.h"
@@ -64,11 +65,14 @@ protected:
         return ini->read(QStringLiteral("KIV"), section, key, missing);
     }
 
-    // A game folder with its program; returns the program's path.
+    // A game folder with its program, configuration and CON file, the game
+    // options pointing at them as a set-up game's do; returns the program's path.
     QString makeGame(const QString &folder = QStringLiteral("Duke3D"))
     {
         FakeGameFolder game(scratch(folder));
-        game.withProgram();
+        game.withProgram().withConfig({QStringLiteral("[Setup]")}).withFile(QStringLiteral("GAME.CON"));
+        context->frmDukeOptions().ConfigFile->setText(game.file(QStringLiteral("DUKE3D.CFG")));
+        context->frmDukeOptions().GameCon->setText(game.file(QStringLiteral("GAME.CON")));
         return game.file(QStringLiteral("Duke3D.exe"));
     }
     QString makeFolder(const QString &name)
