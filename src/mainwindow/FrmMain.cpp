@@ -12,6 +12,7 @@
 #include "options/OptionLoader.h"
 #include "options/ToolbarOrders.h"
 #include "platform/FileSystem.h"
+#include "platform/KivError.h"
 #include "platform/SystemInfo.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -180,6 +182,11 @@ void FrmMain::load()
     ListView1->hide();
     pattern1->hide();
     SubGetSystemFolders();
+    if (m_ctx.readSetting(QStringLiteral("Settings"), QStringLiteral("First Run"), QString()) != QLatin1String("1")) {
+        runFirstRunSetUp();
+        if (m_ctx.programEnded())
+            return;
+    }
     SubInitialise();
     m_ctx.frmDukeOptions().LoadDOFromReg();
     loadoptionreg();
@@ -194,6 +201,34 @@ void FrmMain::SubGetSystemFolders()
     buffer.setLad(PathHelpers::GetFolder(m_ctx.system().programFile().trimmed()));
     noflb = PathHelpers::GetShortPath(buffer.lad()) + QStringLiteral("/NOLFB.COM");
     buffer.WinDir = m_ctx.system().windowsFolder();
+}
+
+// The first run: the options page, its tabs at their defaults, must be
+// confirmed before anything else; then the game options start from their
+// defaults for the game just named.
+void FrmMain::runFirstRunSetUp()
+{
+    firsttimeload = true;
+    FrmOptions &options = m_ctx.frmOptions();
+    defaultall = true;
+    options.icondefaults();
+    defaultall = false;
+    options.setWindowTitle(QStringLiteral("Running KIV for the First Time"));
+    Loading = true;
+    options.Command2->setText(QStringLiteral("Exit"));
+    m_ctx.showModal(options);
+    if (m_ctx.programEnded())
+        return;
+    try {
+        m_ctx.writeSetting(QStringLiteral("Settings"), QStringLiteral("First Run"), QStringLiteral("1"));
+    } catch (const KivError &) {
+        // the next start asks again
+    }
+    FrmDukeOptions &duke = m_ctx.frmDukeOptions();
+    duke.defaults();
+    m_ctx.buffer().tmp2 = QStringLiteral("ignoremakecommandline");
+    duke.SubSaveSettings();
+    options.Command2->setText(QStringLiteral("Cancel"));
 }
 
 void FrmMain::SubInitialise()

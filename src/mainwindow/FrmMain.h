@@ -100,6 +100,7 @@ protected:
 private:
     void buildMenus();
     void buildPanes();
+    void runFirstRunSetUp();
 
     ProgramContext &m_ctx;
     QSplitter *m_splitter = nullptr;

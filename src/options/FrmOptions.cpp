@@ -408,8 +408,21 @@ void FrmOptions::buildIntroPage()
     IntroFrame->hide();
 }
 
-// Activation work of the page; the first-run wizard's issue completes it.
+// Activation work of the page, each time it becomes the active window.
 void FrmOptions::activated()
 {
+    FrmMain &main = m_ctx.frmMain();
+    SSTab1->setCurrentIndex(0);
+    main.SubMouseMove();
     enablechecks();
+    if (cvno->currentIndex() < 0)
+        cvno->setCurrentIndex(0);
+    if (TxtFavFileToUse->text().trimmed().isEmpty())
+        TxtFavFileToUse->setText(m_ctx.programPath(QStringLiteral("Favorites")));
+    if (!main.dlite && main.firsttimeload) {
+        lookUpDefaultBrowser();
+        main.dlite = true;
+    }
+    if (!main.firsttimeload)
+        CmdNext->setEnabled(false);
 }
