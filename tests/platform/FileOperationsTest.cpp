@@ -168,4 +168,29 @@ TEST_F(HostFiles, MovesAndRenamesPlaceTheFilesAndRemoveTheSources)
     EXPECT_EQ(content("from/E1L1.MAP"), "new map");
 }
 
+// Deleting moves to the desktop's trash, from where the player can take the
+// file back; when one path cannot go, the ones already moved come back.
+TEST_F(HostFiles, RemoveMovesToTheTrashAndAFailureBringsEverythingBack)
+{
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", path(QStringLiteral("data")).toLocal8Bit());
+    QDir().mkpath(path(QStringLiteral("data")));
+
+    FileOpOutcome outcome = files.remove({path(QStringLiteral("from/E1L1.MAP"))});
+    EXPECT_TRUE(outcome.done()) << outcome.message.toStdString();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("from/E1L1.MAP"))));
+    EXPECT_EQ(content(QStringLiteral("data/Trash/files/E1L1.MAP")), QByteArray("new map"));
+
+    const QStringList before = snapshot();
+    outcome = files.remove({path(QStringLiteral("from/DUKE3D.CFG")), path(QStringLiteral("from/none.map"))});
+    EXPECT_EQ(outcome.result, FileOpOutcome::Failed);
+    EXPECT_EQ(outcome.errorNumber, ErrNo::FileNotFound);
+    EXPECT_EQ(snapshot(), before);
+
+    if (oldData.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", oldData);
+}
+
 } // namespace
