@@ -1,12 +1,12 @@
 // The game options between runs: the settings section "Duke Options".
 
 #include "frame/Conversions.h"
-#include "gameoptions/BoxValues.h"
 #include "gameoptions/ConfigFiles.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/SwitchStrings.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
+#include "options/OptionControls.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
@@ -22,30 +22,20 @@ namespace {
 
 const QString section = QStringLiteral("Duke Options");
 
-// The error a control raises for a value it cannot take.
-constexpr int invalidPropertyValue = 380;
-
-// A check box takes 0, 1 or 2 (greyed).
+// Check boxes and lists take their stored values as the options page's do.
 void setBox(QCheckBox *box, const QString &stored)
 {
-    const qint16 value = Conv::toInt16(stored);
-    if (value < 0 || value > 2)
-        throw KivError(invalidPropertyValue, QStringLiteral("Invalid property value"));
-    BoxValues::set(box, value);
+    OptionControls::setBoxFromText(box, stored);
 }
 
-// A list takes -1 (nothing chosen) up to its last index.
 void setIndex(QComboBox *list, const QString &stored)
 {
-    const qint16 value = Conv::toInt16(stored);
-    if (value < -1 || value >= list->count())
-        throw KivError(invalidPropertyValue, QStringLiteral("Invalid property value"));
-    list->setCurrentIndex(value);
+    OptionControls::setIndexFromText(list, stored);
 }
 
 QString boxValue(const QCheckBox *box)
 {
-    return BoxValues::text(box);
+    return QString::number(OptionControls::boxValue(box));
 }
 
 QString indexValue(const QComboBox *list)

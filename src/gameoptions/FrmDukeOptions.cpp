@@ -4,7 +4,7 @@
 #include "frame/LinkLabel.h"
 #include "frame/Twips.h"
 #include "frame/WebPages.h"
-#include "gameoptions/BoxValues.h"
+#include "options/OptionControls.h"
 #include "gameoptions/EpisodeList.h"
 #include "gameoptions/FrmChooseDefault.h"
 #include "mainwindow/FrmMain.h"
@@ -573,7 +573,7 @@ void FrmDukeOptions::mirrorSwitches(QLineEdit *from)
 
 void FrmDukeOptions::screenshotSwitchChanged()
 {
-    m_ctx.writeSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"), BoxValues::text(ssenable));
+    m_ctx.writeSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"), QString::number(OptionControls::boxValue(ssenable)));
     if (ssenable->checkState() == Qt::Checked) {
         HScroll1->setEnabled(true);
     } else {

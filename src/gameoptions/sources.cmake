@@ -6,7 +6,6 @@ list(APPEND KIV_CORE_SOURCES
 )
 list(APPEND KIV_UI_SOURCES
   src/gameoptions/FrmDukeOptions.h src/gameoptions/FrmDukeOptions.cpp
-  src/gameoptions/BoxValues.h
   src/gameoptions/DukeOptionsStore.cpp
   src/gameoptions/SwitchBuilder.cpp
   src/gameoptions/ConfigFiles.h src/gameoptions/ConfigFiles.cpp
