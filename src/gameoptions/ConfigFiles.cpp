@@ -74,7 +74,10 @@ void CheckConfigFiles(ProgramContext &ctx)
 
 } // namespace filecoms
 
-void FrmDukeOptions::browseConfig()
+// The browse buttons of the configuration and CON file: only the Atomic
+// version takes another file than its own.
+void FrmDukeOptions::browseDataFile(QLineEdit *box, const QString &title, const QString &filter,
+                                    const QString &location)
 {
     int step = 1;
     try {
@@ -85,49 +88,30 @@ void FrmDukeOptions::browseConfig()
         }
         step = 2;
         FileRequest request;
-        request.title = QStringLiteral("Select Config File");
-        request.filter = QStringLiteral("Config Files (*.cfg)|*.cfg|All Files (*.*)|*.*");
+        request.title = title;
+        request.filter = filter;
         request.startFolder = options.pd->text();
         const QString chosen = m_ctx.dialogs().openFile(request);
         step = 3;
         if (!chosen.isEmpty() && FileSystem::exists(chosen))
-            ConfigFile->setText(QFileInfo(chosen).absoluteFilePath());
+            box->setText(QFileInfo(chosen).absoluteFilePath());
     } catch (const KivError &e) {
-        m_ctx.reportFault(FaultReport{QStringLiteral("FrmDukeoptions.command5.click"),
-                                      QString::number(step),
-                                      QString::number(e.number()),
-                                      QStringLiteral("1"),
-                                      QString(),
-                                      {}});
+        m_ctx.reportFault(FaultReport{location, QString::number(step), QString::number(e.number()),
+                                      QStringLiteral("1"), QString(), {}});
     }
+}
+
+void FrmDukeOptions::browseConfig()
+{
+    browseDataFile(ConfigFile, QStringLiteral("Select Config File"),
+                   QStringLiteral("Config Files (*.cfg)|*.cfg|All Files (*.*)|*.*"),
+                   QStringLiteral("FrmDukeoptions.command5.click"));
 }
 
 void FrmDukeOptions::browseGameCon()
 {
-    int step = 1;
-    try {
-        FrmOptions &options = m_ctx.frmOptions();
-        if (options.cvno->currentIndex() <= 3) {
-            m_ctx.msgBox(versionRefusal(m_ctx), Msg::OkOnly, Msg::Exclamation, QStringLiteral("Unavailable"));
-            return;
-        }
-        step = 2;
-        FileRequest request;
-        request.title = QStringLiteral("Select Game.con File");
-        request.filter = QStringLiteral("Con Files (*.con)|*.con|All Files (*.*)|*.*");
-        request.startFolder = options.pd->text();
-        const QString chosen = m_ctx.dialogs().openFile(request);
-        step = 3;
-        if (!chosen.isEmpty() && FileSystem::exists(chosen))
-            GameCon->setText(QFileInfo(chosen).absoluteFilePath());
-    } catch (const KivError &e) {
-        m_ctx.reportFault(FaultReport{QStringLiteral("dopt1296"),
-                                      QString::number(step),
-                                      QString::number(e.number()),
-                                      QStringLiteral("1"),
-                                      QString(),
-                                      {}});
-    }
+    browseDataFile(GameCon, QStringLiteral("Select Game.con File"),
+                   QStringLiteral("Con Files (*.con)|*.con|All Files (*.*)|*.*"), QStringLiteral("dopt1296"));
 }
 
 void FrmDukeOptions::defaultConfig()

@@ -145,6 +145,7 @@ private:
     // Configuration and CON file buttons.
     void browseConfig();
     void browseGameCon();
+    void browseDataFile(QLineEdit *box, const QString &title, const QString &filter, const QString &location);
     void defaultConfig();
     void defaultGameCon();
     void showSwitches();
