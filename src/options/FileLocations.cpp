@@ -98,16 +98,28 @@ void FrmOptions::wireFileLocations()
 
     // --- Browsing ---
     // The file browse shared by five buttons: true when a path was written.
-    auto browseFile = [this](QLineEdit *box) {
+    // The caller's step moves on to the numbers it gives the two tests and the
+    // storing, so that its fault message names the part that failed.
+    struct BrowseSteps {
+        int emptyTest = 0, existsTest = 0, storing = 0;
+    };
+    auto browseFile = [this](QLineEdit *box, int *step = nullptr, BrowseSteps steps = {}) {
+        const auto at = [step](int number) {
+            if (step)
+                *step = number;
+        };
         const QString chosen = m_ctx.dialogs().openFile(CommonDialog1);
+        at(steps.emptyTest);
         if (chosen.isEmpty())
             return false;
         CommonDialog1.fileName = chosen;
+        at(steps.existsTest);
         if (!PathHelpers::FileExists(chosen)) {
             m_ctx.msgBox(QStringLiteral("     That File does not Exist...    "), Msg::OkOnly, Msg::Exclamation,
                          QStringLiteral("File Error"));
             return false;
         }
+        at(steps.storing);
         box->setText(chosen);
         return true;
     };
@@ -148,9 +160,8 @@ void FrmOptions::wireFileLocations()
             step = 16;
             CommonDialog1.filter = FilterA;
             step = 18;
-            if (!browseFile(pdf))
+            if (!browseFile(pdf, &step, {20, 21, 22}))
                 return;
-            step = 22;
             // Only a location actually written counts as a change of it.
             if (warned)
                 ChangeDukeLoc = true;
@@ -172,9 +183,7 @@ void FrmOptions::wireFileLocations()
             CommonDialog1.startFolder = npd->text();
             step = 4;
             CommonDialog1.filter = FilterB;
-            if (!browseFile(npdf))
-                return;
-            step = 24;
+            browseFile(npdf, &step, {4, 4, 24});
         } catch (const KivError &error) {
             m_ctx.reportFault({QStringLiteral("OPIJ1631"),
                                QString::number(step),

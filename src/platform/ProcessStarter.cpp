@@ -9,6 +9,26 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+namespace {
+
+// Whether the host can run the file itself. A file named as a DOS program
+// may carry the execute bit without being a host program (every file of a
+// game folder on a Windows-formatted disk does), so its first bytes decide.
+bool hostCanExecute(const QFileInfo &info)
+{
+    if (!info.isFile() || !info.isExecutable())
+        return false;
+    if (!CommandLine::isDosProgramName(info.fileName()))
+        return true;
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(4);
+    return head.startsWith("#!") || head == QByteArray("\x7f" "ELF");
+}
+
+} // namespace
+
 void HostProcessStarter::startCommandLine(const QString &commandLine, const QString &workingFolder,
                                           WindowStyle style)
 {
@@ -48,7 +68,7 @@ void HostProcessStarter::startProgram(const QString &program, const QStringList 
 
     QString executable = found;
     QStringList args = arguments;
-    if (!(info.isFile() && info.isExecutable())) {
+    if (!hostCanExecute(info)) {
         if (!CommandLine::isDosProgramName(found))
             throw KivError(ErrNo::InvalidCall, QStringLiteral("%1 is not a program that can be started.").arg(found));
         const QString runner = qEnvironmentVariable("KIV_DOS_RUNNER").trimmed();

@@ -1,5 +1,7 @@
 #include "platform/WidgetDialogs.h"
 
+#include "platform/PathRules.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
@@ -101,11 +103,10 @@ QString WidgetDialogs::qtFilter(const QString &filter)
         QString description = parts.at(i);
         QStringList patterns = parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
         QStringList all;
-        for (const QString &p : patterns) {
-            all << p;
-            if (p.toUpper() != p)
-                all << p.toUpper();
-        }
+        for (const QString &p : patterns)
+            for (const QString &form : {p, p.toUpper()})
+                if (!all.contains(form))
+                    all << form;
         // Qt reads the patterns from the parentheses; replace the description's own.
         const qsizetype paren = description.indexOf(QLatin1Char('('));
         if (paren >= 0)
@@ -115,12 +116,20 @@ QString WidgetDialogs::qtFilter(const QString &filter)
     return out.join(QStringLiteral(";;"));
 }
 
+QString WidgetDialogs::startPath(const QString &startFolder, const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return startFolder;
+    // A full path left from an earlier choice opens in its own folder.
+    if (startFolder.isEmpty() || PathRules::host().isAbsolute(fileName))
+        return fileName;
+    return PathRules::host().join(startFolder, fileName);
+}
+
 QString WidgetDialogs::openFile(const FileRequest &request)
 {
-    QString start = request.startFolder;
-    if (!request.fileName.isEmpty())
-        start = start.isEmpty() ? request.fileName : start + QLatin1Char('/') + request.fileName;
-    return QFileDialog::getOpenFileName(ownerWindow(), request.title, start, qtFilter(request.filter));
+    return QFileDialog::getOpenFileName(ownerWindow(), request.title, startPath(request.startFolder, request.fileName),
+                                        qtFilter(request.filter));
 }
 
 QString WidgetDialogs::pickFolder(const QString &title, const QString &startFolder)

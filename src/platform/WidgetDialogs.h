@@ -14,4 +14,8 @@ public:
 
     // "Programs (*.exe)|*.exe|All Files (*.*)|*.*" as Qt writes filters.
     static QString qtFilter(const QString &filter);
+    // Where the file dialog opens: the start folder with the file name in it;
+    // a file name that is a full path (the choice kept from an earlier use)
+    // stands for itself.
+    static QString startPath(const QString &startFolder, const QString &fileName);
 };

@@ -149,6 +149,45 @@ TEST_F(HostStarts, ADosProgramRunsThroughTheDosRunnerInItsFolder)
                                              path(QStringLiteral("game folder"))}));
 }
 
+// On a Windows-formatted disk every file carries the execute bit; a DOS
+// program there still goes to the runner, while a host script or binary that
+// happens to bear a DOS name starts directly.
+TEST_F(HostStarts, TheFileItselfDecidesWhetherADosNamedProgramNeedsTheRunner)
+{
+    const QString runner = recorder(QStringLiteral("bin/dos runner"));
+    EnvironmentValue env("KIV_DOS_RUNNER", QStringLiteral("\"%1\"").arg(runner).toUtf8());
+    const struct {
+        const char *name;
+        QByteArray content;
+        bool throughRunner;
+    } table[] = {
+        {"DUKE3D.EXE", QByteArray("MZ\x90\0", 4), true},
+        {"SETUP.COM", QByteArray("\xe9\x10\0", 3), true},
+        {"GAME.BAT", QByteArray("@echo off\r\n"), true},
+        {"EMPTY.EXE", QByteArray(), true},
+        {"SCRIPT.EXE", QByteArray("#!/bin/sh\n"), false},
+    };
+    for (const auto &row : table) {
+        const QString program = path(QStringLiteral("game folder/") + QLatin1String(row.name));
+        if (QLatin1String(row.name) == QLatin1String("SCRIPT.EXE")) {
+            recorder(QStringLiteral("game folder/SCRIPT.EXE"));
+        } else {
+            QFile f(program);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(row.content);
+            f.close();
+            f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        }
+        QFile::remove(record);
+        starter.startProgram(program, {QStringLiteral("/v3")}, path(QStringLiteral("game folder")),
+                             WindowStyle::NormalFocus, QString());
+        const QStringList expected =
+            row.throughRunner ? QStringList{program, QStringLiteral("/v3"), path(QStringLiteral("game folder"))}
+                              : QStringList{QStringLiteral("/v3"), path(QStringLiteral("game folder"))};
+        EXPECT_EQ(recorded(record), expected) << row.name;
+    }
+}
+
 TEST_F(HostStarts, WithoutADosRunnerADosProgramFailsClearly)
 {
     QFile bat(path(QStringLiteral("game folder/GAME.BAT")));
