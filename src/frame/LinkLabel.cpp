@@ -1,6 +1,7 @@
 #include "frame/LinkLabel.h"
 
 #include <QMouseEvent>
+#include <QPalette>
 
 LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
@@ -8,7 +9,11 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent
     QFont f = font();
     f.setUnderline(true);
     setFont(f);
-    setStyleSheet(QStringLiteral("color: blue;"));
+    // Blue while it can be clicked; a disabled link keeps the system's grey.
+    QPalette p = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::WindowText, Qt::blue);
+    setPalette(p);
     setFocusPolicy(Qt::NoFocus);
 }
 

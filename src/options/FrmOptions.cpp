@@ -61,6 +61,8 @@ FrmOptions::FrmOptions(ProgramContext &ctx) : m_ctx(ctx)
     setModal(true);
 
     auto *layout = new QVBoxLayout(this);
+    // A fixed border: the player cannot resize the page.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     SSTab1 = named(new QTabWidget(this), "SSTab1");
     layout->addWidget(SSTab1);
 
@@ -290,11 +292,8 @@ void FrmOptions::buildSoundTab()
     sound->addWidget(Label18);
     sound->addWidget(ChkSetBlaster);
     sound->addWidget(TxtSetBlaster);
-    auto *links = new QHBoxLayout;
-    links->addWidget(Label17);
-    links->addStretch();
-    links->addWidget(Label16);
-    sound->addLayout(links);
+    sound->addWidget(Label17);
+    sound->addWidget(Label16);
     sound->addWidget(lblgeneral[2]);
     layout->addWidget(Frame2);
 
@@ -365,24 +364,21 @@ void FrmOptions::buildAdvancedTab()
     layout->addWidget(editCommands);
 
     auto *general = new QGroupBox(QStringLiteral("General"), page);
-    auto *generalGrid = new QGridLayout(general);
+    auto *generalLayout = new QVBoxLayout(general);
     sem = checkBox(general, "sem", QStringLiteral("Show `Edit Map` &Notice."));
     sld = checkBox(general, "sld", QStringLiteral("Sho&w `Load Demo` Notice."));
     sbos = checkBox(general, "sbos", QStringLiteral("Suppress Build &Opening Screen."));
     smpne = checkBox(general, "smpne", QStringLiteral("Display 'Properties &Not Enabled' Notice."));
     chkGroupLoad = checkBox(general, "chkGroupLoad", QStringLiteral("Show `Loading &Group` Message."));
-    generalGrid->addWidget(sem, 0, 0);
-    generalGrid->addWidget(sld, 1, 0);
-    generalGrid->addWidget(sbos, 2, 0);
-    generalGrid->addWidget(smpne, 0, 1);
-    generalGrid->addWidget(chkGroupLoad, 1, 1);
+    for (QCheckBox *box : {sem, sld, sbos, smpne, chkGroupLoad})
+        generalLayout->addWidget(box);
     cmd = named(new QLineEdit(general), "cmd");
     auto *cmdLabel = new QLabel(QStringLiteral("`Load &User Map` Switch:"), general);
     cmdLabel->setBuddy(cmd);
     auto *cmdRow = new QHBoxLayout;
     cmdRow->addWidget(cmdLabel);
     cmdRow->addWidget(cmd);
-    generalGrid->addLayout(cmdRow, 2, 1);
+    generalLayout->addLayout(cmdRow);
     layout->addWidget(general);
     layout->addStretch();
 

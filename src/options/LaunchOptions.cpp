@@ -2,10 +2,12 @@
 #include "options/FrmOptions.h"
 
 #include "mainwindow/FrmMain.h"
+#include "options/BoxEvents.h"
 #include "options/OptionControls.h"
 #include "platform/SystemInfo.h"
 
 #include <QCheckBox>
+#include <memory>
 
 using OptionControls::boxValue;
 using OptionControls::setBoxValue;
@@ -13,6 +15,28 @@ using OptionControls::setBoxValue;
 namespace {
 
 const QString section = QStringLiteral("Program Options");
+
+// Runs react after a click that a mouse release over the box made. The box's
+// clicked signal also comes from the space bar and from click() in code,
+// neither of which may ask the player anything.
+void onMouseRelease(QCheckBox *box, QObject *context, const std::function<void()> &react)
+{
+    auto byMouse = std::make_shared<bool>(false);
+    box->installEventFilter(new BoxEvents(box, [byMouse](QObject *watched, QEvent *event) {
+        if (event->type() != QEvent::MouseButtonRelease || *byMouse)
+            return false;
+        // The box handles the release itself here, so a click it makes is
+        // known to come from the mouse.
+        *byMouse = true;
+        watched->event(event);
+        *byMouse = false;
+        return true;
+    }));
+    QObject::connect(box, &QCheckBox::clicked, context, [byMouse, react] {
+        if (*byMouse)
+            react();
+    });
+}
 
 } // namespace
 
@@ -47,8 +71,8 @@ void FrmOptions::wireLaunchOptions()
         });
     });
 
-    // Only a mouse release over the box asks; changes by code do not.
-    connect(reopenkiv, &QCheckBox::clicked, this, [this] {
+    // Only a mouse release over the box asks; the keyboard and code do not.
+    onMouseRelease(reopenkiv, this, [this] {
         runReaction([this] {
             if (boxValue(usp) == 1)
                 return;
@@ -104,7 +128,7 @@ void FrmOptions::wireLaunchOptions()
         });
     });
 
-    connect(sbos, &QCheckBox::clicked, this, [this] {
+    onMouseRelease(sbos, this, [this] {
         runReaction([this] {
             if (m_ctx.frmMain().Loading || boxValue(sbos) != 1)
                 return;

@@ -102,31 +102,38 @@ TEST_F(LaunchOptionsTest, ExitAfterLaunchDropsReOpenWithoutTheBatchFileAndStores
     EXPECT_EQ(stored("Reopen KIV"), "0");
 }
 
-TEST_F(LaunchOptionsTest, ReOpenAsksForTheBatchFileOnlyWhenClicked)
+TEST_F(LaunchOptionsTest, ReOpenAsksForTheBatchFileOnlyWhenClickedWithTheMouse)
 {
     dialogs.expectMessage(important, "Important");
     page().exital->click();
     ASSERT_TRUE(page().reopenkiv->isEnabled());
 
     dialogs.expectMessage(reopenQuestion, "Re-Open Feature", Msg::Yes);
-    page().reopenkiv->click();
+    mouseClick(page().reopenkiv);
     EXPECT_EQ(box(page().reopenkiv), 1);
     EXPECT_EQ(box(page().usp), 1);
     EXPECT_TRUE(page().cpdl->isEnabled());
     EXPECT_TRUE(page().batchpause->isEnabled());
 
-    page().reopenkiv->click(); // the batch file is on: nothing asked
+    mouseClick(page().reopenkiv); // the batch file is on: nothing asked
     EXPECT_EQ(box(page().reopenkiv), 0);
 
     page().usp->setChecked(false);
     dialogs.expectMessage(reopenQuestion, "Re-Open Feature", Msg::No);
+    mouseClick(page().reopenkiv);
+    EXPECT_EQ(box(page().reopenkiv), 0);
+    EXPECT_EQ(box(page().usp), 0);
+
+    // The keyboard and code change the box without a question.
+    spaceBar(page().reopenkiv);
+    EXPECT_EQ(box(page().reopenkiv), 1);
     page().reopenkiv->click();
     EXPECT_EQ(box(page().reopenkiv), 0);
     EXPECT_EQ(box(page().usp), 0);
 
-    page().reopenkiv->setChecked(true); // by code: no question
+    page().reopenkiv->setChecked(true);
     page().exital->setChecked(false);
-    page().reopenkiv->click(); // disabled: no mouse input
+    mouseClick(page().reopenkiv); // disabled: no mouse input
     EXPECT_EQ(box(page().reopenkiv), 1);
 }
 
@@ -181,18 +188,25 @@ TEST_F(LaunchOptionsTest, EditorBatchFileWarnsWhenTheOpeningScreenIsSuppressed)
 TEST_F(LaunchOptionsTest, SuppressingTheOpeningScreenByMouseGivesItsNotes)
 {
     dialogs.expectMessage(nagNote, "Nag Screen Suppression");
-    page().sbos->click();
-    page().sbos->click(); // off: nothing
+    mouseClick(page().sbos);
+    EXPECT_EQ(box(page().sbos), 1);
+    mouseClick(page().sbos); // off: nothing
+    EXPECT_EQ(box(page().sbos), 0);
 
     page().uspflme->setChecked(true);
     dialogs.expectMessage(suppressionWarning, "Settings Warning").expectMessage(nagNote, "Nag Screen Suppression");
-    page().sbos->click();
+    mouseClick(page().sbos);
 
+    // Turned on by the keyboard or by code: nothing.
     page().sbos->setChecked(false);
-    page().sbos->setChecked(true); // by code: nothing
+    spaceBar(page().sbos);
+    EXPECT_EQ(box(page().sbos), 1);
+    page().sbos->setChecked(false);
+    page().sbos->click();
+    EXPECT_EQ(box(page().sbos), 1);
     page().sbos->setChecked(false);
     main().Loading = true;
-    page().sbos->click();
+    mouseClick(page().sbos);
     EXPECT_EQ(box(page().sbos), 1);
 }
 

@@ -19,8 +19,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -102,6 +105,17 @@ protected:
     {
         return b->checkState() == Qt::Checked ? 1 : b->checkState() == Qt::PartiallyChecked ? 2 : 0;
     }
+    // The player's mouse pressed and released over a check box's click area.
+    static void mouseClick(QCheckBox *b)
+    {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        QTest::mouseClick(b, Qt::LeftButton, {},
+                          b->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, b).center());
+    }
+    // The space bar pressed and released on a check box.
+    static void spaceBar(QCheckBox *b) { QTest::keyClick(b, Qt::Key_Space); }
     static QStringList rows(const QListWidget *list)
     {
         QStringList r;
