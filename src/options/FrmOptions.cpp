@@ -1,5 +1,6 @@
 #include "options/FrmOptions.h"
 
+#include "frame/Help.h"
 #include "frame/LinkLabel.h"
 #include "mainwindow/FrmMain.h"
 
@@ -87,6 +88,9 @@ FrmOptions::FrmOptions(ProgramContext &ctx) : m_ctx(ctx)
     layout->addLayout(buttons);
 
     buildIntroPage();
+
+    connect(Command9, &QPushButton::clicked, this,
+            [this] { Help::showHelpPage(m_ctx, QStringLiteral("Help/Program options.htm")); });
 
     wireConfirmation();
     wireDefaults();

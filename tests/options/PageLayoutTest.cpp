@@ -254,3 +254,26 @@ TEST_F(PageLayoutTest, DisabledGrabLinkLooksDisabled)
 }
 
 } // namespace
+
+namespace {
+
+class PageHelpTest : public OptionsTest {};
+
+// The page's Help button opens its own help page in the browser named on the
+// page, with the page as the browser's one argument.
+TEST_F(PageHelpTest, HelpOpensTheProgramOptionsPageInTheChosenBrowser)
+{
+    QDir().mkpath(programPath("Help"));
+    QFile(programPath("Help/Program options.htm")).open(QIODevice::WriteOnly);
+    const QString browser = scratch("browser");
+    QFile(browser).open(QIODevice::WriteOnly);
+    page().TxtBrowser->setText(browser);
+
+    page().Command9->click();
+
+    ASSERT_EQ(processes.starts.size(), 1);
+    EXPECT_EQ(processes.starts[0].program, browser);
+    EXPECT_EQ(processes.starts[0].arguments, QStringList{programPath("Help/Program options.htm")});
+}
+
+} // namespace
