@@ -44,6 +44,23 @@ QScrollBar *spinner(QWidget *parent, const char *name, int minimum, int maximum)
     bar->setSingleStep(1);
     bar->setPageStep(1);
     bar->setInvertedAppearance(true);
+    // A scroll bar's upper arrow and the trough above its handle step towards
+    // the minimum even when drawn upside down; a spinner's raise the number.
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar](int action) {
+        const int step = bar->singleStep();
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd:
+        case QAbstractSlider::SliderPageStepAdd:
+            bar->setSliderPosition(bar->value() - step);
+            break;
+        case QAbstractSlider::SliderSingleStepSub:
+        case QAbstractSlider::SliderPageStepSub:
+            bar->setSliderPosition(bar->value() + step);
+            break;
+        default:
+            break;
+        }
+    });
     bar->setValue(minimum);
     bar->setFixedHeight(bar->sizeHint().width() * 2);
     return bar;

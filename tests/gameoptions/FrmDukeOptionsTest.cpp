@@ -1,4 +1,5 @@
 #include "GameOptionsFixture.h"
+#include "SpinnerArrows.h"
 
 #include "platform/KivError.h"
 
@@ -100,6 +101,11 @@ TEST_F(FrmDukeOptionsTest, FakePlayersFollowTheSpinnerAndTheBoxEnablesItsFields)
     d.UpDown1->setValue(7);
     EXPECT_EQ(d.txtfake->text(), QStringLiteral("7"));
     d.UpDown1->setValue(9);
+    EXPECT_EQ(d.txtfake->text(), QStringLiteral("8"));
+    d.show();
+    clickArrow(d.UpDown1, Arrow::Lower);
+    EXPECT_EQ(d.txtfake->text(), QStringLiteral("7"));
+    clickArrow(d.UpDown1, Arrow::Upper);
     EXPECT_EQ(d.txtfake->text(), QStringLiteral("8"));
     d.chkfake->setChecked(false);
     for (QWidget *w : std::initializer_list<QWidget *>{d.chkai, d.txtfake, d.Label1, d.UpDown1})
