@@ -4,11 +4,11 @@
 #include "frame/LinkLabel.h"
 #include "frame/Twips.h"
 #include "frame/WebPages.h"
-#include "options/OptionControls.h"
 #include "gameoptions/EpisodeList.h"
 #include "gameoptions/FrmChooseDefault.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
+#include "options/OptionControls.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
@@ -590,7 +590,8 @@ void FrmDukeOptions::mirrorSwitches(QLineEdit *from)
 
 void FrmDukeOptions::screenshotSwitchChanged()
 {
-    m_ctx.writeSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"), QString::number(OptionControls::boxValue(ssenable)));
+    m_ctx.writeSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"),
+                       QString::number(OptionControls::boxValue(ssenable)));
     if (ssenable->checkState() == Qt::Checked) {
         HScroll1->setEnabled(true);
     } else {
@@ -652,10 +653,10 @@ bool FrmDukeOptions::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         if (watched == ConfigFile) {
             const QString text = ConfigFile->text();
-            ConfigFile->setToolTip(
-                text == QLatin1String("DEFAULT")
-                    ? PathRules::host().join(m_ctx.frmOptions().pd->text(), QStringLiteral("DUKE3D.CFG"))
-                    : text);
+            ConfigFile->setToolTip(text == QLatin1String("DEFAULT")
+                                       ? FileSystem::resolveCase(PathRules::host().join(m_ctx.frmOptions().pd->text(),
+                                                                                        QStringLiteral("DUKE3D.CFG")))
+                                       : text);
         } else if (watched == GameCon) {
             GameCon->setToolTip(GameCon->text());
         }

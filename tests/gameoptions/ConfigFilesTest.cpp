@@ -128,11 +128,12 @@ TEST_F(ConfigFilesTest, TheDefaultDialogOffersDuke3dCfgOrAChoiceAtStart)
     EXPECT_EQ(page().ConfigFile->text(), QStringLiteral("kept"));
 }
 
-TEST_F(ConfigFilesTest, TheConDefaultUsesTheGameFolderAsStored)
+TEST_F(ConfigFilesTest, TheConDefaultKeepsTheFolderAsStoredAndNamesItInCapitals)
 {
     QFile::rename(inGame(QStringLiteral("GAME.CON")), inGame(QStringLiteral("game.con")));
     page().GameCon->setText(QString());
-    p.dialogs().expectMessage(QStringLiteral("File Entered as ") + inGame(QStringLiteral("Game.con")),
+    ASSERT_NE(game->path(), game->path().toUpper());
+    p.dialogs().expectMessage(QStringLiteral("File Entered as ") + game->path().toUpper() + QStringLiteral("/Game.con"),
                               QStringLiteral("Defult Game.com File"));
     page().Command18->click();
     EXPECT_EQ(page().GameCon->text(), inGame(QStringLiteral("game.con")));
@@ -183,10 +184,11 @@ TEST_F(ConfigFilesTest, SwitchesRefusesAShortProgramPathABatchSpecialNameAndAMis
 
 TEST_F(ConfigFilesTest, TooltipsShowTheFullValues)
 {
+    QFile::rename(inGame(QStringLiteral("DUKE3D.CFG")), inGame(QStringLiteral("duke3d.cfg")));
     page().ConfigFile->setText(QStringLiteral("DEFAULT"));
     QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
     QCoreApplication::sendEvent(page().ConfigFile, &tip);
-    EXPECT_EQ(page().ConfigFile->toolTip(), inGame(QStringLiteral("DUKE3D.CFG")));
+    EXPECT_EQ(page().ConfigFile->toolTip(), inGame(QStringLiteral("duke3d.cfg")));
     page().GameCon->setText(QStringLiteral("/some/where/MY.CON"));
     QCoreApplication::sendEvent(page().GameCon, &tip);
     EXPECT_EQ(page().GameCon->toolTip(), QStringLiteral("/some/where/MY.CON"));

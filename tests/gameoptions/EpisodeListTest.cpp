@@ -1,7 +1,7 @@
 #include "GameOptionsFixture.h"
 
-#include "gameoptions/EpisodeRows.h"
 #include "SpinnerArrows.h"
+#include "gameoptions/EpisodeRows.h"
 
 namespace {
 
