@@ -480,22 +480,16 @@ void FrmDukeOptions::activated()
 
 void FrmDukeOptions::checkboxes()
 {
-    switch (Conv::toInt16(mpo->text())) {
-    case 1:
+    // Any number other than the four codes, a fraction included, leaves the buttons.
+    const double playerType = Conv::toNumber(mpo->text());
+    if (playerType == 1)
         mpsp->setChecked(true);
-        break;
-    case 2:
+    else if (playerType == 2)
         mpco->setChecked(true);
-        break;
-    case 3:
+    else if (playerType == 3)
         mpdm->setChecked(true);
-        break;
-    case 4:
+    else if (playerType == 4)
         mpol->setChecked(true);
-        break;
-    default:
-        break;
-    }
     Cmbnetmode->setEnabled(Chknetmode->checkState() == Qt::Checked);
     Cmbpktlevel->setEnabled(Chkpktlevel->checkState() == Qt::Checked);
     const double loadOption = Conv::toNumber(lopt);

@@ -152,11 +152,15 @@ TEST_F(FrmDukeOptionsTest, CheckboxesAppliesTheHolders)
     EXPECT_TRUE(d.optepisode->isChecked());
     EXPECT_TRUE(d.lelt->isEnabled());
 
-    d.mpo->setText(QStringLiteral("7"));
-    d.lopt = QStringLiteral("5");
-    d.checkboxes();
-    EXPECT_TRUE(d.mpol->isChecked());
-    EXPECT_TRUE(d.optepisode->isChecked());
+    for (const char *other : {"7", "1.4", "99999", "-1"}) {
+        SCOPED_TRACE(other);
+        d.mpo->setText(QLatin1String(other));
+        d.lopt = QStringLiteral("5");
+        d.checkboxes();
+        EXPECT_TRUE(d.mpol->isChecked());
+        EXPECT_EQ(d.mpo->text(), QLatin1String(other));
+        EXPECT_TRUE(d.optepisode->isChecked());
+    }
 
     d.mpo->setText(QStringLiteral("x"));
     EXPECT_THROW(d.checkboxes(), KivError);
