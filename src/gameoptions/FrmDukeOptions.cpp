@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -198,6 +199,9 @@ void FrmDukeOptions::buildPlayerTab()
     }
     for (QLineEdit *box : {ConfigFile, GameCon})
         box->installEventFilter(this);
+    // The browse buttons answer the release of any mouse button.
+    for (QPushButton *b : {command5, Command15})
+        b->installEventFilter(this);
     dgrid->addWidget(configLabel, 0, 0);
     dgrid->addWidget(ConfigFile, 0, 1);
     dgrid->addWidget(command5, 0, 2);
@@ -653,6 +657,16 @@ bool FrmDukeOptions::eventFilter(QObject *watched, QEvent *event)
                                        : text);
         } else if (watched == GameCon) {
             GameCon->setToolTip(GameCon->text());
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease && (watched == command5 || watched == Command15)) {
+        // The left button comes through the button's own released signal.
+        const auto *release = static_cast<QMouseEvent *>(event);
+        if (release->button() != Qt::LeftButton) {
+            if (watched == command5)
+                browseConfig();
+            else
+                browseGameCon();
+            return true;
         }
     } else if (event->type() == QEvent::MouseMove && watched == taboptions) {
         m_ctx.frmMain().SubMouseMove();

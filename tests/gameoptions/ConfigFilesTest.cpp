@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
+#include <QTest>
 
 namespace {
 
@@ -98,6 +99,17 @@ TEST_F(ConfigFilesTest, BrowsingTakesAnExistingFileAndIgnoresCancel)
     page().Command15->click();
     EXPECT_EQ(page().ConfigFile->text(), inGame(QStringLiteral("MULTI.CFG")));
     EXPECT_EQ(page().GameCon->text(), inGame(QStringLiteral("GAME.CON")));
+
+    // Any mouse button's release browses, as the left one does.
+    game->withFile(QStringLiteral("MY.CON"));
+    page().show();
+    p.dialogs()
+        .expectOpenFile(QStringLiteral("Select Game.con File"), inGame(QStringLiteral("MY.CON")))
+        .expectOpenFile(QStringLiteral("Select Config File"), QString());
+    QTest::mouseClick(page().Command15, Qt::RightButton);
+    QTest::mouseClick(page().command5, Qt::MiddleButton);
+    EXPECT_EQ(page().GameCon->text(), inGame(QStringLiteral("MY.CON")));
+    EXPECT_EQ(page().ConfigFile->text(), inGame(QStringLiteral("MULTI.CFG")));
 }
 
 TEST_F(ConfigFilesTest, TheDefaultDialogOffersDuke3dCfgOrAChoiceAtStart)
