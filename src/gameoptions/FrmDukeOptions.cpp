@@ -293,8 +293,10 @@ void FrmDukeOptions::buildAdvancedTab()
     auto *mgrid = new QGridLayout(misc);
     chkfake = named(new QCheckBox(QStringLiteral("Use Fake Multiplayer Mode"), misc), "chkfake");
     txtfake = named(new QLineEdit(misc), "txtfake");
+    // Read-only, so only code fills it, and always with one digit once the
+    // change reaction has settled it; a length limit would cut a " 5" set by
+    // code to a blank before the reaction could read the number.
     txtfake->setReadOnly(true);
-    txtfake->setMaxLength(1);
     txtfake->setText(QStringLiteral("2"));
     txtfake->setMaximumWidth(txtfake->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 12);
     UpDown1 = spinner(misc, "UpDown1", 2, 8);
@@ -568,7 +570,14 @@ void FrmDukeOptions::fakeCountChanged()
         txtfake->setText(QStringLiteral("2"));
         return;
     }
-    UpDown1->setValue(Conv::roundToInt16(count));
+    // The box holds the count's digit only, as the episode and level boxes do.
+    const qint16 whole = Conv::roundToInt16(count);
+    const QString plain = QString::number(whole);
+    if (txtfake->text() != plain) {
+        txtfake->setText(plain);
+        return;
+    }
+    UpDown1->setValue(whole);
 }
 
 void FrmDukeOptions::mirrorSwitches(QLineEdit *from)

@@ -124,6 +124,18 @@ TEST_F(FrmDukeOptionsTest, AFakePlayerCountOutsideTwoToEightFallsBackToTwo)
     EXPECT_EQ(page().txtfake->text(), QStringLiteral("2"));
 }
 
+TEST_F(FrmDukeOptionsTest, AFakePlayerCountSetByCodeKeepsItsLeadingNumber)
+{
+    FrmDukeOptions &d = page();
+    const std::pair<const char *, int> cases[] = {{" 5", 5}, {"6x", 6}, {"7 ", 7}, {"3.0", 3}};
+    for (const auto &[set, count] : cases) {
+        SCOPED_TRACE(set);
+        d.txtfake->setText(QLatin1String(set)); // no message: the scripted dialogs fail on any
+        EXPECT_EQ(d.txtfake->text(), QString::number(count));
+        EXPECT_EQ(d.UpDown1->value(), count);
+    }
+}
+
 TEST_F(FrmDukeOptionsTest, EnableBoxesDoNotUndoAnUnsavedEpisodeChoice)
 {
     FrmDukeOptions &d = page();
