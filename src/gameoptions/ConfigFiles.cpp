@@ -96,8 +96,8 @@ void FrmDukeOptions::browseDataFile(QLineEdit *box, const QString &title, const 
         if (!chosen.isEmpty() && FileSystem::exists(chosen))
             box->setText(QFileInfo(chosen).absoluteFilePath());
     } catch (const KivError &e) {
-        m_ctx.reportFault(FaultReport{location, QString::number(step), QString::number(e.number()),
-                                      QStringLiteral("1"), QString(), {}});
+        m_ctx.reportFault(FaultReport{
+            location, QString::number(step), QString::number(e.number()), QStringLiteral("1"), QString(), {}});
     }
 }
 
@@ -136,7 +136,9 @@ void FrmDukeOptions::defaultGameCon()
 {
     const QString pd = m_ctx.frmOptions().pd->text();
     GameCon->setText(inGameFolder(m_ctx, QStringLiteral("GAME.CON")));
-    m_ctx.msgBox(QStringLiteral("File Entered as ") + PathRules::host().join(pd, QStringLiteral("Game.con")),
+    // The message has always named the folder in capitals; only the field
+    // keeps the folder as stored.
+    m_ctx.msgBox(QStringLiteral("File Entered as ") + PathRules::host().join(pd.toUpper(), QStringLiteral("Game.con")),
                  Msg::OkOnly, Msg::Information, QStringLiteral("Defult Game.com File"));
 }
 

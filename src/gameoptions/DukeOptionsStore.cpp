@@ -43,6 +43,14 @@ QString indexValue(const QComboBox *list)
     return QString::number(list->currentIndex());
 }
 
+// A number that passed its test goes into its box as plain digits: the boxes
+// hold one or two characters, and a stored " 5" or "1e1" cut to that length
+// would read as another number.
+QString wholeNumber(double n)
+{
+    return QString::number(Conv::roundToInt16(n));
+}
+
 // A stored value that fails its own test: the code names it in the message.
 struct CorruptValue {
     int code;
@@ -77,7 +85,7 @@ void FrmDukeOptions::LoadDOFromReg()
             const double n = Conv::toNumber(level);
             if (n < 1 || n > 99)
                 failWith(55);
-            lelt->setText(level);
+            lelt->setText(wholeNumber(n));
         }
         step = 15;
         {
@@ -85,7 +93,7 @@ void FrmDukeOptions::LoadDOFromReg()
             const double n = Conv::toNumber(episode);
             if (n < 1 || n > 99)
                 failWith(50);
-            leet->setText(episode);
+            leet->setText(wholeNumber(n));
         }
         step = 16;
         mpo->setText(read("MultiPlayOption", QStringLiteral("1")));
@@ -140,7 +148,7 @@ void FrmDukeOptions::LoadDOFromReg()
             const double n = Conv::leadingNumber(players);
             if (n < 2 || n > 8)
                 failWith(90);
-            txtfake->setText(players);
+            txtfake->setText(wholeNumber(n));
         }
         step = 38;
         filecoms::CheckConfigFiles(m_ctx);

@@ -4,11 +4,11 @@
 #include "frame/LinkLabel.h"
 #include "frame/Twips.h"
 #include "frame/WebPages.h"
-#include "options/OptionControls.h"
 #include "gameoptions/EpisodeList.h"
 #include "gameoptions/FrmChooseDefault.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
+#include "options/OptionControls.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -44,6 +45,23 @@ QScrollBar *spinner(QWidget *parent, const char *name, int minimum, int maximum)
     bar->setSingleStep(1);
     bar->setPageStep(1);
     bar->setInvertedAppearance(true);
+    // A scroll bar's upper arrow and the trough above its handle step towards
+    // the minimum even when drawn upside down; a spinner's raise the number.
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar](int action) {
+        const int step = bar->singleStep();
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd:
+        case QAbstractSlider::SliderPageStepAdd:
+            bar->setSliderPosition(bar->value() - step);
+            break;
+        case QAbstractSlider::SliderSingleStepSub:
+        case QAbstractSlider::SliderPageStepSub:
+            bar->setSliderPosition(bar->value() + step);
+            break;
+        default:
+            break;
+        }
+    });
     bar->setValue(minimum);
     bar->setFixedHeight(bar->sizeHint().width() * 2);
     return bar;
@@ -181,6 +199,9 @@ void FrmDukeOptions::buildPlayerTab()
     }
     for (QLineEdit *box : {ConfigFile, GameCon})
         box->installEventFilter(this);
+    // The browse buttons answer the release of any mouse button.
+    for (QPushButton *b : {command5, Command15})
+        b->installEventFilter(this);
     dgrid->addWidget(configLabel, 0, 0);
     dgrid->addWidget(ConfigFile, 0, 1);
     dgrid->addWidget(command5, 0, 2);
@@ -272,8 +293,10 @@ void FrmDukeOptions::buildAdvancedTab()
     auto *mgrid = new QGridLayout(misc);
     chkfake = named(new QCheckBox(QStringLiteral("Use Fake Multiplayer Mode"), misc), "chkfake");
     txtfake = named(new QLineEdit(misc), "txtfake");
+    // Read-only, so only code fills it, and always with one digit once the
+    // change reaction has settled it; a length limit would cut a " 5" set by
+    // code to a blank before the reaction could read the number.
     txtfake->setReadOnly(true);
-    txtfake->setMaxLength(1);
     txtfake->setText(QStringLiteral("2"));
     txtfake->setMaximumWidth(txtfake->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 12);
     UpDown1 = spinner(misc, "UpDown1", 2, 8);
@@ -463,22 +486,16 @@ void FrmDukeOptions::activated()
 
 void FrmDukeOptions::checkboxes()
 {
-    switch (Conv::toInt16(mpo->text())) {
-    case 1:
+    // Any number other than the four codes, a fraction included, leaves the buttons.
+    const double playerType = Conv::toNumber(mpo->text());
+    if (playerType == 1)
         mpsp->setChecked(true);
-        break;
-    case 2:
+    else if (playerType == 2)
         mpco->setChecked(true);
-        break;
-    case 3:
+    else if (playerType == 3)
         mpdm->setChecked(true);
-        break;
-    case 4:
+    else if (playerType == 4)
         mpol->setChecked(true);
-        break;
-    default:
-        break;
-    }
     Cmbnetmode->setEnabled(Chknetmode->checkState() == Qt::Checked);
     Cmbpktlevel->setEnabled(Chkpktlevel->checkState() == Qt::Checked);
     const double loadOption = Conv::toNumber(lopt);
@@ -553,7 +570,14 @@ void FrmDukeOptions::fakeCountChanged()
         txtfake->setText(QStringLiteral("2"));
         return;
     }
-    UpDown1->setValue(Conv::roundToInt16(count));
+    // The box holds the count's digit only, as the episode and level boxes do.
+    const qint16 whole = Conv::roundToInt16(count);
+    const QString plain = QString::number(whole);
+    if (txtfake->text() != plain) {
+        txtfake->setText(plain);
+        return;
+    }
+    UpDown1->setValue(whole);
 }
 
 void FrmDukeOptions::mirrorSwitches(QLineEdit *from)
@@ -573,7 +597,8 @@ void FrmDukeOptions::mirrorSwitches(QLineEdit *from)
 
 void FrmDukeOptions::screenshotSwitchChanged()
 {
-    m_ctx.writeSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"), QString::number(OptionControls::boxValue(ssenable)));
+    m_ctx.writeSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"),
+                       QString::number(OptionControls::boxValue(ssenable)));
     if (ssenable->checkState() == Qt::Checked) {
         HScroll1->setEnabled(true);
     } else {
@@ -635,12 +660,22 @@ bool FrmDukeOptions::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         if (watched == ConfigFile) {
             const QString text = ConfigFile->text();
-            ConfigFile->setToolTip(
-                text == QLatin1String("DEFAULT")
-                    ? PathRules::host().join(m_ctx.frmOptions().pd->text(), QStringLiteral("DUKE3D.CFG"))
-                    : text);
+            ConfigFile->setToolTip(text == QLatin1String("DEFAULT")
+                                       ? FileSystem::resolveCase(PathRules::host().join(m_ctx.frmOptions().pd->text(),
+                                                                                        QStringLiteral("DUKE3D.CFG")))
+                                       : text);
         } else if (watched == GameCon) {
             GameCon->setToolTip(GameCon->text());
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease && (watched == command5 || watched == Command15)) {
+        // The left button comes through the button's own released signal.
+        const auto *release = static_cast<QMouseEvent *>(event);
+        if (release->button() != Qt::LeftButton) {
+            if (watched == command5)
+                browseConfig();
+            else
+                browseGameCon();
+            return true;
         }
     } else if (event->type() == QEvent::MouseMove && watched == taboptions) {
         m_ctx.frmMain().SubMouseMove();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
+#include <QTest>
 
 namespace {
 
@@ -98,6 +99,17 @@ TEST_F(ConfigFilesTest, BrowsingTakesAnExistingFileAndIgnoresCancel)
     page().Command15->click();
     EXPECT_EQ(page().ConfigFile->text(), inGame(QStringLiteral("MULTI.CFG")));
     EXPECT_EQ(page().GameCon->text(), inGame(QStringLiteral("GAME.CON")));
+
+    // Any mouse button's release browses, as the left one does.
+    game->withFile(QStringLiteral("MY.CON"));
+    page().show();
+    p.dialogs()
+        .expectOpenFile(QStringLiteral("Select Game.con File"), inGame(QStringLiteral("MY.CON")))
+        .expectOpenFile(QStringLiteral("Select Config File"), QString());
+    QTest::mouseClick(page().Command15, Qt::RightButton);
+    QTest::mouseClick(page().command5, Qt::MiddleButton);
+    EXPECT_EQ(page().GameCon->text(), inGame(QStringLiteral("MY.CON")));
+    EXPECT_EQ(page().ConfigFile->text(), inGame(QStringLiteral("MULTI.CFG")));
 }
 
 TEST_F(ConfigFilesTest, TheDefaultDialogOffersDuke3dCfgOrAChoiceAtStart)
@@ -128,11 +140,12 @@ TEST_F(ConfigFilesTest, TheDefaultDialogOffersDuke3dCfgOrAChoiceAtStart)
     EXPECT_EQ(page().ConfigFile->text(), QStringLiteral("kept"));
 }
 
-TEST_F(ConfigFilesTest, TheConDefaultUsesTheGameFolderAsStored)
+TEST_F(ConfigFilesTest, TheConDefaultKeepsTheFolderAsStoredAndNamesItInCapitals)
 {
     QFile::rename(inGame(QStringLiteral("GAME.CON")), inGame(QStringLiteral("game.con")));
     page().GameCon->setText(QString());
-    p.dialogs().expectMessage(QStringLiteral("File Entered as ") + inGame(QStringLiteral("Game.con")),
+    ASSERT_NE(game->path(), game->path().toUpper());
+    p.dialogs().expectMessage(QStringLiteral("File Entered as ") + game->path().toUpper() + QStringLiteral("/Game.con"),
                               QStringLiteral("Defult Game.com File"));
     page().Command18->click();
     EXPECT_EQ(page().GameCon->text(), inGame(QStringLiteral("game.con")));
@@ -183,10 +196,11 @@ TEST_F(ConfigFilesTest, SwitchesRefusesAShortProgramPathABatchSpecialNameAndAMis
 
 TEST_F(ConfigFilesTest, TooltipsShowTheFullValues)
 {
+    QFile::rename(inGame(QStringLiteral("DUKE3D.CFG")), inGame(QStringLiteral("duke3d.cfg")));
     page().ConfigFile->setText(QStringLiteral("DEFAULT"));
     QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
     QCoreApplication::sendEvent(page().ConfigFile, &tip);
-    EXPECT_EQ(page().ConfigFile->toolTip(), inGame(QStringLiteral("DUKE3D.CFG")));
+    EXPECT_EQ(page().ConfigFile->toolTip(), inGame(QStringLiteral("duke3d.cfg")));
     page().GameCon->setText(QStringLiteral("/some/where/MY.CON"));
     QCoreApplication::sendEvent(page().GameCon, &tip);
     EXPECT_EQ(page().GameCon->toolTip(), QStringLiteral("/some/where/MY.CON"));

@@ -170,11 +170,29 @@ TEST(DukeOptionsStoreCorrupt, EachCorruptValueResetsAndStoresTheDefaults)
     }
 }
 
-TEST_F(DukeOptionsStoreTest, ValuesThatOnlyBeginWithANumberPassWhereTheLeadingNumberCounts)
+TEST(DukeOptionsStoreNumbers, StoredNumbersReachTheirBoxesAsTheNumberTheyPassedAs)
 {
-    p.store(section, QStringLiteral("Number Players"), QStringLiteral("5x"));
-    page().LoadDOFromReg();
-    EXPECT_EQ(page().txtfake->text(), QStringLiteral("5"));
+    struct Row {
+        const char *key;
+        const char *value;
+        const char *shown;
+    };
+    const Row rows[] = {
+        {"Number Players", "5x", "5"}, {"Number Players", " 5", "5"}, {"Number Players", "7.5", "8"},
+        {"Level No.", "  7", "7"},     {"Level No.", "1e1", "10"},    {"Level No.", "12", "12"},
+        {"Episode No.", " 3 ", "3"},   {"Episode No.", "4.0", "4"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.key) + " = '" + row.value + "'");
+        GameRun run;
+        run.p.store(section, QLatin1String(row.key), QLatin1String(row.value));
+        run.page().LoadDOFromReg(); // no message: the scripted dialogs fail on any
+        const QString key = QLatin1String(row.key);
+        QLineEdit *box = key == QLatin1String("Number Players") ? run.page().txtfake
+                         : key == QLatin1String("Level No.")    ? run.page().lelt
+                                                                : run.page().leet;
+        EXPECT_EQ(box->text(), QLatin1String(row.shown));
+    }
 }
 
 TEST_F(DukeOptionsStoreTest, CorruptResetWithoutAConfigFileRefusesOkButStillStoresTheDefaults)

@@ -1,5 +1,6 @@
 #include "GameOptionsFixture.h"
 
+#include "SpinnerArrows.h"
 #include "gameoptions/EpisodeRows.h"
 
 namespace {
@@ -146,14 +147,26 @@ TEST_F(EpisodeListTest, ABoxHoldingANumberFollowedByLettersKeepsItsNumber)
 TEST_F(EpisodeListTest, SpinnersStepTheBoxesUpToNinetyNine)
 {
     FrmDukeOptions &d = page();
+    d.optepisode->setChecked(true);
+    d.show();
     d.lees->setValue(98);
     EXPECT_EQ(d.leet->text(), QStringLiteral("98"));
-    d.lees->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    clickArrow(d.lees, Arrow::Upper);
     EXPECT_EQ(d.leet->text(), QStringLiteral("99"));
-    d.lees->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    clickArrow(d.lees, Arrow::Upper);
     EXPECT_EQ(d.leet->text(), QStringLiteral("99"));
+    clickArrow(d.lees, Arrow::Lower);
+    EXPECT_EQ(d.leet->text(), QStringLiteral("98"));
     d.lels->setValue(4);
     EXPECT_EQ(d.lelt->text(), QStringLiteral("4"));
+    clickArrow(d.lels, Arrow::Upper);
+    EXPECT_EQ(d.lelt->text(), QStringLiteral("5"));
+    d.lels->setValue(1);
+    clickArrow(d.lels, Arrow::Lower);
+    EXPECT_EQ(d.lelt->text(), QStringLiteral("1"));
+    // The keyboard's up key raises the number as the upper arrow does.
+    QTest::keyClick(d.lels, Qt::Key_Up);
+    EXPECT_EQ(d.lelt->text(), QStringLiteral("2"));
 }
 
 TEST_F(EpisodeListTest, AnEmptiedBoxTakesItsSpinnerNumberBackWhenSaved)

@@ -1,4 +1,5 @@
 #include "GameOptionsFixture.h"
+#include "SpinnerArrows.h"
 
 #include "platform/KivError.h"
 
@@ -101,6 +102,11 @@ TEST_F(FrmDukeOptionsTest, FakePlayersFollowTheSpinnerAndTheBoxEnablesItsFields)
     EXPECT_EQ(d.txtfake->text(), QStringLiteral("7"));
     d.UpDown1->setValue(9);
     EXPECT_EQ(d.txtfake->text(), QStringLiteral("8"));
+    d.show();
+    clickArrow(d.UpDown1, Arrow::Lower);
+    EXPECT_EQ(d.txtfake->text(), QStringLiteral("7"));
+    clickArrow(d.UpDown1, Arrow::Upper);
+    EXPECT_EQ(d.txtfake->text(), QStringLiteral("8"));
     d.chkfake->setChecked(false);
     for (QWidget *w : std::initializer_list<QWidget *>{d.chkai, d.txtfake, d.Label1, d.UpDown1})
         EXPECT_FALSE(w->isEnabled());
@@ -116,6 +122,18 @@ TEST_F(FrmDukeOptionsTest, AFakePlayerCountOutsideTwoToEightFallsBackToTwo)
                               QStringLiteral("Player Error"));
     page().txtfake->setText(QStringLiteral("x"));
     EXPECT_EQ(page().txtfake->text(), QStringLiteral("2"));
+}
+
+TEST_F(FrmDukeOptionsTest, AFakePlayerCountSetByCodeKeepsItsLeadingNumber)
+{
+    FrmDukeOptions &d = page();
+    const std::pair<const char *, int> cases[] = {{" 5", 5}, {"6x", 6}, {"7 ", 7}, {"3.0", 3}};
+    for (const auto &[set, count] : cases) {
+        SCOPED_TRACE(set);
+        d.txtfake->setText(QLatin1String(set)); // no message: the scripted dialogs fail on any
+        EXPECT_EQ(d.txtfake->text(), QString::number(count));
+        EXPECT_EQ(d.UpDown1->value(), count);
+    }
 }
 
 TEST_F(FrmDukeOptionsTest, EnableBoxesDoNotUndoAnUnsavedEpisodeChoice)
@@ -146,11 +164,15 @@ TEST_F(FrmDukeOptionsTest, CheckboxesAppliesTheHolders)
     EXPECT_TRUE(d.optepisode->isChecked());
     EXPECT_TRUE(d.lelt->isEnabled());
 
-    d.mpo->setText(QStringLiteral("7"));
-    d.lopt = QStringLiteral("5");
-    d.checkboxes();
-    EXPECT_TRUE(d.mpol->isChecked());
-    EXPECT_TRUE(d.optepisode->isChecked());
+    for (const char *other : {"7", "1.4", "99999", "-1"}) {
+        SCOPED_TRACE(other);
+        d.mpo->setText(QLatin1String(other));
+        d.lopt = QStringLiteral("5");
+        d.checkboxes();
+        EXPECT_TRUE(d.mpol->isChecked());
+        EXPECT_EQ(d.mpo->text(), QLatin1String(other));
+        EXPECT_TRUE(d.optepisode->isChecked());
+    }
 
     d.mpo->setText(QStringLiteral("x"));
     EXPECT_THROW(d.checkboxes(), KivError);
