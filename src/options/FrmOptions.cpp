@@ -62,8 +62,6 @@ FrmOptions::FrmOptions(ProgramContext &ctx) : m_ctx(ctx)
     setModal(true);
 
     auto *layout = new QVBoxLayout(this);
-    // A fixed border: the player cannot resize the page.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     SSTab1 = named(new QTabWidget(this), "SSTab1");
     layout->addWidget(SSTab1);
 
@@ -88,6 +86,13 @@ FrmOptions::FrmOptions(ProgramContext &ctx) : m_ctx(ctx)
     layout->addLayout(buttons);
 
     buildIntroPage();
+
+    // A fixed border: the player cannot resize the page, and it keeps one size
+    // whichever tab is shown (wrapped notes would otherwise change it).
+    for (int tab = 0; tab < SSTab1->count(); ++tab)
+        SSTab1->widget(tab)->adjustSize();
+    adjustSize();
+    setFixedSize(size());
 
     connect(Command9, &QPushButton::clicked, this,
             [this] { Help::showHelpPage(m_ctx, QStringLiteral("Help/Program options.htm")); });
