@@ -48,18 +48,6 @@ QByteArray bytesOf(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-// A message with its buttons and icon checked too.
-void expectBox(ScriptedDialogs &dialogs, const QString &text, const QString &title, Msg::Buttons buttons,
-               Msg::Icon icon, Msg::Answer answer = Msg::Ok)
-{
-    dialogs.expectMessageWith([=](const MessageRequest &r) {
-        EXPECT_EQ(r.text.toStdString(), text.toStdString());
-        EXPECT_EQ(r.title.toStdString(), title.toStdString());
-        EXPECT_EQ(r.buttons, buttons) << title.toStdString();
-        EXPECT_EQ(r.icon, icon) << title.toStdString();
-        return answer;
-    });
-}
 
 class GameDetection : public ::testing::Test {
 protected:
@@ -107,7 +95,7 @@ TEST_P(GameEditionOnDisk, IsToldFromTheGroupFileSize)
     // Start from the other edition, so that the result shows.
     (expected == QLatin1String("sw") ? page().regfull : page().regsw)->setChecked(true);
     if (expected == QLatin1String("ask"))
-        expectBox(p.dialogs(), EditionText, EditionTitle, Msg::YesNo, Msg::Question, Msg::Yes);
+        p.dialogs().expectBox(EditionText, EditionTitle, Msg::YesNo, Msg::Question, Msg::Yes);
     page().pdf->setText(game.file(QStringLiteral("DUKE3D.EXE")));
 
     page().enteredduke();
@@ -132,7 +120,7 @@ TEST_F(GameDetection, AskedEditionNoMeansShareware)
     main().firsttimeload = true;
     game.withConfig(configWithVersion(QStringLiteral("1.3D")));
     page().regfull->setChecked(true);
-    expectBox(p.dialogs(), EditionText, EditionTitle, Msg::YesNo, Msg::Question, Msg::No);
+    p.dialogs().expectBox(EditionText, EditionTitle, Msg::YesNo, Msg::Question, Msg::No);
     page().pdf->setText(game.file(QStringLiteral("DUKE3D.EXE")));
     page().enteredduke();
     EXPECT_TRUE(page().regsw->isChecked());
@@ -152,7 +140,7 @@ TEST_F(GameDetection, AnOldVersionShowsTheUpgradeTip)
 {
     game.withConfig(configWithVersion(QStringLiteral("1.2")));
     enterProgram();
-    expectBox(p.dialogs(), TipText, QStringLiteral("KIV Tip"), Msg::OkOnly, Msg::Information);
+    p.dialogs().expectBox(TipText, QStringLiteral("KIV Tip"), Msg::OkOnly, Msg::Information);
     page().Command1->click();
     EXPECT_EQ(page().cvno->currentIndex(), 2);
 }
@@ -161,7 +149,7 @@ TEST_F(GameDetection, MissingOrShortConfigFileGivesTheNotFoundMessageAndAtomic)
 {
     enterProgram();
     page().cvno->setCurrentIndex(3);
-    expectBox(p.dialogs(), NotFoundText, NotFoundTitle, Msg::OkOnly, Msg::Exclamation);
+    p.dialogs().expectBox(NotFoundText, NotFoundTitle, Msg::OkOnly, Msg::Exclamation);
     page().version();
     EXPECT_EQ(page().cvno->currentIndex(), 4);
 
@@ -185,8 +173,7 @@ TEST_F(GameDetection, UnreadableConfigFileKeepsTheSelection)
     QDir(game.path()).mkdir(QStringLiteral("DUKE3D.CFG")); // exists, but cannot be read as a file
     enterProgram();
     page().cvno->setCurrentIndex(3);
-    expectBox(p.dialogs(),
-              QStringLiteral("    An Error occured determining the Duke3D.exe Version...\r\n"
+    p.dialogs().expectBox(QStringLiteral("    An Error occured determining the Duke3D.exe Version...\r\n"
                              "You must manually select the version from the `general Settings` section."),
               QStringLiteral("Version Error"), Msg::OkOnly, Msg::Exclamation);
     page().version();
@@ -201,8 +188,7 @@ TEST_F(GameDetection, NoGameFolderMeansNoVersion)
     EXPECT_EQ(page().cvno->currentIndex(), 2);
     main().Loading = false;
 
-    expectBox(p.dialogs(),
-              QStringLiteral("You Must Enter The Duke3D.exe Location in the File Locations Section first..."),
+    p.dialogs().expectBox(QStringLiteral("You Must Enter The Duke3D.exe Location in the File Locations Section first..."),
               QStringLiteral("Version Error"), Msg::OkOnly, Msg::Exclamation);
     page().Command1->click();
     page().pd->setText(p.scratch(QStringLiteral("gone")));
@@ -217,7 +203,7 @@ TEST_F(GameDetection, VersionListTipsOnlyOutsideStartUpAndBelowV13d)
     main().Loading = true;
     page().cvno->setCurrentIndex(4);
     main().Loading = false;
-    expectBox(p.dialogs(), QStringLiteral("You must enter the Duke3D.exe location first"),
+    p.dialogs().expectBox(QStringLiteral("You must enter the Duke3D.exe location first"),
               QStringLiteral("Cannot find Duke3d.exe"), Msg::OkOnly, Msg::Exclamation);
     page().cvno->setCurrentIndex(1);
     EXPECT_EQ(page().cvno->currentIndex(), 1);
@@ -240,9 +226,9 @@ TEST_F(GameDetection, NewProgramOutsideFirstRunRepointsGameOptionsAndBacksUp)
         .withFile(QStringLiteral("user.con"), "user con");
     page().regfull->setChecked(true);
     const QString backups = p.programPath(QStringLiteral("Data/V13dSW"));
-    expectBox(p.dialogs(), NewLocationText, QStringLiteral("New Duke Nukem Location"), Msg::YesNo, Msg::Question,
+    p.dialogs().expectBox(NewLocationText, QStringLiteral("New Duke Nukem Location"), Msg::YesNo, Msg::Question,
               Msg::Yes);
-    expectBox(p.dialogs(), BackupText, QStringLiteral("Backup Data"), Msg::YesNo, Msg::Information, Msg::Yes);
+    p.dialogs().expectBox(BackupText, QStringLiteral("Backup Data"), Msg::YesNo, Msg::Information, Msg::Yes);
     p.dialogs().expectMessage(QStringLiteral("Backups Stored at ") + backups, QStringLiteral("Finished"));
     // A game program was set before, so the game options can rebuild their switches.
     enterProgram();
@@ -310,8 +296,7 @@ TEST_F(GameDetection, EnterInTheProgramBoxDetectsOrWarns)
 {
     page().pd->setText(QStringLiteral("/somewhere"));
     page().pdf->setText(game.file(QStringLiteral("MISSING.EXE")));
-    expectBox(p.dialogs(),
-              QStringLiteral("The Duke Nukem Program Location does not Exist... \r\n"
+    p.dialogs().expectBox(QStringLiteral("The Duke Nukem Program Location does not Exist... \r\n"
                              "Please Check the Path in the Options Page."),
               QStringLiteral("File Error"), Msg::OkOnly, Msg::Exclamation);
     EXPECT_TRUE(pressEnter(page().pdf));
@@ -429,7 +414,7 @@ TEST_F(GameDetection, DisplayRefusesNamesThatWouldChangeTheBatchFile)
     odd.withProgram(QStringLiteral("DUKE3D.EXE"));
     page().pdf->setText(odd.file(QStringLiteral("DUKE3D.EXE")));
     page().SubUpdatePaths();
-    expectBox(p.dialogs(), QStringLiteral("Unable to Display version screen..."), QStringLiteral("Load Error  3"),
+    p.dialogs().expectBox(QStringLiteral("Unable to Display version screen..."), QStringLiteral("Load Error  3"),
               Msg::OkOnly, Msg::Exclamation);
     page().Command5->click();
     EXPECT_TRUE(p.processes().starts.isEmpty());
@@ -444,7 +429,7 @@ TEST_F(GameDetection, DisplayReportsAFailedStartAndMissingProgram)
     page().Command5->click();
 
     page().pdf->setText(game.file(QStringLiteral("GONE.EXE")));
-    expectBox(p.dialogs(), QStringLiteral("You must Select a valid Duke Nukem Program Location First..."),
+    p.dialogs().expectBox(QStringLiteral("You must Select a valid Duke Nukem Program Location First..."),
               QStringLiteral("Not Specified"), Msg::OkOnly, Msg::Information);
     page().Command5->click();
     page().pdf->clear();
@@ -452,8 +437,7 @@ TEST_F(GameDetection, DisplayReportsAFailedStartAndMissingProgram)
                               QStringLiteral("Not Specified"));
     page().Command5->click();
 
-    expectBox(p.dialogs(),
-              QStringLiteral("You must select a valid Duke3D.exe Location from the `File Locations' Tab First."),
+    p.dialogs().expectBox(QStringLiteral("You must select a valid Duke3D.exe Location from the `File Locations' Tab First."),
               QStringLiteral("Duke3D.exe File not found"), Msg::OkOnly, Msg::Exclamation);
     page().dvnumber();
 }

@@ -41,17 +41,6 @@ const QString BackupTitle = QStringLiteral("Backup Data");
 const QString BuildNotice =
     QStringLiteral("Note: This Feature Should be Left Blank if you are Using the Build Editor...");
 
-void expectBox(ScriptedDialogs &dialogs, const QString &text, const QString &title, Msg::Buttons buttons,
-               Msg::Icon icon, Msg::Answer answer = Msg::Ok)
-{
-    dialogs.expectMessageWith([=](const MessageRequest &r) {
-        EXPECT_EQ(r.text.toStdString(), text.toStdString());
-        EXPECT_EQ(r.title.toStdString(), title.toStdString());
-        EXPECT_EQ(r.buttons, buttons) << title.toStdString();
-        EXPECT_EQ(r.icon, icon) << title.toStdString();
-        return answer;
-    });
-}
 
 // An environment variable set for one test.
 class EnvOverride {
@@ -172,7 +161,7 @@ TEST_F(Locations, HoveringABoxShowsItsWholeText)
 
 TEST_F(Locations, EnteringAMapEditorArgumentBoxShowsTheNoticeEachTime)
 {
-    expectBox(p.dialogs(), BuildNotice, ProgramContext::programTitle(), Msg::OkOnly, Msg::Information);
+    p.dialogs().expectBox(BuildNotice, ProgramContext::programTitle(), Msg::OkOnly, Msg::Information);
     p.dialogs().expectMessage(BuildNotice, ProgramContext::programTitle());
     p.dialogs().expectMessage(BuildNotice, ProgramContext::programTitle());
     focus(page().sbf, QEvent::FocusIn);
@@ -191,7 +180,7 @@ TEST_F(Locations, GameProgramBrowseChangesTheLocationOnlyWhenOneIsChosen)
     page().pd->setText(QStringLiteral("/old"));
 
     // Cancel on the warning: no dialog.
-    expectBox(p.dialogs(), BrowseWarning, WarningTitle, Msg::OkCancel, Msg::Exclamation, Msg::Cancel);
+    p.dialogs().expectBox(BrowseWarning, WarningTitle, Msg::OkCancel, Msg::Exclamation, Msg::Cancel);
     page().Command21->click();
     // OK on the warning, Cancel in the dialog: the next OK must not end the program.
     p.dialogs().expectMessage(BrowseWarning, WarningTitle, Msg::Ok);
@@ -235,7 +224,7 @@ TEST_F(Locations, AChosenFileThatDoesNotExistIsRefused)
 {
     page().npdf->setText(QStringLiteral("/kept"));
     p.dialogs().expectOpenFile(QStringLiteral("Select the Text Viewer Program file"), p.scratch("nothing.exe"));
-    expectBox(p.dialogs(), QStringLiteral("     That File does not Exist...    "), QStringLiteral("File Error"),
+    p.dialogs().expectBox(QStringLiteral("     That File does not Exist...    "), QStringLiteral("File Error"),
               Msg::OkOnly, Msg::Exclamation);
     page().Command19->click();
     EXPECT_EQ(page().npdf->text(), QStringLiteral("/kept"));
@@ -311,14 +300,13 @@ TEST_F(Locations, GameProgramDefaultLooksInTheHomeFolder)
     EnvOverride homeVariable("HOME", home.toLocal8Bit());
     const QString shown = home + QStringLiteral("/Duke3D/Duke3D.exe");
 
-    expectBox(p.dialogs(), DefaultWarning, WarningTitle, Msg::OkCancel, Msg::Exclamation, Msg::Cancel);
+    p.dialogs().expectBox(DefaultWarning, WarningTitle, Msg::OkCancel, Msg::Exclamation, Msg::Cancel);
     page().Command18->click();
     EXPECT_EQ(p.ctx().buffer().tmp1, QStringLiteral("0"));
 
     p.ctx().buffer().tmp1 = QStringLiteral("x");
     p.dialogs().expectMessage(DefaultWarning, WarningTitle, Msg::Ok);
-    expectBox(p.dialogs(),
-              QStringLiteral("The Default Location does not Exist... You must choose the Location Manually"), shown,
+    p.dialogs().expectBox(QStringLiteral("The Default Location does not Exist... You must choose the Location Manually"), shown,
               Msg::OkOnly, Msg::Information);
     page().Command18->click();
     EXPECT_EQ(page().pdf->text(), QString());
@@ -339,7 +327,7 @@ TEST_F(Locations, GameProgramDefaultLooksInTheHomeFolder)
 
 TEST_F(Locations, MapsFolderDefaultIsTheGameFolderOrTheProgramFolder)
 {
-    expectBox(p.dialogs(), QStringLiteral("You must specify the Duke3D.exe Program first."),
+    p.dialogs().expectBox(QStringLiteral("You must specify the Duke3D.exe Program first."),
               QStringLiteral("Cannot Process"), Msg::OkOnly, Msg::Exclamation);
     page().Command16->click();
     EXPECT_EQ(page().md->text(), QString());
@@ -357,7 +345,7 @@ TEST_F(Locations, MapsFolderDefaultIsTheGameFolderOrTheProgramFolder)
 TEST_F(Locations, TextViewerDefaultIsTheDesktopsOpenerOrNotepad)
 {
     const QString windows = p.ctx().buffer().WinDir;
-    expectBox(p.dialogs(), QStringLiteral("Notepad.exe could not be found."), QStringLiteral("Load Error"), Msg::OkOnly,
+    p.dialogs().expectBox(QStringLiteral("Notepad.exe could not be found."), QStringLiteral("Load Error"), Msg::OkOnly,
               Msg::Exclamation);
     page().cmdgetwindir->click();
     EXPECT_EQ(page().npd->text(), windows);
@@ -375,14 +363,14 @@ TEST_F(Locations, TextViewerDefaultIsTheDesktopsOpenerOrNotepad)
 
 TEST_F(Locations, MapEditorDefaultFindsBuildInTheGameFolder)
 {
-    expectBox(p.dialogs(), QStringLiteral("You must set the Duke3D.exe program Location first"),
+    p.dialogs().expectBox(QStringLiteral("You must set the Duke3D.exe program Location first"),
               QStringLiteral("Cannot Process"), Msg::OkOnly, Msg::Information);
     page().command22->click();
 
     page().pdf->setText(game.file(QStringLiteral("DUKE3D.EXE")));
     page().pd->setText(game.path());
     page().med->setText(QStringLiteral("/old"));
-    expectBox(p.dialogs(), QStringLiteral("  No Default Map Editor Found..."), game.file(QStringLiteral("BUILD.EXE")),
+    p.dialogs().expectBox(QStringLiteral("  No Default Map Editor Found..."), game.file(QStringLiteral("BUILD.EXE")),
               Msg::OkOnly, Msg::Exclamation);
     page().command22->click();
     EXPECT_EQ(page().medf->text(), QStringLiteral("None Found"));
@@ -417,7 +405,7 @@ TEST_P(LocationViewerDefault, TakesTheAssociatedProgram)
         p.desktop().opener = makeProgram(QStringLiteral("bin/xdg-open"));
     page().pvd->setText(QStringLiteral("/old"));
     if (c.code)
-        expectBox(p.dialogs(), ViewerQuestion, QStringLiteral("No Program Found: Code") + QLatin1String(c.code),
+        p.dialogs().expectBox(ViewerQuestion, QStringLiteral("No Program Found: Code") + QLatin1String(c.code),
                   Msg::YesNo, Msg::Exclamation, Msg::No);
 
     page().Command4->click();

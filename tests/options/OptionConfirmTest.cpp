@@ -241,12 +241,7 @@ TEST_F(OptionConfirmTest, ACaptionThatIsNoToolbarItemOffersTheReset)
             EXPECT_EQ(page().SSTab1->currentIndex(), 0);
         } else {
             EXPECT_EQ(page().SSTab1->currentIndex(), 2);
-            EXPECT_EQ(stored("ToolBar Order"), "42368971A0B5");
-            EXPECT_EQ(stored("ToolBar Order2"), "");
-            EXPECT_EQ(stored("SwitchBar Order"), "1234A567809");
-            EXPECT_EQ(stored("SwitchBar Order2"), "");
-            EXPECT_EQ(stored("Icon Space 1", "Settings"), "48");
-            EXPECT_EQ(stored("Icon Space 2", "Settings"), "1");
+            expectResetOrdersStored();
             EXPECT_EQ(rows(page().List1), ToolbarCodes::captions(ToolbarCodes::Bar::Main, "42368971A0B5"));
             EXPECT_FALSE(main().saveicons);
         }

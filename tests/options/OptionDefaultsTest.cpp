@@ -163,12 +163,7 @@ TEST_F(OptionDefaultsTest, SaveIconsStoresTheToolbarResetAndResetsNothingElse)
     EXPECT_TRUE(toolbarsAreReset());
     EXPECT_FALSE(generalIsReset());
     EXPECT_FALSE(advancedIsReset());
-    EXPECT_EQ(stored("ToolBar Order"), "42368971A0B5");
-    EXPECT_EQ(stored("ToolBar Order2"), "");
-    EXPECT_EQ(stored("SwitchBar Order"), "1234A567809");
-    EXPECT_EQ(stored("SwitchBar Order2"), "");
-    EXPECT_EQ(stored("Icon Space 1", "Settings"), "48");
-    EXPECT_EQ(stored("Icon Space 2", "Settings"), "1");
+    expectResetOrdersStored();
     EXPECT_FALSE(main().saveicons);
     // The lists were refilled from memory, which used up the one-shot flag.
     EXPECT_EQ(rows(page().List3), ToolbarCodes::captions(Bar::Small, "1234A567809"));

@@ -83,6 +83,16 @@ protected:
         QDir().mkpath(scratch(name));
         return scratch(name);
     }
+    // The reset toolbar orders and icon spacings are in the store.
+    void expectResetOrdersStored()
+    {
+        EXPECT_EQ(stored("ToolBar Order"), "42368971A0B5");
+        EXPECT_EQ(stored("ToolBar Order2"), "");
+        EXPECT_EQ(stored("SwitchBar Order"), "1234A567809");
+        EXPECT_EQ(stored("SwitchBar Order2"), "");
+        EXPECT_EQ(stored("Icon Space 1", "Settings"), "48");
+        EXPECT_EQ(stored("Icon Space 2", "Settings"), "1");
+    }
     void makeNolfb() { QFile(programPath(QStringLiteral("NOLFB.COM"))).open(QIODevice::WriteOnly); }
 
     // The page as a player leaves it ready to be confirmed.

@@ -106,12 +106,7 @@ TEST_F(ToolbarOrdersTest, CorruptOrdersAnsweredYesStoreTheResetAndFillTheListsNe
     main().LoadToolbarOrder();
     EXPECT_TRUE(listsEmpty());
     EXPECT_EQ(page().SSTab1->currentIndex(), 2);
-    EXPECT_EQ(stored("ToolBar Order"), "42368971A0B5");
-    EXPECT_EQ(stored("ToolBar Order2"), "");
-    EXPECT_EQ(stored("SwitchBar Order"), "1234A567809");
-    EXPECT_EQ(stored("SwitchBar Order2"), "");
-    EXPECT_EQ(stored("Icon Space 1", "Settings"), "48");
-    EXPECT_EQ(stored("Icon Space 2", "Settings"), "1");
+    expectResetOrdersStored();
     EXPECT_TRUE(main().IgnoreToolbarGetSettings);
     EXPECT_FALSE(main().saveicons);
     EXPECT_EQ(ctx().buffer().tmp2, "");

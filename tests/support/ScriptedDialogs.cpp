@@ -55,6 +55,18 @@ ScriptedDialogs &ScriptedDialogs::expectMessageContaining(const QString &fragmen
     return *this;
 }
 
+ScriptedDialogs &ScriptedDialogs::expectBox(const QString &text, const QString &title, Msg::Buttons buttons,
+                                            Msg::Icon icon, Msg::Answer answer)
+{
+    return expectMessageWith([=](const MessageRequest &r) {
+        EXPECT_EQ(visible(r.text).toStdString(), visible(text).toStdString());
+        EXPECT_EQ(visible(r.title).toStdString(), visible(title).toStdString());
+        EXPECT_EQ(r.buttons, buttons) << title.toStdString();
+        EXPECT_EQ(r.icon, icon) << title.toStdString();
+        return answer;
+    });
+}
+
 ScriptedDialogs &ScriptedDialogs::expectMessageWith(std::function<Msg::Answer(const MessageRequest &)> check)
 {
     Step step;

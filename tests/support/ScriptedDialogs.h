@@ -21,6 +21,9 @@ public:
     // A message box whose text contains the fragment (for texts built from paths).
     ScriptedDialogs &expectMessageContaining(const QString &fragment, const QString &title,
                                              Msg::Answer answer = Msg::Ok);
+    // A message box with this exact text, title, buttons and icon.
+    ScriptedDialogs &expectBox(const QString &text, const QString &title, Msg::Buttons buttons, Msg::Icon icon,
+                               Msg::Answer answer = Msg::Ok);
     // A message box checked by the test's own function, which returns the answer.
     ScriptedDialogs &expectMessageWith(std::function<Msg::Answer(const MessageRequest &)> check);
     ScriptedDialogs &expectInput(const QString &prompt, const QString &answer);
