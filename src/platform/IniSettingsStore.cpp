@@ -73,6 +73,15 @@ QString IniSettingsStore::read(const QString &app, const QString &section, const
     return result;
 }
 
+void IniSettingsStore::refuseIfUnreadable() const
+{
+    if (m_unreadable)
+        throw KivError(ErrNo::PathFileAccess,
+                       QStringLiteral("The settings file %1 cannot be read, so it is left as it is. Repair or "
+                                      "remove it, or name another file with KIV_SETTINGS.")
+                           .arg(m_settings->fileName()));
+}
+
 void IniSettingsStore::syncOrThrow()
 {
     m_settings->sync();
@@ -85,11 +94,7 @@ void IniSettingsStore::syncOrThrow()
 
 void IniSettingsStore::write(const QString &app, const QString &section, const QString &key, const QString &value)
 {
-    if (m_unreadable)
-        throw KivError(ErrNo::PathFileAccess,
-                       QStringLiteral("The settings file %1 cannot be read, so it is left as it is. Repair or "
-                                      "remove it, or name another file with KIV_SETTINGS.")
-                           .arg(m_settings->fileName()));
+    refuseIfUnreadable();
     QSettings &s = *m_settings;
     s.beginGroup(findGroup(app));
     s.beginGroup(findGroup(section));
@@ -104,9 +109,7 @@ void IniSettingsStore::write(const QString &app, const QString &section, const Q
 
 void IniSettingsStore::deleteSection(const QString &app, const QString &section)
 {
-    if (m_unreadable)
-        throw KivError(ErrNo::PathFileAccess,
-                       QStringLiteral("The settings file %1 cannot be read.").arg(m_settings->fileName()));
+    refuseIfUnreadable();
     QSettings &s = *m_settings;
     const QString appGroup = findGroup(app);
     if (!s.childGroups().contains(appGroup))
@@ -123,9 +126,7 @@ void IniSettingsStore::deleteSection(const QString &app, const QString &section)
 
 void IniSettingsStore::deleteApplication(const QString &app)
 {
-    if (m_unreadable)
-        throw KivError(ErrNo::PathFileAccess,
-                       QStringLiteral("The settings file %1 cannot be read.").arg(m_settings->fileName()));
+    refuseIfUnreadable();
     QSettings &s = *m_settings;
     const QString appGroup = findGroup(app);
     if (!s.childGroups().contains(appGroup))

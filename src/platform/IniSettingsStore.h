@@ -28,6 +28,8 @@ public:
 private:
     QString findGroup(const QString &name) const;
     QString findKey(const QString &name) const;
+    // A file that cannot be read is never overwritten.
+    void refuseIfUnreadable() const;
     void syncOrThrow();
 
     std::unique_ptr<QSettings> m_settings;
