@@ -46,6 +46,7 @@ public:
     QString FileColumn0, FileColumn1, FileColumn2, FileColumn3;
     QString viewmode;
     QString InternetSite;
+    QString SaveConfig; // the section of the saved option set being read or written
 
     // --- Controls other windows touch ---
     QTreeView *FolderTree1 = nullptr;
