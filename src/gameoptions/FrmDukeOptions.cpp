@@ -450,6 +450,7 @@ void FrmDukeOptions::wireReactions()
             [this](QListWidgetItem *item) { listRowClicked(List1->row(item)); });
 
     connect(ssenable, &QCheckBox::stateChanged, this, [this] { screenshotSwitchChanged(); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int index) { showLevelShot(index); });
     connect(getscreens, &LinkLabel::clicked, this, [this] {
         FrmMain &main = m_ctx.frmMain();
         main.InternetSite = QStringLiteral("screenshots");
@@ -467,6 +468,8 @@ void FrmDukeOptions::wireReactions()
     connect(Command8, &QPushButton::clicked, this, [this] { weaponDefault(); });
     connect(Command17, &QPushButton::clicked, this, [this] { weaponInfo(); });
 
+    connect(Command11, &QPushButton::clicked, this, [this] { saveOptionSet(); });
+    connect(Command12, &QPushButton::clicked, this, [this] { loadOptionSet(); });
     connect(Command1, &QPushButton::clicked, this, [this] { defaults(); });
     connect(Command2, &QPushButton::clicked, this, [this] { okAction(); });
     connect(Command3, &QPushButton::clicked, this, [this] { cancelAction(); });
@@ -593,30 +596,6 @@ void FrmDukeOptions::mirrorSwitches(QLineEdit *from)
         asww2->setText(text);
         asww1->setText(text);
     }
-}
-
-void FrmDukeOptions::screenshotSwitchChanged()
-{
-    m_ctx.writeSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"),
-                       QString::number(OptionControls::boxValue(ssenable)));
-    if (ssenable->checkState() == Qt::Checked) {
-        HScroll1->setEnabled(true);
-    } else {
-        showPlaceholder();
-        HScroll1->setEnabled(false);
-    }
-    disshot();
-}
-
-void FrmDukeOptions::showPlaceholder()
-{
-    Image1->clear();
-}
-
-// The level screenshot display comes with the screenshot feature; until then
-// the frame keeps its placeholder picture.
-void FrmDukeOptions::disshot()
-{
 }
 
 void FrmDukeOptions::okAction()
