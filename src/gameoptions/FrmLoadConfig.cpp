@@ -59,6 +59,12 @@ FrmLoadConfig::FrmLoadConfig(ProgramContext &ctx, QWidget *owner) : QDialog(owne
     Command3->setAccessibleName(QStringLiteral("Copy the Slot's Description"));
     Command3->setToolTip(Command3->accessibleName());
     Command3->setFixedWidth(Command3->fontMetrics().horizontalAdvance(QStringLiteral("<-")) + Twips::toPixels(360));
+    // Hidden in load mode, they keep their place so that nothing moves.
+    for (QWidget *w : std::initializer_list<QWidget *>{Text1, Command3}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
     auto *describe = new QHBoxLayout;
     describe->addWidget(Text1, 1);
     describe->addWidget(Command3);

@@ -118,6 +118,10 @@ void FrmPlayer::ChangePlayerName()
 {
     Text1->selectAll();
     loadnames();
+    // Centred on the main window, its owner.
+    adjustSize();
+    const QWidget &owner = m_ctx.frmMain();
+    move(owner.frameGeometry().center() - rect().center());
     m_ctx.showModal(*this);
 }
 
