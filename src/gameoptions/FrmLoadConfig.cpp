@@ -4,6 +4,7 @@
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/OptionSets.h"
 #include "gameoptions/SavedConfigs.h"
+#include "gameoptions/StoreFailure.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
@@ -219,8 +220,12 @@ void FrmLoadConfig::action()
     if (!empty && m_ctx.msgBox(QStringLiteral("Replace Existing Options File?"), Msg::YesNo, Msg::Question,
                                QStringLiteral("Overwrite Confirmation")) != Msg::Yes)
         return;
+    const QString before = item->text();
     item->setText(Text1->text());
-    SaveTheConfig();
+    if (!storeOrTell(m_ctx, [this] { SaveTheConfig(); })) {
+        item->setText(before);
+        return;
+    }
     hide();
 }
 
@@ -342,7 +347,7 @@ bool FrmLoadConfig::eventFilter(QObject *watched, QEvent *event)
     if (watched == chg && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            commitChange();
+            changeClicked();
             return true;
         }
         if (key == Qt::Key_Escape) {

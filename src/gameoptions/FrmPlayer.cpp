@@ -1,6 +1,7 @@
 #include "gameoptions/FrmPlayer.h"
 
 #include "gameoptions/FrmDukeOptions.h"
+#include "gameoptions/StoreFailure.h"
 #include "gameoptions/SwitchesBatch.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
@@ -88,8 +89,10 @@ FrmPlayer::FrmPlayer(ProgramContext &ctx) : m_ctx(ctx)
             oadd->setEnabled(true);
     });
     connect(newplayer, &QCheckBox::stateChanged, this, [this] {
-        m_ctx.writeSetting(settings, QStringLiteral("Pass Name"),
-                           newplayer->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
+        storeOrTell(m_ctx, [this] {
+            m_ctx.writeSetting(settings, QStringLiteral("Pass Name"),
+                               newplayer->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
+        });
         Text1->setEnabled(newplayer->checkState() == Qt::Checked);
     });
     // A preset is chosen when the selection moves to it, by click or key, and
@@ -250,7 +253,7 @@ void FrmPlayer::addName()
     if (refuseUnpassable(name))
         return;
     insertSorted(name);
-    savenames();
+    storeOrTell(m_ctx, [this] { savenames(); });
 }
 
 void FrmPlayer::removeName()
@@ -263,7 +266,7 @@ void FrmPlayer::removeName()
     List1->clearSelection();
     delete List1->takeItem(row);
     oremove->setEnabled(false);
-    savenames();
+    storeOrTell(m_ctx, [this] { savenames(); });
     loadnames();
 }
 
@@ -271,9 +274,13 @@ void FrmPlayer::okAction()
 {
     if (refuseUnpassable(Text1->text()))
         return;
-    m_ctx.writeSetting(settings, QStringLiteral("Player Name"), Text1->text());
-    m_ctx.writeSetting(settings, QStringLiteral("Pass Name"),
-                       newplayer->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
+    const bool stored = storeOrTell(m_ctx, [this] {
+        m_ctx.writeSetting(settings, QStringLiteral("Player Name"), Text1->text());
+        m_ctx.writeSetting(settings, QStringLiteral("Pass Name"),
+                           newplayer->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+    if (!stored)
+        return;
     m_ctx.frmDukeOptions().MakeCommandLine();
     if (m_ctx.programEnded())
         return;

@@ -3,6 +3,7 @@
 #include "frame/Conversions.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/LevelShots.h"
+#include "gameoptions/StoreFailure.h"
 #include "mainwindow/FrmMain.h"
 #include "options/OptionControls.h"
 #include "platform/FileSystem.h"
@@ -97,8 +98,10 @@ void FrmDukeOptions::showLevelShot(int index)
 
 void FrmDukeOptions::screenshotSwitchChanged()
 {
-    m_ctx.writeSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"),
-                       QString::number(OptionControls::boxValue(ssenable)));
+    storeOrTell(m_ctx, [this] {
+        m_ctx.writeSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"),
+                           QString::number(OptionControls::boxValue(ssenable)));
+    });
     if (ssenable->checkState() == Qt::Checked) {
         HScroll1->setEnabled(true);
     } else {

@@ -18,4 +18,5 @@ list(APPEND KIV_UI_SOURCES
   src/gameoptions/LevelShotsFrame.cpp
   src/gameoptions/OptionSets.h src/gameoptions/OptionSets.cpp
   src/gameoptions/FrmLoadConfig.h src/gameoptions/FrmLoadConfig.cpp
+  src/gameoptions/StoreFailure.h src/gameoptions/StoreFailure.cpp
 )

@@ -2,6 +2,9 @@
 
 #include "gameoptions/FrmPlayer.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace {
 
 const QString namesSection = QStringLiteral("Names");
@@ -215,4 +218,25 @@ TEST_F(FrmPlayerTest, OlderGameVersionsRefuseTheDialog)
     EXPECT_EQ(player().exec(), QDialog::Rejected);
     page().MakeCommandLine();
     EXPECT_FALSE(buffer().sww1.contains(QStringLiteral("-name")));
+}
+
+TEST_F(FrmPlayerTest, ANameThatCannotBeStoredIsReportedAndTheDialogStaysOpen)
+{
+    p.store(QStringLiteral("Settings"), QStringLiteral("Player Name"), QStringLiteral("Old"));
+    // The settings file gives way to a folder of its name: no write can land.
+    ASSERT_TRUE(QFile::remove(p.settingsFile()));
+    ASSERT_TRUE(QDir().mkpath(p.settingsFile()));
+    open([this](FrmPlayer &d) {
+        d.show();
+        d.Text1->setText(QStringLiteral("Duke"));
+        p.dialogs().expectMessageContaining(QStringLiteral("Cannot write the settings file"),
+                                            QStringLiteral("Error  75"));
+        d.Command1->click();
+        EXPECT_TRUE(d.isVisible());
+        p.dialogs().expectMessageContaining(QStringLiteral("Cannot write the settings file"),
+                                            QStringLiteral("Error  75"));
+        d.oadd->click();
+        EXPECT_EQ(d.List1->count(), 1); // listed for this run
+        d.Command2->click();
+    });
 }

@@ -2,6 +2,8 @@
 
 #include "gameoptions/OptionSets.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -466,4 +468,28 @@ TEST_F(SavedOptionSetsTest, ADamagedSetLoadsWhatItCanAndSaysSoOnce)
     EXPECT_EQ(d.skillcde->currentIndex(), 3);
     EXPECT_EQ(box(d.Chknet), 1);
     EXPECT_EQ(d.txtfake->text(), QStringLiteral("6"));
+}
+
+TEST_F(SavedOptionSetsTest, ASetThatCannotBeWrittenIsReportedAndTheDialogStaysOpen)
+{
+    saveInto(4, QStringLiteral("Before"));
+    ASSERT_EQ(storedIn(5, "Description"), QStringLiteral("Before"));
+    // The settings file gives way to a folder of its name: no write can land.
+    ASSERT_TRUE(QFile::remove(p.settingsFile()));
+    ASSERT_TRUE(QDir().mkpath(p.settingsFile()));
+    p.dialogs().expectModal(QStringLiteral("FrmLoadConfig"), [this](QWidget &w) {
+        auto &d = static_cast<FrmLoadConfig &>(w);
+        d.show();
+        d.List1->setCurrentRow(4);
+        d.Text1->setText(QStringLiteral("After"));
+        p.dialogs().expectBox(QStringLiteral("Replace Existing Options File?"),
+                              QStringLiteral("Overwrite Confirmation"), Msg::YesNo, Msg::Question, Msg::Yes);
+        p.dialogs().expectMessageContaining(QStringLiteral("Cannot write the settings file"),
+                                            QStringLiteral("Error  75"));
+        d.save->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.List1->item(4)->text(), QStringLiteral("Before"));
+        d.Command1->click();
+    });
+    page().Command11->click();
 }
