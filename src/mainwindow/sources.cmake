@@ -10,4 +10,5 @@ list(APPEND KIV_CORE_SOURCES
 )
 list(APPEND KIV_UI_SOURCES
   src/mainwindow/ToolbarWidgets.h src/mainwindow/ToolbarWidgets.cpp
+  src/mainwindow/ChromeSupport.h src/mainwindow/ChromeSupport.cpp
 )
