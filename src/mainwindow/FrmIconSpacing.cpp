@@ -179,21 +179,21 @@ void FrmIconSpacing::Text2KeyPress(bool enter)
 // from the store.
 void FrmIconSpacing::Text1LostFocus()
 {
-    if (Conv::leadingNumber(Text1->text()) < 1)
-        refuse(QStringLiteral("Value must be Greater than 0"), toolBarError, Text1, QStringLiteral("10"));
-    if (Conv::leadingNumber(Text1->text()) > 99)
-        refuse(QStringLiteral("Value must be Less than 100"), toolBarError, Text1, QStringLiteral("99"));
-    UpDown1->setValue(wholeNumber(Text1->text()));
-    arrange();
+    leave(Text1, UpDown1, toolBarError, QStringLiteral("Value must be Less than 100"));
 }
 
 void FrmIconSpacing::Text2LostFocus()
 {
-    if (Conv::leadingNumber(Text2->text()) < 1)
-        refuse(QStringLiteral("Value must be Greater than 0"), switchBarError, Text2, QStringLiteral("10"));
-    if (Conv::leadingNumber(Text2->text()) > 99)
-        refuse(QStringLiteral("Value cannot be greater than 100"), switchBarError, Text2, QStringLiteral("99"));
-    UpDown2->setValue(wholeNumber(Text2->text()));
+    leave(Text2, UpDown2, switchBarError, QStringLiteral("Value cannot be greater than 100"));
+}
+
+void FrmIconSpacing::leave(QLineEdit *box, QSpinBox *spinner, const QString &title, const QString &tooLarge)
+{
+    if (Conv::leadingNumber(box->text()) < 1)
+        refuse(QStringLiteral("Value must be Greater than 0"), title, box, QStringLiteral("10"));
+    if (Conv::leadingNumber(box->text()) > 99)
+        refuse(tooLarge, title, box, QStringLiteral("99"));
+    spinner->setValue(wholeNumber(box->text()));
     arrange();
 }
 

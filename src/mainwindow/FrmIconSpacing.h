@@ -47,6 +47,7 @@ private:
     void spinnerChanged(QLineEdit *box, int value);
     void arrange();
     void refuse(const QString &text, const QString &title, QLineEdit *box, const QString &putBack);
+    void leave(QLineEdit *box, QSpinBox *spinner, const QString &title, const QString &tooLarge);
     void Command1Click();
     void Command2Click();
 

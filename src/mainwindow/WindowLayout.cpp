@@ -56,42 +56,62 @@ void save(const Inputs &in, Pass &pass, const QString &splitKey)
 
 } // namespace
 
-Pass explorerPass(const Inputs &in)
+namespace {
+
+// The figures of one mode's pass: the room for the status bar, and for each
+// pane its offsets from the split and from the window's height.
+struct Figures {
+    int statusShown, statusHidden;
+    int treeLeft, treeTop, treeHeight;
+    int barLeft, barHeight;
+    int listLeft, listTop, listHeight, listWidth;
+    const char *splitKey;
+};
+
+constexpr Figures explorerFigures{400, 100, 30, 130, 770, -60, 780, 20, 140, 1130, 160, "Split Bar"};
+constexpr Figures favoritesFigures{300, 0, 50, 130, 890, -30, 1000, 50, 130, 890, 220, "posfav"};
+
+Pass run(const Inputs &in, const Figures &f, Common &c)
 {
     Pass pass;
     if (in.minimized || in.loading)
         return pass;
-    Common c = begin(in, pass, 400, 100);
+    c = begin(in, pass, f.statusShown, f.statusHidden);
     const int s = c.split;
-    pass.tree = QRect(30, 130 + c.T, s - 80, c.H - 770 - c.A - c.T);
-    pass.bar = QRect(s - 60, 120 + c.T, barWidth, c.H - 780 - c.A - c.T);
-    pass.list = QRect(s + 20, 140 + c.T, 0, c.H - 1130 - c.A - c.T);
+    pass.tree = QRect(f.treeLeft, f.treeTop + c.T, s - 80, c.H - f.treeHeight - c.A - c.T);
+    pass.bar = QRect(s + f.barLeft, 120 + c.T, barWidth, c.H - f.barHeight - c.A - c.T);
+    pass.list = QRect(s + f.listLeft, f.listTop + c.T, 0, c.H - f.listHeight - c.A - c.T);
     clamp(c, pass);
-    // The list's width and the filter box follow the clamped split; the tree
-    // and the list's left edge catch up at the next pass.
-    pass.list.setWidth(c.W - c.split - 160);
+    // The list's width follows the clamped split; the tree and the list's
+    // left edge catch up at the next pass.
+    pass.list.setWidth(c.W - c.split - f.listWidth);
+    return pass;
+}
+
+} // namespace
+
+Pass explorerPass(const Inputs &in)
+{
+    Common c;
+    Pass pass = run(in, explorerFigures, c);
+    if (!pass.ran)
+        return pass;
     pass.filterLeft = c.split + 20;
     pass.filterTop = c.H - 950 - c.A;
     pass.filterWidth = c.W - c.split - 160;
-    save(in, pass, QStringLiteral("Split Bar"));
+    save(in, pass, QString::fromLatin1(explorerFigures.splitKey));
     return pass;
 }
 
 Pass favoritesPass(const Inputs &in)
 {
-    Pass pass;
-    if (in.minimized || in.loading)
+    Common c;
+    Pass pass = run(in, favoritesFigures, c);
+    if (!pass.ran)
         return pass;
-    Common c = begin(in, pass, 300, 0);
-    const int p = c.split;
-    pass.tree = QRect(50, 130 + c.T, p - 80, c.H - 890 - c.A - c.T);
-    pass.bar = QRect(p - 30, 120 + c.T, barWidth, c.H - 1000 - c.A - c.T);
-    pass.list = QRect(p + 50, 130 + c.T, 0, c.H - 890 - c.A - c.T);
-    clamp(c, pass);
-    pass.list.setWidth(c.W - c.split - 220);
     pass.lsTop = c.H - 665 - c.A;
     pass.lsWidth = c.W - 270;
-    save(in, pass, QStringLiteral("posfav"));
+    save(in, pass, QString::fromLatin1(favoritesFigures.splitKey));
     return pass;
 }
 

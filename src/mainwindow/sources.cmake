@@ -11,4 +11,7 @@ list(APPEND KIV_CORE_SOURCES
 list(APPEND KIV_UI_SOURCES
   src/mainwindow/ToolbarWidgets.h src/mainwindow/ToolbarWidgets.cpp
   src/mainwindow/ChromeSupport.h src/mainwindow/ChromeSupport.cpp
+  src/mainwindow/FrmColor.h src/mainwindow/FrmColor.cpp
+  src/mainwindow/FrmPPattern.h src/mainwindow/FrmPPattern.cpp
+  src/mainwindow/FrmTips.h src/mainwindow/FrmTips.cpp
 )

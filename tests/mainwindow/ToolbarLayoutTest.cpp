@@ -98,24 +98,18 @@ INSTANTIATE_TEST_SUITE_P(
                    700,
                    300},
         // Characters that name no button still take a step: "x", lower-case "a", and "B" on the small bar.
-        LayoutCase{"unknown codes", {"1xa2", "B1", true, true, 1, 72, ""}, {{1, 50}, {2, 1715}}, {{0, 1630}}, 700, 300},
+        LayoutCase{"unknown_codes", {"1xa2", "B1", true, true, 1, 72, ""}, {{1, 50}, {2, 1715}}, {{0, 1630}}, 700, 300},
         // A repeated code ends at its later place, leaving a gap.
-        LayoutCase{"repeated code", {"121", "0", true, true, 10, 2, ""}, {{2, 650}, {1, 1250}}, {{9, 80}}, 700, 300},
+        LayoutCase{"repeated_code", {"121", "0", true, true, 10, 2, ""}, {{2, 650}, {1, 1250}}, {{9, 80}}, 700, 300},
         // Without the main toolbar the small one moves up; every position is still worked out.
-        LayoutCase{"main hidden",
+        LayoutCase{"main_hidden",
                    {"3B", "A1", false, true, 57, 72, ""},
                    {{3, 50}, {11, 885}},
                    {{10, 80}, {0, 1630}},
                    100,
                    900},
-        LayoutCase{"small hidden", {"", "21", true, false, 57, 99, ""}, {}, {{1, 80}, {0, 1900}}, 700, 300}),
-    [](const auto &info) {
-        std::string name = info.param.name;
-        for (char &ch : name)
-            if (ch == ' ')
-                ch = '_';
-        return name;
-    });
+        LayoutCase{"small_hidden", {"", "21", true, false, 57, 99, ""}, {}, {{1, 80}, {0, 1900}}, 700, 300}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ToolbarLayout, ItemCodesNameButtonsExactly)
 {

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Bars, ExplorerPanes,
                                                     QRect(3490, 1020, 90, 4230), QRect(3570, 1040, 5190, 3880)},
                                            PaneCase{"nothing", false, false, false, 100, QRect(30, 130, 3470, 5440),
                                                     QRect(3490, 120, 90, 5430), QRect(3570, 140, 5190, 5080)},
-                                           PaneCase{"small toolbar only", true, false, true, 400,
+                                           PaneCase{"small_toolbar_only", true, false, true, 400,
                                                     QRect(30, 430, 3470, 4840), QRect(3490, 420, 90, 4830),
                                                     QRect(3570, 440, 5190, 4480)}),
                          [](const auto &info) {
