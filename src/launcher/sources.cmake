@@ -1,1 +1,6 @@
-# Nothing here yet.
+list(APPEND KIV_CORE_SOURCES
+  src/launcher/LaunchBatches.h src/launcher/LaunchBatches.cpp
+)
+list(APPEND KIV_UI_SOURCES
+  src/launcher/ShellProg.h src/launcher/ShellProg.cpp
+)

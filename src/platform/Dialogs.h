@@ -44,6 +44,9 @@ public:
     virtual QString input(const InputRequest &request) = 0;
     // Returns the chosen file; empty on Cancel.
     virtual QString openFile(const FileRequest &request) = 0;
+    // Returns the path to save to; empty on Cancel. It does not ask about
+    // replacing a file: the caller asks its own question.
+    virtual QString saveFile(const FileRequest &request) = 0;
     // Returns the chosen folder; empty on Cancel.
     virtual QString pickFolder(const QString &title, const QString &startFolder) = 0;
     // Returns the chosen colour as 0xBBGGRR; -1 on Cancel.
