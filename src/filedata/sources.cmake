@@ -1,5 +1,6 @@
 list(APPEND KIV_CORE_SOURCES
   src/filedata/FavoriteEntry.h src/filedata/FavoriteEntry.cpp
+  src/filedata/PropertyFile.h src/filedata/PropertyFile.cpp
 )
 list(APPEND KIV_UI_SOURCES
   src/filedata/FrmBackup.h src/filedata/FrmBackup.cpp
