@@ -4,6 +4,9 @@
 #include "frame/FrmBugReport.h"
 #include "frame/FrmCrashed.h"
 #include "filedata/FrmBackup.h"
+#include "filedata/FrmRestore.h"
+#include "launcher/FrmDemoDiag.h"
+#include "launcher/FrmLSHistory.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/FrmPlayer.h"
 #include "mainwindow/FrmIconSpacing.h"
@@ -23,6 +26,9 @@ ProgramContext::~ProgramContext()
     m_frmAbout.reset();
     m_frmCrashed.reset();
     m_frmBackup.reset();
+    m_frmRestore.reset();
+    m_frmLSHistory.reset();
+    m_frmDemoDiag.reset();
     m_frmPlayer.reset();
     m_frmOptions.reset();
     m_frmDukeOptions.reset();
@@ -83,6 +89,50 @@ FrmBackup &ProgramContext::frmBackup()
     if (!m_frmBackup)
         m_frmBackup = std::make_unique<FrmBackup>(*this);
     return *m_frmBackup;
+}
+
+FrmLSHistory &ProgramContext::frmLSHistory()
+{
+    if (!m_frmLSHistory)
+        m_frmLSHistory = std::make_unique<FrmLSHistory>(*this);
+    return *m_frmLSHistory;
+}
+
+FrmRestore &ProgramContext::frmRestore()
+{
+    if (!m_frmRestore)
+        m_frmRestore = std::make_unique<FrmRestore>(*this);
+    return *m_frmRestore;
+}
+
+void ProgramContext::unloadRestore()
+{
+    if (m_frmRestore) {
+        m_frmRestore->hide();
+        m_frmRestore.release()->deleteLater();
+    }
+}
+
+FrmDemoDiag &ProgramContext::frmDemoDiag()
+{
+    if (!m_frmDemoDiag)
+        m_frmDemoDiag = std::make_unique<FrmDemoDiag>(*this);
+    return *m_frmDemoDiag;
+}
+
+void ProgramContext::unloadDemoDiag()
+{
+    if (m_frmDemoDiag) {
+        m_frmDemoDiag->hide();
+        m_frmDemoDiag.release()->deleteLater();
+    }
+}
+
+DependantLists &ProgramContext::dependantLists()
+{
+    if (!m_dependantLists)
+        m_dependantLists = std::make_unique<DependantLists>();
+    return *m_dependantLists;
 }
 
 FrmBugReport &ProgramContext::frmBugReport()

@@ -27,6 +27,10 @@ class FrmAbout;
 class FrmIconSpacing;
 class FrmPlayer;
 class FrmBackup;
+class FrmRestore;
+class FrmLSHistory;
+class FrmDemoDiag;
+struct DependantLists;
 
 // The services one run of the program works with. main() passes the host's;
 // a test passes fakes.
@@ -87,11 +91,19 @@ public:
     FrmIconSpacing &frmIconSpacing();
     FrmPlayer &frmPlayer();
     FrmBackup &frmBackup();
+    FrmLSHistory &frmLSHistory();
     // Windows the program unloads are made anew when next shown.
     FrmBugReport &frmBugReport();
     void unloadBugReport();
     FrmAbout &frmAbout();
     void unloadAbout();
+    FrmRestore &frmRestore();
+    void unloadRestore();
+    FrmDemoDiag &frmDemoDiag();
+    void unloadDemoDiag();
+
+    // What the last dependant copy did, for the restore after the game.
+    DependantLists &dependantLists();
 
     // The program's title, shown by a message box given no title of its own.
     static QString programTitle() { return QStringLiteral("KIV For Duke Nukem 3D"); }
@@ -137,4 +149,8 @@ private:
     std::unique_ptr<FrmIconSpacing> m_frmIconSpacing;
     std::unique_ptr<FrmPlayer> m_frmPlayer;
     std::unique_ptr<FrmBackup> m_frmBackup;
+    std::unique_ptr<FrmRestore> m_frmRestore;
+    std::unique_ptr<FrmLSHistory> m_frmLSHistory;
+    std::unique_ptr<FrmDemoDiag> m_frmDemoDiag;
+    std::unique_ptr<DependantLists> m_dependantLists;
 };

@@ -3,4 +3,6 @@ list(APPEND KIV_CORE_SOURCES
 )
 list(APPEND KIV_UI_SOURCES
   src/launcher/ShellProg.h src/launcher/ShellProg.cpp
+  src/launcher/FrmLSHistory.h src/launcher/FrmLSHistory.cpp
+  src/launcher/FrmDemoDiag.h src/launcher/FrmDemoDiag.cpp
 )
