@@ -18,18 +18,6 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-MessageRequest box(const QString &text, const QString &title, Msg::Buttons buttons, Msg::Icon icon,
-                   int defaultButton = 1)
-{
-    MessageRequest request;
-    request.text = text;
-    request.title = title;
-    request.buttons = buttons;
-    request.icon = icon;
-    request.defaultButton = defaultButton;
-    return request;
-}
-
 // "Exists" as the dependant copy means it for a source: a plain file that is
 // not hidden.
 bool plainFileExists(const QString &path)
@@ -81,9 +69,9 @@ QString fileError(int number)
 
 MessageRequest notCopied(const QString &entry, int number, const QString &description)
 {
-    return box(QStringLiteral("KIV Could not Copy this Dependant File to The Duke Nukem Folder: ") + crlf + entry +
-                   crlf + crlf + description,
-               fileError(number), Msg::OkOnly, Msg::Exclamation);
+    return messageRequest(QStringLiteral("KIV Could not Copy this Dependant File to The Duke Nukem Folder: ") + crlf +
+                              entry + crlf + crlf + description,
+                          fileError(number), Msg::OkOnly, Msg::Exclamation);
 }
 
 // A disk that fills up ends the copy but not the launch.
@@ -139,11 +127,11 @@ DependantOutcome CopyDependants(const DependantInputs &in, DependantLists &lists
     // The backup folder.
     const QString depends = backupFolder(in.programFolder);
     if (!anythingAt(depends) && !QDir().mkpath(depends)) {
-        const Msg::Answer go = dialogs.message(
-            box(QStringLiteral("   KIV Could not create the Following Folder:") + crlf + depends + crlf + crlf +
-                    QStringLiteral("And so Could not Copy the Dependant Files Across") + crlf +
-                    QStringLiteral("            Do you wish to Continue?"),
-                QStringLiteral("Folder Error") + Conv::numText(ErrNo::PathFileAccess), Msg::YesNo, Msg::Exclamation));
+        const Msg::Answer go = dialogs.message(messageRequest(
+            QStringLiteral("   KIV Could not create the Following Folder:") + crlf + depends + crlf + crlf +
+                QStringLiteral("And so Could not Copy the Dependant Files Across") + crlf +
+                QStringLiteral("            Do you wish to Continue?"),
+            QStringLiteral("Folder Error") + Conv::numText(ErrNo::PathFileAccess), Msg::YesNo, Msg::Exclamation));
         if (go != Msg::Yes) {
             outcome.dependcopysuccess = false;
             outcome.DukeFail = true;
@@ -155,15 +143,15 @@ DependantOutcome CopyDependants(const DependantInputs &in, DependantLists &lists
     for (qsizetype i = 0; i < in.entries.size(); ++i) {
         for (qsizetype j = 0; j < in.entries.size(); ++j) {
             if (i != j && in.entries.at(i).toUpper() == in.entries.at(j).toUpper()) {
-                dialogs.message(box(in.entries.at(i) + crlf + crlf +
-                                        QStringLiteral("There are Two Entries of This File in The Dependants List "
-                                                       "Saved") +
-                                        crlf +
-                                        QStringLiteral("For this Map... You Must Select The Maps Properties and "
-                                                       "Remove ") +
-                                        crlf +
-                                        QStringLiteral("One of the Duplicate Entries before you can Load the Map."),
-                                    QStringLiteral("Duplicate Entries"), Msg::OkOnly, Msg::Exclamation));
+                dialogs.message(messageRequest(
+                    in.entries.at(i) + crlf + crlf +
+                        QStringLiteral("There are Two Entries of This File in The Dependants List "
+                                       "Saved") +
+                        crlf +
+                        QStringLiteral("For this Map... You Must Select The Maps Properties and "
+                                       "Remove ") +
+                        crlf + QStringLiteral("One of the Duplicate Entries before you can Load the Map."),
+                    QStringLiteral("Duplicate Entries"), Msg::OkOnly, Msg::Exclamation));
                 outcome.DukeFail = true;
                 return outcome;
             }
@@ -180,7 +168,8 @@ DependantOutcome CopyDependants(const DependantInputs &in, DependantLists &lists
         else if (!plainFileExists(sourcePath(entry, in.target)))
             reason = QStringLiteral("This Dependant File Can Not Be Copied Because it Cannot be Found...");
         if (!reason.isEmpty()) {
-            if (dialogs.message(box(reason + crlf + crlf + goOn, entry, Msg::YesNo, Msg::Exclamation)) != Msg::Yes) {
+            if (dialogs.message(messageRequest(reason + crlf + crlf + goOn, entry, Msg::YesNo, Msg::Exclamation)) !=
+                Msg::Yes) {
                 outcome.dependcopysuccess = false;
                 return outcome;
             }
@@ -188,10 +177,10 @@ DependantOutcome CopyDependants(const DependantInputs &in, DependantLists &lists
         }
         const QString game = gamePath(in.gameFolder, name);
         if (anythingAt(game) && isGameProgram(name, in.gameProgram)) {
-            const Msg::Answer copy = dialogs.message(
-                box(QStringLiteral("This Dependant File would Replace one of the Game's own Programs:") + crlf + game +
-                        crlf + crlf + QStringLiteral("               Do you want to Copy it Anyway?"),
-                    entry, Msg::YesNo, Msg::Exclamation, 2));
+            const Msg::Answer copy = dialogs.message(messageRequest(
+                QStringLiteral("This Dependant File would Replace one of the Game's own Programs:") + crlf + game +
+                    crlf + crlf + QStringLiteral("               Do you want to Copy it Anyway?"),
+                entry, Msg::YesNo, Msg::Exclamation, 2));
             if (copy != Msg::Yes)
                 continue;
         }
@@ -305,8 +294,8 @@ DependantOutcome CopyDependants(const DependantInputs &in, DependantLists &lists
             throw;
         }
     } catch (const DiskFull &) {
-        dialogs.message(box(QStringLiteral(" Disk is Full... Unable to Copy All Dependant Files"),
-                            QStringLiteral("Copy Error"), Msg::OkOnly, Msg::Critical));
+        dialogs.message(messageRequest(QStringLiteral(" Disk is Full... Unable to Copy All Dependant Files"),
+                                       QStringLiteral("Copy Error"), Msg::OkOnly, Msg::Critical));
         return outcome;
     } catch (const KivError &error) {
         outcome.fault = DependantFault{
@@ -324,9 +313,9 @@ bool removeLog(const QString &logPath, MessageRequest &warning, const QString &t
     FileAttributes::setNormal(logPath);
     if (QFile::remove(logPath) && !anythingAt(logPath))
         return true;
-    warning = box(QStringLiteral("            KIV Could not Remove the Following File...") + crlf + logPath + crlf +
-                      QStringLiteral("You must use Windows Explorer to Delete this File Manually."),
-                  title, Msg::OkOnly, Msg::Exclamation);
+    warning = messageRequest(QStringLiteral("            KIV Could not Remove the Following File...") + crlf + logPath +
+                                 crlf + QStringLiteral("You must use Windows Explorer to Delete this File Manually."),
+                             title, Msg::OkOnly, Msg::Exclamation);
     return false;
 }
 
@@ -364,10 +353,11 @@ RestoreReport SubRestore(DependantLists &lists, const QString &gameFolder, const
         FileAttributes::setNormal(copy);
         QFile file(copy);
         if (QFileInfo(copy).isDir() || !file.remove() || anythingAt(copy)) {
-            report.warnings << box(QStringLiteral("Cannot Remove this Dependant File copied to the Duke Nukem "
-                                                  "Folder... (") +
-                                       Conv::numText(ErrNo::PermissionDenied) + QLatin1Char(')'),
-                                   QStringLiteral("Dependant file Restore: ") + name, Msg::OkOnly, Msg::Exclamation);
+            report.warnings << messageRequest(
+                QStringLiteral("Cannot Remove this Dependant File copied to the Duke Nukem "
+                               "Folder... (") +
+                    Conv::numText(ErrNo::PermissionDenied) + QLatin1Char(')'),
+                QStringLiteral("Dependant file Restore: ") + name, Msg::OkOnly, Msg::Exclamation);
             copiesLeft << entry;
         }
     }
@@ -386,10 +376,10 @@ RestoreReport SubRestore(DependantLists &lists, const QString &gameFolder, const
         const FileOpOutcome moved = folderInTheWay ? FileOpOutcome{FileOpOutcome::Failed, ErrNo::PathFileAccess, {}}
                                                    : files.move({{backup, target}}, false);
         if (!moved.done() || anythingAt(backup) || !anythingAt(target)) {
-            report.warnings << box(QStringLiteral("KIV Cannot Restore this Backedup File to the Duke Nukem Folder:") +
-                                       crlf + backup + QStringLiteral(" to ") + gameFolder +
-                                       PathRules::host().separator(),
-                                   QString(), Msg::OkOnly, Msg::Exclamation);
+            report.warnings << messageRequest(
+                QStringLiteral("KIV Cannot Restore this Backedup File to the Duke Nukem Folder:") + crlf + backup +
+                    QStringLiteral(" to ") + gameFolder + PathRules::host().separator(),
+                QString(), Msg::OkOnly, Msg::Exclamation);
             backupsLeft << entry;
             notMoved << name.toUpper();
         }
@@ -409,7 +399,7 @@ RestoreReport SubRestore(DependantLists &lists, const QString &gameFolder, const
     lists.LstFilesCopied = copiesLeft;
     lists.LstFilesBackedup = backupsLeft;
     lists.LstFilesToProcess.clear();
-    report.warnings << box(
+    report.warnings << messageRequest(
         QStringLiteral("Some Dependant Files could not be Restored. The Dependant Log is kept:") + crlf + logPath +
             crlf + crlf + QStringLiteral("Not Removed from the Duke Nukem Folder: ") +
             (copiesLeft.isEmpty() ? QStringLiteral("None") : copiesLeft.join(QStringLiteral(", "))) + crlf +

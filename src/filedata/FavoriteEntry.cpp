@@ -17,12 +17,7 @@ const QString favoritesError = QStringLiteral("Favorites Error");
 
 MessageRequest warning(const QString &text, const QString &title)
 {
-    MessageRequest request;
-    request.text = text;
-    request.title = title;
-    request.buttons = Msg::OkOnly;
-    request.icon = Msg::Exclamation;
-    return request;
+    return messageRequest(text, title, Msg::OkOnly, Msg::Exclamation);
 }
 
 // "( 53: 5)": the error and step numbers, each with its sign place.

@@ -64,12 +64,7 @@ QString trimBlanks(const QString &text)
 
 MessageRequest warning(const QString &text, const QString &title)
 {
-    MessageRequest request;
-    request.text = text;
-    request.title = title;
-    request.buttons = Msg::OkOnly;
-    request.icon = Msg::Exclamation;
-    return request;
+    return messageRequest(text, title, Msg::OkOnly, Msg::Exclamation);
 }
 
 } // namespace
@@ -266,12 +261,8 @@ SaveResult save(const QString &path, const PropertyRecord &record, const QString
 
 MessageRequest saveFailedMessage(const QString &path)
 {
-    MessageRequest request;
-    request.text = QStringLiteral("KIV is unable to Save the Data to the Destination Path...");
-    request.title = path;
-    request.buttons = Msg::RetryCancel;
-    request.icon = Msg::Exclamation;
-    return request;
+    return messageRequest(QStringLiteral("KIV is unable to Save the Data to the Destination Path..."), path,
+                          Msg::RetryCancel, Msg::Exclamation);
 }
 
 void countLoad(PropertyRecord &record, const QDateTime &now)

@@ -52,6 +52,26 @@ bool writeShell(ProgramContext &ctx, const QStringList &lines)
     return true;
 }
 
+// The game form (quoted long folder) or the setup form (DOS folder) of
+// Shell.bat; a name the batch file cannot take, or a folder it needs without
+// a DOS form, is refused before anything is written.
+bool writeShellForm(ProgramContext &ctx, bool setup)
+{
+    const BatchInputs in = batchInputs(ctx);
+    QString refused;
+    if (const QString unsafe = LaunchBatches::unsafeShellText(in); !unsafe.isEmpty())
+        refused = refusal(unsafe);
+    else if (setup && in.gameFolderShort.isEmpty())
+        refused = noDosForm(in.gameFolder);
+    else if (!setup && in.exitAfterLaunch && in.reopen && in.programFolderShort.isEmpty())
+        refused = noDosForm(in.programFolder);
+    if (!refused.isEmpty()) {
+        ctx.msgBox(refused, Msg::OkOnly, Msg::Exclamation, shellTitle);
+        return false;
+    }
+    return writeShell(ctx, setup ? LaunchBatches::setupBatch(in) : LaunchBatches::gameBatch(in));
+}
+
 } // namespace
 
 BatchInputs batchInputs(ProgramContext &ctx)
@@ -76,32 +96,12 @@ BatchInputs batchInputs(ProgramContext &ctx)
 
 bool WriteGameBatch(ProgramContext &ctx)
 {
-    const BatchInputs in = batchInputs(ctx);
-    const QString unsafe = LaunchBatches::unsafeShellText(in);
-    if (!unsafe.isEmpty()) {
-        ctx.msgBox(refusal(unsafe), Msg::OkOnly, Msg::Exclamation, shellTitle);
-        return false;
-    }
-    if (in.exitAfterLaunch && in.reopen && in.programFolderShort.isEmpty()) {
-        ctx.msgBox(noDosForm(in.programFolder), Msg::OkOnly, Msg::Exclamation, shellTitle);
-        return false;
-    }
-    return writeShell(ctx, LaunchBatches::gameBatch(in));
+    return writeShellForm(ctx, false);
 }
 
 bool WriteSetupBatch(ProgramContext &ctx)
 {
-    const BatchInputs in = batchInputs(ctx);
-    const QString unsafe = LaunchBatches::unsafeShellText(in);
-    if (!unsafe.isEmpty()) {
-        ctx.msgBox(refusal(unsafe), Msg::OkOnly, Msg::Exclamation, shellTitle);
-        return false;
-    }
-    if (in.gameFolderShort.isEmpty()) {
-        ctx.msgBox(noDosForm(in.gameFolder), Msg::OkOnly, Msg::Exclamation, shellTitle);
-        return false;
-    }
-    return writeShell(ctx, LaunchBatches::setupBatch(in));
+    return writeShellForm(ctx, true);
 }
 
 bool WriteEditorBatch(ProgramContext &ctx)

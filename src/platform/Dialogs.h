@@ -20,6 +20,20 @@ struct MessageRequest {
     int defaultButton = 1; // 1 = first button, 2 = second, 3 = third
 };
 
+// A message box request in one line, for code that hands its messages to a
+// window to show.
+inline MessageRequest messageRequest(const QString &text, const QString &title, Msg::Buttons buttons,
+                                     Msg::Icon icon, int defaultButton = 1)
+{
+    MessageRequest request;
+    request.text = text;
+    request.title = title;
+    request.buttons = buttons;
+    request.icon = icon;
+    request.defaultButton = defaultButton;
+    return request;
+}
+
 struct InputRequest {
     QString prompt;
     QString title;

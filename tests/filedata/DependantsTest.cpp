@@ -1,6 +1,7 @@
 #include "filedata/Dependants.h"
 #include "frame/Conversions.h"
 #include "platform/FileOperations.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 
@@ -33,16 +34,10 @@ protected:
 
     void make(const QString &relative, const QByteArray &bytes) const
     {
-        QFile file(path(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << relative.toStdString();
-        file.write(bytes);
+        ASSERT_TRUE(putFile(path(relative), bytes)) << relative.toStdString();
     }
 
-    QByteArray bytes(const QString &relative) const
-    {
-        QFile file(path(relative));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-    }
+    QByteArray bytes(const QString &relative) const { return fileBytes(path(relative)); }
 
     // Every file below a folder with its contents, to compare a folder before and after.
     QMap<QString, QByteArray> snapshot(const QString &relative) const

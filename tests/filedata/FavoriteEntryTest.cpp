@@ -1,5 +1,7 @@
 #include "filedata/FavoriteEntry.h"
 
+#include "support/FileBytes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,16 +25,10 @@ protected:
 
     void make(const QString &relative, const QByteArray &bytes) const
     {
-        QFile file(path(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        ASSERT_TRUE(putFile(path(relative), bytes)) << relative.toStdString();
     }
 
-    QByteArray bytes(const QString &relative) const
-    {
-        QFile file(path(relative));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-    }
+    QByteArray bytes(const QString &relative) const { return fileBytes(path(relative)); }
 
     QTemporaryDir root;
 };

@@ -2,6 +2,7 @@
 #include "frame/Conversions.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestProgram.h"
 
@@ -37,17 +38,8 @@ protected:
     FrmMain &main() { return program.ctx().frmMain(); }
     DependantLists &lists() { return program.ctx().dependantLists(); }
 
-    static void make(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    static QByteArray bytes(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-    }
+    static void make(const QString &path, const QByteArray &bytes) { ASSERT_TRUE(putFile(path, bytes)); }
+    static QByteArray bytes(const QString &path) { return fileBytes(path); }
 
     // The copy of a launch of Hollow.map with its two dependants.
     Dependants::LaunchCopy copyForLaunch()

@@ -1,6 +1,7 @@
 #include "filedata/PropertyFile.h"
 #include "frame/Conversions.h"
 #include "platform/IniSettingsStore.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
@@ -158,16 +159,10 @@ protected:
 
     void make(const QString &relative, const QByteArray &bytes) const
     {
-        QFile file(path(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        ASSERT_TRUE(putFile(path(relative), bytes)) << relative.toStdString();
     }
 
-    QByteArray bytes(const QString &relative) const
-    {
-        QFile file(path(relative));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-    }
+    QByteArray bytes(const QString &relative) const { return fileBytes(path(relative)); }
 
     QTemporaryDir dir;
 };

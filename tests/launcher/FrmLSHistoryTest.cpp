@@ -5,6 +5,7 @@
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "options/OptionControls.h"
+#include "support/FileBytes.h"
 #include "support/TestProgram.h"
 
 #include <QCheckBox>
@@ -34,11 +35,7 @@ protected:
                                       [act](QWidget &w) { act(static_cast<FrmLSHistory &>(w)); });
         program.ctx().showModal(history());
     }
-    static QByteArray bytes(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-    }
+    static QByteArray bytes(const QString &path) { return fileBytes(path); }
 
     QString row(const QString &ls) const { return Conv::dateTimeText(program_clock()) + QStringLiteral("    ") + ls; }
     QDateTime program_clock() const { return const_cast<TestProgram &>(program).system().clock; }

@@ -1,6 +1,7 @@
 #include "launcher/ShellProg.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
+#include "support/FileBytes.h"
 #include "support/TestProgram.h"
 
 #include <QCheckBox>
@@ -26,11 +27,7 @@ protected:
     FrmMain &main() { return program.ctx().frmMain(); }
     FrmOptions &options() { return program.ctx().frmOptions(); }
 
-    static QByteArray contents(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-    }
+    static QByteArray contents(const QString &path) { return fileBytes(path); }
 
     TestProgram program;
 };
