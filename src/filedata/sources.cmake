@@ -1,3 +1,9 @@
+list(APPEND KIV_CORE_SOURCES
+  src/filedata/FavoriteEntry.h src/filedata/FavoriteEntry.cpp
+  src/filedata/PropertyFile.h src/filedata/PropertyFile.cpp
+  src/filedata/Dependants.h src/filedata/Dependants.cpp
+)
 list(APPEND KIV_UI_SOURCES
   src/filedata/FrmBackup.h src/filedata/FrmBackup.cpp
+  src/filedata/FrmRestore.h src/filedata/FrmRestore.cpp
 )

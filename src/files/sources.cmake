@@ -1,1 +1,3 @@
-# Nothing here yet.
+list(APPEND KIV_CORE_SOURCES
+  src/files/NameTest.h src/files/NameTest.cpp
+)

@@ -169,6 +169,12 @@ void writeLines8(const QString &path, const QStringList &lines)
         throwFileError(file, path);
     if (file.write(bytes) != bytes.size())
         throwFileError(file, path);
+    // A write that fails while the buffer is flushed leaves the file short,
+    // and commit would still put it in place of the old one.
+    if (!file.flush()) {
+        file.cancelWriting();
+        throwFileError(file, path);
+    }
     if (!file.commit())
         throwFileError(file, path);
 }

@@ -4,6 +4,9 @@
 #include "frame/FrmBugReport.h"
 #include "frame/FrmCrashed.h"
 #include "filedata/FrmBackup.h"
+#include "filedata/FrmRestore.h"
+#include "launcher/FrmDemoDiag.h"
+#include "launcher/FrmLSHistory.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/FrmPlayer.h"
 #include "mainwindow/FrmColor.h"
@@ -29,6 +32,9 @@ ProgramContext::~ProgramContext()
     m_frmColor.reset();
     m_frmPPattern.reset();
     m_frmTips.reset();
+    m_frmRestore.reset();
+    m_frmLSHistory.reset();
+    m_frmDemoDiag.reset();
     m_frmPlayer.reset();
     m_frmOptions.reset();
     m_frmDukeOptions.reset();
@@ -110,6 +116,50 @@ FrmTips &ProgramContext::frmTips()
     if (!m_frmTips)
         m_frmTips = std::make_unique<FrmTips>(*this);
     return *m_frmTips;
+}
+
+FrmLSHistory &ProgramContext::frmLSHistory()
+{
+    if (!m_frmLSHistory)
+        m_frmLSHistory = std::make_unique<FrmLSHistory>(*this);
+    return *m_frmLSHistory;
+}
+
+FrmRestore &ProgramContext::frmRestore()
+{
+    if (!m_frmRestore)
+        m_frmRestore = std::make_unique<FrmRestore>(*this);
+    return *m_frmRestore;
+}
+
+void ProgramContext::unloadRestore()
+{
+    if (m_frmRestore) {
+        m_frmRestore->hide();
+        m_frmRestore.release()->deleteLater();
+    }
+}
+
+FrmDemoDiag &ProgramContext::frmDemoDiag()
+{
+    if (!m_frmDemoDiag)
+        m_frmDemoDiag = std::make_unique<FrmDemoDiag>(*this);
+    return *m_frmDemoDiag;
+}
+
+void ProgramContext::unloadDemoDiag()
+{
+    if (m_frmDemoDiag) {
+        m_frmDemoDiag->hide();
+        m_frmDemoDiag.release()->deleteLater();
+    }
+}
+
+DependantLists &ProgramContext::dependantLists()
+{
+    if (!m_dependantLists)
+        m_dependantLists = std::make_unique<DependantLists>();
+    return *m_dependantLists;
 }
 
 FrmBugReport &ProgramContext::frmBugReport()

@@ -30,6 +30,10 @@ class FrmBackup;
 class FrmColor;
 class FrmPPattern;
 class FrmTips;
+class FrmRestore;
+class FrmLSHistory;
+class FrmDemoDiag;
+struct DependantLists;
 
 // The services one run of the program works with. main() passes the host's;
 // a test passes fakes.
@@ -93,11 +97,19 @@ public:
     FrmColor &frmColor();
     FrmPPattern &frmPPattern();
     FrmTips &frmTips();
+    FrmLSHistory &frmLSHistory();
     // Windows the program unloads are made anew when next shown.
     FrmBugReport &frmBugReport();
     void unloadBugReport();
     FrmAbout &frmAbout();
     void unloadAbout();
+    FrmRestore &frmRestore();
+    void unloadRestore();
+    FrmDemoDiag &frmDemoDiag();
+    void unloadDemoDiag();
+
+    // What the last dependant copy did, for the restore after the game.
+    DependantLists &dependantLists();
 
     // The program's title, shown by a message box given no title of its own.
     static QString programTitle() { return QStringLiteral("KIV For Duke Nukem 3D"); }
@@ -146,4 +158,8 @@ private:
     std::unique_ptr<FrmColor> m_frmColor;
     std::unique_ptr<FrmPPattern> m_frmPPattern;
     std::unique_ptr<FrmTips> m_frmTips;
+    std::unique_ptr<FrmRestore> m_frmRestore;
+    std::unique_ptr<FrmLSHistory> m_frmLSHistory;
+    std::unique_ptr<FrmDemoDiag> m_frmDemoDiag;
+    std::unique_ptr<DependantLists> m_dependantLists;
 };

@@ -1,1 +1,8 @@
-# Nothing here yet.
+list(APPEND KIV_CORE_SOURCES
+  src/launcher/LaunchBatches.h src/launcher/LaunchBatches.cpp
+)
+list(APPEND KIV_UI_SOURCES
+  src/launcher/ShellProg.h src/launcher/ShellProg.cpp
+  src/launcher/FrmLSHistory.h src/launcher/FrmLSHistory.cpp
+  src/launcher/FrmDemoDiag.h src/launcher/FrmDemoDiag.cpp
+)

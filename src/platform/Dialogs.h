@@ -20,6 +20,20 @@ struct MessageRequest {
     int defaultButton = 1; // 1 = first button, 2 = second, 3 = third
 };
 
+// A message box request in one line, for code that hands its messages to a
+// window to show.
+inline MessageRequest messageRequest(const QString &text, const QString &title, Msg::Buttons buttons,
+                                     Msg::Icon icon, int defaultButton = 1)
+{
+    MessageRequest request;
+    request.text = text;
+    request.title = title;
+    request.buttons = buttons;
+    request.icon = icon;
+    request.defaultButton = defaultButton;
+    return request;
+}
+
 struct InputRequest {
     QString prompt;
     QString title;
@@ -44,6 +58,9 @@ public:
     virtual QString input(const InputRequest &request) = 0;
     // Returns the chosen file; empty on Cancel.
     virtual QString openFile(const FileRequest &request) = 0;
+    // Returns the path to save to; empty on Cancel. It does not ask about
+    // replacing a file: the caller asks its own question.
+    virtual QString saveFile(const FileRequest &request) = 0;
     // Returns the chosen folder; empty on Cancel.
     virtual QString pickFolder(const QString &title, const QString &startFolder) = 0;
     // Returns the chosen colour as 0xBBGGRR; -1 on Cancel.

@@ -132,6 +132,12 @@ QString WidgetDialogs::openFile(const FileRequest &request)
                                         qtFilter(request.filter));
 }
 
+QString WidgetDialogs::saveFile(const FileRequest &request)
+{
+    return QFileDialog::getSaveFileName(ownerWindow(), request.title, startPath(request.startFolder, request.fileName),
+                                        qtFilter(request.filter), nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
 QString WidgetDialogs::pickFolder(const QString &title, const QString &startFolder)
 {
     return QFileDialog::getExistingDirectory(ownerWindow(), title, startFolder);

@@ -8,6 +8,7 @@ public:
     Msg::Answer message(const MessageRequest &request) override;
     QString input(const InputRequest &request) override;
     QString openFile(const FileRequest &request) override;
+    QString saveFile(const FileRequest &request) override;
     QString pickFolder(const QString &title, const QString &startFolder) override;
     int pickColour(int initial) override;
     void runModal(QWidget &window) override;

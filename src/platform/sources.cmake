@@ -4,6 +4,7 @@ list(APPEND KIV_CORE_SOURCES
   src/platform/IniSettingsStore.h src/platform/IniSettingsStore.cpp
   src/platform/PathRules.h src/platform/PathRules.cpp
   src/platform/FileSystem.h src/platform/FileSystem.cpp
+  src/platform/FileAttributes.h src/platform/FileAttributes.cpp
   src/platform/Dialogs.h
   src/platform/FileOperations.h src/platform/FileOperations.cpp
   src/platform/CommandLine.h src/platform/CommandLine.cpp

@@ -1,5 +1,6 @@
 #include "frame/Conversions.h"
 #include "platform/KivError.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,6 +143,19 @@ TEST(Conversions, FileFailuresCarryTheProgramsNumbers)
               ErrNo::PathNotFound);
     EXPECT_EQ(errorOf([&dir] { Conv::appendLine8(dir.filePath(QStringLiteral("no/such.log")), QString()); }),
               ErrNo::PathNotFound);
+}
+
+TEST(Conversions, AWriteThatFailsHalfwayLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data.kmp"));
+    Conv::writeLines8(path, {QStringLiteral("old")});
+    {
+        const FileSizeLimit limit(10);
+        EXPECT_NE(errorOf([&path] { Conv::writeLines8(path, {QString(50, QLatin1Char('x'))}); }), 0);
+    }
+    EXPECT_EQ(bytesOf(path), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
 }
 
 TEST(Conversions, TheItemReaderSplitsAtCommasAndLineEnds)

@@ -8,7 +8,7 @@ namespace {
 const char *kindName(int kind)
 {
     static const char *names[] = {"message", "input box", "open-file dialog", "folder picker", "colour picker",
-                                  "modal window"};
+                                  "modal window", "save-file dialog"};
     return names[kind];
 }
 
@@ -92,6 +92,18 @@ ScriptedDialogs &ScriptedDialogs::expectOpenFile(const QString &title, const QSt
 {
     Step step;
     step.kind = Kind::OpenFile;
+    step.title = title;
+    step.reply = answer;
+    step.checkFile = std::move(check);
+    m_script.push_back(step);
+    return *this;
+}
+
+ScriptedDialogs &ScriptedDialogs::expectSaveFile(const QString &title, const QString &answer,
+                                                 std::function<void(const FileRequest &)> check)
+{
+    Step step;
+    step.kind = Kind::SaveFile;
     step.title = title;
     step.reply = answer;
     step.checkFile = std::move(check);
@@ -187,6 +199,17 @@ QString ScriptedDialogs::openFile(const FileRequest &request)
 {
     Step step;
     if (!take(Kind::OpenFile, request.title, step))
+        return QString();
+    EXPECT_EQ(request.title.toStdString(), step.title.toStdString());
+    if (step.checkFile)
+        step.checkFile(request);
+    return step.reply;
+}
+
+QString ScriptedDialogs::saveFile(const FileRequest &request)
+{
+    Step step;
+    if (!take(Kind::SaveFile, request.title, step))
         return QString();
     EXPECT_EQ(request.title.toStdString(), step.title.toStdString());
     if (step.checkFile)

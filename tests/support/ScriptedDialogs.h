@@ -29,6 +29,8 @@ public:
     ScriptedDialogs &expectInput(const QString &prompt, const QString &answer);
     ScriptedDialogs &expectOpenFile(const QString &title, const QString &answer,
                                     std::function<void(const FileRequest &)> check = {});
+    ScriptedDialogs &expectSaveFile(const QString &title, const QString &answer,
+                                    std::function<void(const FileRequest &)> check = {});
     ScriptedDialogs &expectFolder(const QString &title, const QString &answer);
     ScriptedDialogs &expectColour(int answer);
     // A modal window by objectName; the test's function acts on it (clicks a
@@ -44,12 +46,13 @@ public:
     Msg::Answer message(const MessageRequest &request) override;
     QString input(const InputRequest &request) override;
     QString openFile(const FileRequest &request) override;
+    QString saveFile(const FileRequest &request) override;
     QString pickFolder(const QString &title, const QString &startFolder) override;
     int pickColour(int initial) override;
     void runModal(QWidget &window) override;
 
 private:
-    enum class Kind { Message, Input, OpenFile, Folder, Colour, Modal };
+    enum class Kind { Message, Input, OpenFile, Folder, Colour, Modal, SaveFile };
     struct Step {
         Kind kind = Kind::Message;
         QString text;

@@ -1,0 +1,132 @@
+#include "launcher/ShellProg.h"
+
+#include "frame/Conversions.h"
+#include "frame/ProgramContext.h"
+#include "mainwindow/FrmMain.h"
+#include "options/FrmOptions.h"
+#include "options/OptionControls.h"
+#include "platform/KivError.h"
+
+#include <QLineEdit>
+
+namespace ShellProg {
+
+namespace {
+
+using LaunchBatches::BatchInputs;
+
+bool ticked(const QCheckBox *box)
+{
+    return OptionControls::boxValue(box) == 1;
+}
+
+const QString shellTitle = QStringLiteral("Using Shell to Duke3D");
+
+// The batch character refusal and the missing DOS form, told the way the
+// program tells a batch file it cannot create.
+QString refusal(const QString &unsafe)
+{
+    return QStringLiteral("Cannot Create Batch File... This Name holds a Character that a Batch File cannot take "
+                          "(& | < > ^ % \"):\r\n") +
+           unsafe;
+}
+
+QString noDosForm(const QString &folder)
+{
+    return QStringLiteral("Cannot Create Batch File... This Folder has no MS-DOS Name:\r\n") + folder;
+}
+
+bool writeShell(ProgramContext &ctx, const QStringList &lines)
+{
+    FrmMain &main = ctx.frmMain();
+    const QString path = LaunchBatches::shellBatchPath(ctx.buffer().lad());
+    try {
+        LaunchBatches::writeBatch(path, lines);
+    } catch (const KivError &error) {
+        ctx.msgBox(QStringLiteral("Cannot Create Batch File... Current File May be in Use. ") +
+                       Conv::numText(error.number()),
+                   Msg::OkOnly, Msg::Exclamation, shellTitle);
+        return false;
+    }
+    main.ls->setText(path);
+    return true;
+}
+
+// The game form (quoted long folder) or the setup form (DOS folder) of
+// Shell.bat; a name the batch file cannot take, or a folder it needs without
+// a DOS form, is refused before anything is written.
+bool writeShellForm(ProgramContext &ctx, bool setup)
+{
+    const BatchInputs in = batchInputs(ctx);
+    QString refused;
+    if (const QString unsafe = LaunchBatches::unsafeShellText(in); !unsafe.isEmpty())
+        refused = refusal(unsafe);
+    else if (setup && in.gameFolderShort.isEmpty())
+        refused = noDosForm(in.gameFolder);
+    else if (!setup && in.exitAfterLaunch && in.reopen && in.programFolderShort.isEmpty())
+        refused = noDosForm(in.programFolder);
+    if (!refused.isEmpty()) {
+        ctx.msgBox(refused, Msg::OkOnly, Msg::Exclamation, shellTitle);
+        return false;
+    }
+    return writeShell(ctx, setup ? LaunchBatches::setupBatch(in) : LaunchBatches::gameBatch(in));
+}
+
+} // namespace
+
+BatchInputs batchInputs(ProgramContext &ctx)
+{
+    const FrmOptions &options = ctx.frmOptions();
+    const FrmMain &main = ctx.frmMain();
+    BatchInputs in;
+    in.launchString = main.ls->text();
+    in.gameFolder = options.pd->text();
+    in.gameFolderShort = LaunchBatches::dosForm(in.gameFolder);
+    in.programFolder = ctx.buffer().lad();
+    in.programFolderShort = LaunchBatches::dosForm(in.programFolder);
+    in.editorFolder = options.med->text();
+    in.noflb = main.noflb;
+    in.pauseBefore = ticked(options.batchpause);
+    in.pauseAfter = ticked(options.cpdl);
+    in.svga = ticked(options.ChkSVGA);
+    in.exitAfterLaunch = ticked(options.exital);
+    in.reopen = ticked(options.reopenkiv);
+    return in;
+}
+
+bool WriteGameBatch(ProgramContext &ctx)
+{
+    return writeShellForm(ctx, false);
+}
+
+bool WriteSetupBatch(ProgramContext &ctx)
+{
+    return writeShellForm(ctx, true);
+}
+
+bool WriteEditorBatch(ProgramContext &ctx)
+{
+    const BatchInputs in = batchInputs(ctx);
+    FrmMain &main = ctx.frmMain();
+    const QString text = QStringLiteral("Cannot create Batch File to Load The Editor... The Batch File may be in use");
+    const QString unsafe = LaunchBatches::unsafeEditorText(in);
+    if (!unsafe.isEmpty()) {
+        ctx.msgBox(refusal(unsafe), Msg::OkOnly, Msg::Critical,
+                   QStringLiteral("Editor.bat Error ") + Conv::numText(1) + QLatin1Char('-') +
+                       Conv::numText(ErrNo::InvalidCall));
+        main.DukeFail = true;
+        return false;
+    }
+    try {
+        LaunchBatches::writeBatch(LaunchBatches::editorBatchPath(in.programFolder), LaunchBatches::editorBatch(in));
+    } catch (const KivError &error) {
+        ctx.msgBox(text, Msg::OkOnly, Msg::Critical,
+                   QStringLiteral("Editor.bat Error ") + Conv::numText(2) + QLatin1Char('-') +
+                       Conv::numText(error.number()));
+        main.DukeFail = true;
+        return false;
+    }
+    return true;
+}
+
+} // namespace ShellProg

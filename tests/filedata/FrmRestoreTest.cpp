@@ -1,0 +1,172 @@
+#include "filedata/FrmRestore.h"
+#include "frame/Conversions.h"
+#include "mainwindow/FrmMain.h"
+#include "options/FrmOptions.h"
+#include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
+#include "support/TestProgram.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FrmRestoreTest : public ::testing::Test {
+protected:
+    FrmRestoreTest()
+    {
+        program.startFolders();
+        main().Loading = true;
+        main().dumpfile1 = program.programPath(QStringLiteral("Depend.dat"));
+        QDir().mkpath(program.scratch(QStringLiteral("Duke3D")));
+        QDir().mkpath(program.scratch(QStringLiteral("Maps")));
+        program.ctx().frmOptions().pd->setText(program.scratch(QStringLiteral("Duke3D")));
+        program.ctx().frmOptions().PF->setText(QStringLiteral("DUKE3D.EXE"));
+        make(program.scratch(QStringLiteral("Duke3D/GAME.CON")), "the game's GAME.CON");
+        make(program.scratch(QStringLiteral("Maps/Hollow.map")), "a map");
+        make(program.scratch(QStringLiteral("Maps/game.con")), "the map's GAME.CON");
+        make(program.scratch(QStringLiteral("Maps/sky.art")), "the map's sky");
+    }
+
+    FrmMain &main() { return program.ctx().frmMain(); }
+    DependantLists &lists() { return program.ctx().dependantLists(); }
+
+    static void make(const QString &path, const QByteArray &bytes) { ASSERT_TRUE(putFile(path, bytes)); }
+    static QByteArray bytes(const QString &path) { return fileBytes(path); }
+
+    // The copy of a launch of Hollow.map with its two dependants.
+    Dependants::LaunchCopy copyForLaunch()
+    {
+        return Dependants::CopyDependants(
+            program.ctx(), Dependants::inputs(program.ctx(), {QStringLiteral("game.con"), QStringLiteral("sky.art")},
+                                              program.scratch(QStringLiteral("Maps/Hollow.map")),
+                                              program.scratch(QStringLiteral("Maps/Hollow.map"))));
+    }
+
+    static QStringList rows(const QListWidget *list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
+
+    TestProgram program;
+};
+
+TEST_F(FrmRestoreTest, YesTakesTheCopiesOutPutsTheOriginalsBackAndEmptiesTheLists)
+{
+    ASSERT_TRUE(copyForLaunch().outcome.dependcopysuccess);
+    EXPECT_TRUE(QFile::exists(main().dumpfile1));
+
+    const QString game = program.scratch(QStringLiteral("Duke3D"));
+    program.dialogs().expectModal(QStringLiteral("FrmRestore"), [&](QWidget &w) {
+        auto &restore = static_cast<FrmRestore &>(w);
+        EXPECT_EQ(restore.windowTitle().toStdString(), "Waiting for Hollow.map Game to Finish");
+        EXPECT_EQ(rows(restore.List1),
+                  (QStringList{QStringLiteral("Existing Files Backed up:"), game + QStringLiteral("/GAME.CON"),
+                               QString(), QStringLiteral("Files Copied to The Duke Nukem Folder:"),
+                               QStringLiteral("game.con"), QStringLiteral("sky.art")}));
+        EXPECT_TRUE(restore.Command1->isDefault());
+        restore.Command1->click();
+        EXPECT_TRUE(restore.StatusBar1->currentMessage().startsWith(QStringLiteral("Moving ")));
+    });
+    EXPECT_EQ(FrmRestore::offer(program.ctx(), QStringLiteral("Hollow.map")), FrmRestore::Yes);
+
+    EXPECT_EQ(bytes(game + QStringLiteral("/GAME.CON")).toStdString(), "the game's GAME.CON");
+    EXPECT_FALSE(QFile::exists(game + QStringLiteral("/sky.art")));
+    EXPECT_EQ(QDir(game).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString(), "GAME.CON");
+    EXPECT_FALSE(QFile::exists(main().dumpfile1));
+    EXPECT_TRUE(lists().LstFilesCopied.isEmpty() && lists().LstFilesBackedup.isEmpty());
+}
+
+TEST_F(FrmRestoreTest, NoForgetsTheListsAndTheLogAndLeavesTheFiles)
+{
+    ASSERT_TRUE(copyForLaunch().outcome.dependcopysuccess);
+    program.dialogs().expectModal(QStringLiteral("FrmRestore"),
+                                  [](QWidget &w) { static_cast<FrmRestore &>(w).Command2->click(); });
+    EXPECT_EQ(FrmRestore::offer(program.ctx(), QStringLiteral("Hollow.map")), FrmRestore::No);
+    const QString game = program.scratch(QStringLiteral("Duke3D"));
+    EXPECT_EQ(bytes(game + QStringLiteral("/GAME.CON")).toStdString(), "the map's GAME.CON");
+    EXPECT_EQ(bytes(program.programPath(QStringLiteral("Depends/GAME.CON"))).toStdString(), "the game's GAME.CON");
+    EXPECT_FALSE(QFile::exists(main().dumpfile1));
+    EXPECT_TRUE(lists().LstFilesCopied.isEmpty() && lists().LstFilesBackedup.isEmpty());
+}
+
+TEST_F(FrmRestoreTest, BackupsAloneAreNotOfferedAndEmptyListsShowNone)
+{
+    lists().LstFilesBackedup = {program.scratch(QStringLiteral("Duke3D/GAME.CON"))};
+    EXPECT_EQ(FrmRestore::offer(program.ctx(), QStringLiteral("Hollow.map")), FrmRestore::NotShown);
+    EXPECT_EQ(lists().LstFilesBackedup.size(), 1);
+
+    lists().clear();
+    make(main().dumpfile1, "a log");
+    program.dialogs().expectModal(QStringLiteral("FrmRestore"), [](QWidget &w) {
+        auto &restore = static_cast<FrmRestore &>(w);
+        EXPECT_EQ(rows(restore.List1).join(QLatin1Char('|')).toStdString(),
+                  "Existing Files Backed up:|None||Files Copied to The Duke Nukem Folder:|None");
+        restore.Command1->click();
+    });
+    EXPECT_EQ(FrmRestore::offer(program.ctx(), QStringLiteral("Hollow.map")), FrmRestore::Yes);
+    EXPECT_FALSE(QFile::exists(main().dumpfile1));
+}
+
+TEST_F(FrmRestoreTest, EscapeDoesNotCloseIt)
+{
+    FrmRestore &restore = program.ctx().frmRestore();
+    restore.show();
+    QTest::keyClick(&restore, Qt::Key_Escape);
+    EXPECT_TRUE(restore.isVisible());
+    restore.hide();
+}
+
+TEST_F(FrmRestoreTest, ACopyThatFailsAfterCopyingRestoresBeforeTheFaultReport)
+{
+    const QString game = program.scratch(QStringLiteral("Duke3D"));
+    const QString map = program.scratch(QStringLiteral("Maps/Hollow.map"));
+    // The log may grow to its copied-files heading and a little more: its
+    // write after the first copy fails.
+    const QStringList head{QStringLiteral("KIV Dependant Files Coping"),
+                           map,
+                           Conv::dateTimeText(program.system().clock),
+                           QStringLiteral(" "),
+                           QStringLiteral("<< Files Backed-up to ") + program.programFolder() +
+                               QStringLiteral("/Depends/"),
+                           QStringLiteral("GAME.CON"),
+                           QStringLiteral("19"),
+                           QString(),
+                           QStringLiteral("<< Files Copied to The Duke Nukem Folder:")};
+    const rlim_t room = rlim_t(head.join(QStringLiteral("\r\n")).size() + 2 + 3);
+
+    program.dialogs()
+        .expectBox(QStringLiteral("KIV will now restore the Dependant Files already Backed up..."),
+                   QStringLiteral("Dependant Files"), Msg::OkOnly, Msg::Information)
+        .expectModal(QStringLiteral("FrmRestore"),
+                     [](QWidget &w) {
+                         auto &restore = static_cast<FrmRestore &>(w);
+                         EXPECT_EQ(rows(restore.List1).last().toStdString(), "game.con");
+                         restore.Command1->click();
+                     })
+        .expectModal(QStringLiteral("FrmCrashed"));
+    Dependants::LaunchCopy copied;
+    {
+        const FileSizeLimit limit(room);
+        copied = copyForLaunch();
+    }
+    EXPECT_FALSE(copied.outcome.dependcopysuccess);
+    EXPECT_EQ(copied.restore, FrmRestore::Yes);
+    EXPECT_EQ(program.ctx().buffer().errform.toStdString(), "FCDE7351");
+    EXPECT_EQ(program.ctx().buffer().errsection.toStdString(), "79");
+    EXPECT_EQ(bytes(game + QStringLiteral("/GAME.CON")).toStdString(), "the game's GAME.CON");
+    EXPECT_EQ(QDir(game).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString(), "GAME.CON");
+    EXPECT_TRUE(QDir(program.programPath(QStringLiteral("Depends"))).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+#include "launcher/ShellProg.h"
+#include "mainwindow/FrmMain.h"
+#include "options/FrmOptions.h"
+#include "support/FileBytes.h"
+#include "support/TestProgram.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ShellProgTest : public ::testing::Test {
+protected:
+    ShellProgTest()
+    {
+        program.startFolders();
+        QDir().mkpath(program.scratch(QStringLiteral("Duke Nukem 3D")));
+        main().Loading = true; // the option boxes below keep their notices to themselves
+        options().pd->setText(program.scratch(QStringLiteral("Duke Nukem 3D")));
+        options().med->setText(program.scratch(QStringLiteral("Duke Nukem 3D")));
+        main().ls->setText(QStringLiteral("Duke3D.exe /l2 -map maps/mine.map"));
+    }
+
+    FrmMain &main() { return program.ctx().frmMain(); }
+    FrmOptions &options() { return program.ctx().frmOptions(); }
+
+    static QByteArray contents(const QString &path) { return fileBytes(path); }
+
+    TestProgram program;
+};
+
+TEST_F(ShellProgTest, GameBatchIsWrittenAndTakesThePlaceOfTheLaunchString)
+{
+    options().batchpause->setChecked(true);
+    ASSERT_TRUE(ShellProg::WriteGameBatch(program.ctx()));
+
+    const QString batch = program.programPath(QStringLiteral("Shell.bat"));
+    EXPECT_EQ(main().ls->text().toStdString(), batch.toStdString());
+    const QByteArray game = program.scratch(QStringLiteral("Duke Nukem 3D")).toLatin1();
+    const QByteArray expected = "@echo off\r\n"
+                                "Cls\r\n"
+                                "echo *******************************************\r\n"
+                                "echo *   MS-DOS Batch File For Duke Nukem 3D   *\r\n"
+                                "echo *              Created by KIV             *\r\n"
+                                "echo *******************************************\r\n"
+                                "echo .\r\n"
+                                "echo Ready to Load Duke3D.exe /l2 -map maps/mine.map\r\n"
+                                "echo .\r\n"
+                                "echo This Pause may be Disabled in the Advanced Section of the KIV Options Page...\r\n"
+                                "pause\r\n"
+                                "cd \"" +
+                                game +
+                                "\"\r\n"
+                                "Duke3D.exe /l2 -map maps/mine.map\r\n"
+                                "echo .\r\n"
+                                "echo *******************************************\r\n"
+                                "echo *   MS-DOS Batch File For Duke Nukem 3D   *\r\n"
+                                "echo *              Created by KIV             *\r\n"
+                                "echo *******************************************\r\n"
+                                "echo .\r\n";
+    EXPECT_EQ(contents(batch).toStdString(), expected.toStdString());
+}
+
+TEST_F(ShellProgTest, AFolderTheBatchCannotTakeIsRefusedAndTheGameStartsDirectly)
+{
+    const QString odd = program.scratch(QStringLiteral("Duke&Co"));
+    QDir().mkpath(odd);
+    options().pd->setText(odd);
+    program.dialogs().expectBox(QStringLiteral("Cannot Create Batch File... This Name holds a Character that a Batch "
+                                               "File cannot take (& | < > ^ % \"):\r\n") +
+                                    odd,
+                                QStringLiteral("Using Shell to Duke3D"), Msg::OkOnly, Msg::Exclamation);
+    EXPECT_FALSE(ShellProg::WriteGameBatch(program.ctx()));
+    EXPECT_EQ(main().ls->text().toStdString(), "Duke3D.exe /l2 -map maps/mine.map");
+    EXPECT_FALSE(QFile::exists(program.programPath(QStringLiteral("Shell.bat"))));
+    EXPECT_FALSE(main().DukeFail);
+}
+
+TEST_F(ShellProgTest, ABatchFileThatCannotBeCreatedIsToldAndTheLaunchStringStays)
+{
+    QDir().mkpath(program.programPath(QStringLiteral("Shell.bat"))); // a folder in its place
+    program.dialogs().expectMessageWith([](const MessageRequest &r) {
+        EXPECT_TRUE(r.text.startsWith(QStringLiteral("Cannot Create Batch File... Current File May be in Use.  ")))
+            << r.text.toStdString();
+        EXPECT_EQ(r.title.toStdString(), "Using Shell to Duke3D");
+        EXPECT_EQ(r.icon, Msg::Exclamation);
+        return Msg::Ok;
+    });
+    EXPECT_FALSE(ShellProg::WriteSetupBatch(program.ctx()));
+    EXPECT_EQ(main().ls->text().toStdString(), "Duke3D.exe /l2 -map maps/mine.map");
+    EXPECT_FALSE(main().DukeFail);
+}
+
+TEST_F(ShellProgTest, EditorBatchLeavesTheLaunchStringAndAFailureSetsDukeFail)
+{
+    ASSERT_TRUE(ShellProg::WriteEditorBatch(program.ctx()));
+    EXPECT_EQ(main().ls->text().toStdString(), "Duke3D.exe /l2 -map maps/mine.map");
+    EXPECT_TRUE(contents(program.programPath(QStringLiteral("Editor.bat")))
+                    .startsWith("@echo off\r\ncd \"" + program.scratch(QStringLiteral("Duke Nukem 3D")).toLatin1() +
+                                "\"\r\nDuke3D.exe /l2 -map maps/mine.map\r\necho .\r\n"));
+
+    QFile::remove(program.programPath(QStringLiteral("Editor.bat")));
+    QDir().mkpath(program.programPath(QStringLiteral("Editor.bat")));
+    program.dialogs().expectMessageWith([](const MessageRequest &r) {
+        EXPECT_EQ(r.text.toStdString(), "Cannot create Batch File to Load The Editor... The Batch File may be in use");
+        EXPECT_TRUE(r.title.startsWith(QStringLiteral("Editor.bat Error  2- "))) << r.title.toStdString();
+        EXPECT_EQ(r.icon, Msg::Critical);
+        return Msg::Ok;
+    });
+    EXPECT_FALSE(ShellProg::WriteEditorBatch(program.ctx()));
+    EXPECT_TRUE(main().DukeFail);
+}
+
+} // namespace
