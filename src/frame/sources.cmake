@@ -3,6 +3,7 @@ list(APPEND KIV_CORE_SOURCES
   src/frame/Conversions.h src/frame/Conversions.cpp
   src/frame/PathHelpers.h src/frame/PathHelpers.cpp
   src/frame/FaultCode.h src/frame/FaultCode.cpp
+  src/frame/WindowSettings.h src/frame/WindowSettings.cpp
 )
 list(APPEND KIV_UI_SOURCES
   src/frame/ProgramContext.h src/frame/ProgramContext.cpp
