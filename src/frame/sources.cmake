@@ -4,6 +4,7 @@ list(APPEND KIV_CORE_SOURCES
   src/frame/PathHelpers.h src/frame/PathHelpers.cpp
   src/frame/FaultCode.h src/frame/FaultCode.cpp
   src/frame/WindowSettings.h src/frame/WindowSettings.cpp
+  src/frame/ShutdownSave.h src/frame/ShutdownSave.cpp
 )
 list(APPEND KIV_UI_SOURCES
   src/frame/ProgramContext.h src/frame/ProgramContext.cpp
@@ -14,6 +15,7 @@ list(APPEND KIV_UI_SOURCES
   src/frame/FrmAbout.h src/frame/FrmAbout.cpp
   src/frame/LinkLabel.h src/frame/LinkLabel.cpp
   src/frame/Twips.h src/frame/Twips.cpp
+  src/frame/Updater.h src/frame/Updater.cpp
 )
 list(APPEND KIV_CORE_SOURCES
   src/frame/BlasterBatch.h src/frame/BlasterBatch.cpp
