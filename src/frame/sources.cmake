@@ -18,6 +18,7 @@ list(APPEND KIV_UI_SOURCES
   src/frame/Twips.h src/frame/Twips.cpp
   src/frame/Updater.h src/frame/Updater.cpp
   src/frame/StartUp.h src/frame/StartUp.cpp
+  src/frame/FirstActivation.h src/frame/FirstActivation.cpp
 )
 list(APPEND KIV_CORE_SOURCES
   src/frame/BlasterBatch.h src/frame/BlasterBatch.cpp
