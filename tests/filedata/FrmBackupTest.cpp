@@ -1,5 +1,6 @@
 #include "filedata/FrmBackup.h"
 #include "frame/ProgramContext.h"
+#include "frame/StartUp.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "platform/FileOperations.h"
@@ -85,7 +86,7 @@ protected:
         system.windows = root.filePath(QStringLiteral("Kiv"));
         context =
             std::make_unique<ProgramContext>(Services{*ini, dialogs, *files, processes, system, desktop, programExit});
-        context->frmMain().SubGetSystemFolders();
+        StartUp::findFolders(*context);
         game = std::make_unique<FakeGameFolder>(root.filePath(QStringLiteral("Duke3D")));
         game->withProgram(QStringLiteral("DUKE3D.EXE"));
         for (const char *name : Names)
