@@ -3,6 +3,7 @@
 #include "frame/FrmAbout.h"
 #include "frame/PathHelpers.h"
 #include "frame/ProgramContext.h"
+#include "frame/Updater.h"
 #include "frame/WebPages.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/Desktop.h"
@@ -98,7 +99,7 @@ void showWebPage(ProgramContext &ctx, const QString &keyword)
 
 void SubUpdate(ProgramContext &ctx)
 {
-    const QString updater = FileSystem::resolveCase(ctx.programPath(QStringLiteral("Update.exe")));
+    const QString updater = Updater::updaterPath(ctx);
     if (!PathHelpers::FileExists(updater)) {
         ctx.msgBox(QStringLiteral("Cannot Find Update.exe in the KIV Folder... ") + QStringLiteral("\r\n") +
                        QStringLiteral("You may have to Reinstall KIV. "),

@@ -234,10 +234,17 @@ QWidget *ProgramContext::activeWindow() const
 void ProgramContext::showModal(QWidget &window)
 {
     QPointer<QWidget> guard(&window);
+    QWidget *const outerOpening = m_opening;
+    const bool outerClosed = m_openingClosed;
+    m_opening = &window;
+    m_openingClosed = false;
     activate(window);
+    const bool closedAtOnce = m_openingClosed;
+    m_opening = outerOpening;
+    m_openingClosed = outerClosed;
     if (m_ended)
         return;
-    if (guard)
+    if (guard && !closedAtOnce)
         m_services.dialogs.runModal(window);
     m_activeStack.removeAll(guard);
     m_activeStack.removeAll(QPointer<QWidget>());
@@ -246,6 +253,13 @@ void ProgramContext::showModal(QWidget &window)
     if (QWidget *under = activeWindow())
         if (auto *hook = dynamic_cast<Activatable *>(under))
             hook->activated();
+}
+
+void ProgramContext::closeModal(QWidget &window)
+{
+    if (m_opening == &window)
+        m_openingClosed = true;
+    window.hide();
 }
 
 void ProgramContext::reportFault(const FaultReport &report)

@@ -125,6 +125,9 @@ public:
     // Shows a window modally through the dialog layer, running its activation
     // work, and that of the window under it once it closes.
     void showModal(QWidget &window);
+    // Hides a window shown through showModal. Called from the window's own
+    // activation work, it keeps the window from running at all.
+    void closeModal(QWidget &window);
     // Marks a window as the program's active window (the main window when it
     // is first shown) and runs its activation work.
     void activate(QWidget &window);
@@ -145,6 +148,8 @@ private:
     Buffer m_buffer;
     bool m_ended = false;
     QList<QPointer<QWidget>> m_activeStack;
+    QWidget *m_opening = nullptr; // the window whose activation showModal is running
+    bool m_openingClosed = false;
 
     std::unique_ptr<FrmMain> m_frmMain;
     std::unique_ptr<FrmOptions> m_frmOptions;

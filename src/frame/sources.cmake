@@ -3,6 +3,9 @@ list(APPEND KIV_CORE_SOURCES
   src/frame/Conversions.h src/frame/Conversions.cpp
   src/frame/PathHelpers.h src/frame/PathHelpers.cpp
   src/frame/FaultCode.h src/frame/FaultCode.cpp
+  src/frame/WindowSettings.h src/frame/WindowSettings.cpp
+  src/frame/ShutdownSave.h src/frame/ShutdownSave.cpp
+  src/frame/StartDefaults.h src/frame/StartDefaults.cpp
 )
 list(APPEND KIV_UI_SOURCES
   src/frame/ProgramContext.h src/frame/ProgramContext.cpp
@@ -13,6 +16,9 @@ list(APPEND KIV_UI_SOURCES
   src/frame/FrmAbout.h src/frame/FrmAbout.cpp
   src/frame/LinkLabel.h src/frame/LinkLabel.cpp
   src/frame/Twips.h src/frame/Twips.cpp
+  src/frame/Updater.h src/frame/Updater.cpp
+  src/frame/StartUp.h src/frame/StartUp.cpp
+  src/frame/FirstActivation.h src/frame/FirstActivation.cpp
 )
 list(APPEND KIV_CORE_SOURCES
   src/frame/BlasterBatch.h src/frame/BlasterBatch.cpp

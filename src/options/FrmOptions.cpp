@@ -104,6 +104,7 @@ FrmOptions::FrmOptions(ProgramContext &ctx) : m_ctx(ctx)
     wireSoundOptions();
     wireGameDetection();
     wireFileLocations();
+    wireWizard();
 }
 
 FrmOptions::~FrmOptions() = default;
@@ -404,10 +405,18 @@ void FrmOptions::buildIntroPage()
     Image1 = named(new QLabel(IntroFrame), "Image1");
     Image1->setScaledContents(true);
     Picture1 = named(new QFrame(IntroFrame), "Picture1");
-    auto *bar = new QHBoxLayout(Picture1);
+    auto *barLayout = new QVBoxLayout(Picture1);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    Line1 = named(new QFrame(Picture1), "Line1");
+    Line1->setFixedHeight(1);
+    Line1->setStyleSheet(QStringLiteral("background: white;"));
+    barLayout->addWidget(Line1);
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(8, 8, 8, 8);
     CmdNext = named(new QPushButton(QStringLiteral("&Next >"), Picture1), "CmdNext");
     bar->addStretch();
     bar->addWidget(CmdNext);
+    barLayout->addLayout(bar);
     layout->addWidget(Image1, 1);
     layout->addWidget(Picture1);
     IntroFrame->hide();
@@ -424,10 +433,9 @@ void FrmOptions::activated()
         cvno->setCurrentIndex(0);
     if (TxtFavFileToUse->text().trimmed().isEmpty())
         TxtFavFileToUse->setText(m_ctx.programPath(QStringLiteral("Favorites")));
-    if (!main.dlite && main.firsttimeload) {
+    // "&Next >" looks the browser up once more and marks it done.
+    if (!main.dlite && main.firsttimeload)
         lookUpDefaultBrowser();
-        main.dlite = true;
-    }
     if (!main.firsttimeload)
         CmdNext->setEnabled(false);
 }

@@ -90,6 +90,7 @@ public:
     QFrame *IntroFrame = nullptr;
     QLabel *Image1 = nullptr;
     QFrame *Picture1 = nullptr;
+    QFrame *Line1 = nullptr; // the white line along the bar's top edge
     QPushButton *CmdNext = nullptr;
 
     // --- Public procedures ---
@@ -111,6 +112,14 @@ public:
     // The browser's Default action; the first-run wizard and the page's
     // activation run it too.
     void lookUpDefaultBrowser();
+
+    // The first run's picture page: it covers the page, whose tabs and buttons
+    // hide, until "&Next >" (CmdNext) leads on to the options.
+    void showPicturePage();
+    void leavePicturePage();
+    // Replaces a favorites setting of the old single-file format by the
+    // favorites folder, stores the options and offers the page about it.
+    void SubOldFavFormat(bool skipMessage);
 
     // The page's one open-file dialog. Each browse sets some of its
     // properties and keeps the others as the previous browse left them.
@@ -135,6 +144,7 @@ private:
     void buildSoundTab();
     void buildAdvancedTab();
     void buildIntroPage();
+    void wireWizard();
 
     // Each concern connects its own reactions.
     void wireConfirmation();

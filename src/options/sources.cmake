@@ -14,6 +14,8 @@ list(APPEND KIV_UI_SOURCES
   src/options/SoundOptions.cpp
   src/options/GameDetection.cpp
   src/options/FileLocations.cpp
+  src/options/FirstRunWizard.cpp
+  src/options/FirstRun.h src/options/FirstRun.cpp
 )
 list(APPEND KIV_CORE_SOURCES
   src/options/GameVersion.h src/options/GameVersion.cpp

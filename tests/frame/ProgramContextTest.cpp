@@ -52,6 +52,43 @@ TEST(ProgramContext, AModalWindowRunsItsActivationAndThatOfTheWindowUnderItWhenI
     EXPECT_EQ(ctx.activeWindow(), &main);
 }
 
+// A window that closes itself in its activation work when told to.
+class ClosingWindow : public CountingWindow {
+public:
+    ClosingWindow(ProgramContext &ctx, const char *name) : CountingWindow(name), m_ctx(ctx) {}
+    bool closeAtOnce = false;
+    void activated() override
+    {
+        CountingWindow::activated();
+        if (closeAtOnce)
+            m_ctx.closeModal(*this);
+    }
+
+private:
+    ProgramContext &m_ctx;
+};
+
+TEST(ProgramContext, AWindowThatClosesInItsActivationNeverRuns)
+{
+    TestProgram program;
+    ProgramContext &ctx = program.ctx();
+    CountingWindow main("Main");
+    ClosingWindow window(ctx, "Closing");
+    ctx.activate(main);
+
+    window.closeAtOnce = true;
+    ctx.showModal(window); // no modal run expected
+    EXPECT_EQ(window.activations, 1);
+    EXPECT_EQ(main.activations, 2); // the window under it is active again
+    EXPECT_FALSE(window.isVisible());
+
+    // The mark does not outlive that opening.
+    window.closeAtOnce = false;
+    program.dialogs().expectModal("Closing");
+    ctx.showModal(window);
+    EXPECT_EQ(window.activations, 2);
+}
+
 TEST(ProgramContext, AMessageWithoutATitleShowsTheProgramTitle)
 {
     TestProgram program;

@@ -1,3 +1,4 @@
+#include "frame/StartUp.h"
 #include "frame/WebPages.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
@@ -134,7 +135,7 @@ TEST_F(WebAndHelpPages, ARealBrowserGetsExactlyThePagePath)
     HostProcessStarter host;
     ProgramContext ctx(
         Services{tp.settings(), tp.dialogs(), tp.ctx().files(), host, tp.system(), tp.desktop(), tp.exit()});
-    ctx.frmMain().SubGetSystemFolders();
+    StartUp::findFolders(ctx);
     ctx.frmOptions().TxtBrowser->setText(script);
     WebPages::OpenInBrowser(ctx, page);
 

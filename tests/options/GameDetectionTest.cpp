@@ -257,8 +257,8 @@ TEST_F(GameDetection, BackupAsksBeforeReplacingAnEarlierCopy)
     earlier.withFile(QStringLiteral("GAME.CON"), "old");
     p.dialogs().expectMessage(NewLocationText, QStringLiteral("New Duke Nukem Location"), Msg::No);
     p.dialogs().expectMessage(BackupText, QStringLiteral("Backup Data"), Msg::Yes);
-    p.dialogs().expectMessageContaining(QStringLiteral("already exists"), QStringLiteral("Confirm File Replace"),
-                                        Msg::No);
+    p.dialogs().expectBox(QStringLiteral("A Backup of The File `Game.con` Already Exists... Overwrite?"),
+                          earlier.file(QStringLiteral("GAME.CON")), Msg::YesNo, Msg::Information, Msg::No);
     p.dialogs().expectMessage(QStringLiteral("Backups Stored at ") + earlier.path(), QStringLiteral("Finished"));
     page().pdf->setText(game.file(QStringLiteral("DUKE3D.EXE")));
     page().enteredduke();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ProgramContext.h"
+#include "frame/StartUp.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
@@ -44,7 +45,7 @@ protected:
         system.record = VersionRecord{true, 10, 0, 2};
         context = std::make_unique<ProgramContext>(
             Services{*store, dialogs, *files, processes, system, desktop, programExit});
-        main().SubGetSystemFolders();
+        StartUp::findFolders(*context);
     }
 
     ~OptionsTest() override { context.reset(); }

@@ -1,5 +1,6 @@
 #include "support/TestProgram.h"
 
+#include "frame/StartUp.h"
 #include "mainwindow/FrmMain.h"
 
 #include <QDir>
@@ -55,5 +56,5 @@ QString TestProgram::stored(const QString &section, const QString &key, const QS
 
 void TestProgram::startFolders()
 {
-    m_ctx->frmMain().SubGetSystemFolders();
+    StartUp::findFolders(*m_ctx);
 }

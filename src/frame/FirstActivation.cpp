@@ -1,0 +1,87 @@
+#include "frame/FirstActivation.h"
+
+#include "frame/BlasterBatch.h"
+#include "frame/Conversions.h"
+#include "frame/Help.h"
+#include "frame/ProgramContext.h"
+#include "mainwindow/FrmMain.h"
+#include "options/FrmOptions.h"
+#include "options/OptionControls.h"
+#include "platform/KivError.h"
+#include "platform/SystemInfo.h"
+
+#include <QLineEdit>
+
+namespace FirstActivation {
+
+void setBlaster(ProgramContext &ctx)
+{
+    FrmMain &main = ctx.frmMain();
+    FrmOptions &options = ctx.frmOptions();
+    if (OptionControls::boxValue(options.ChkSetBlaster) != 1 || main.DoneSetBlaster)
+        return;
+    const QString line = options.TxtSetBlaster->text();
+    try {
+        // The batch file holds the one SET BLASTER line: a line break would
+        // add commands of its own.
+        if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
+            throw KivError(ErrNo::InvalidCall, QStringLiteral("The SET BLASTER line holds a line break."));
+        BlasterBatch::writeAndStart(ctx.processes(), ctx.buffer().lad(), line);
+    } catch (const KivError &error) {
+        ctx.msgBox(QStringLiteral("Unable to Inilialise the Setblaster Command..."), Msg::OkOnly, Msg::Exclamation,
+                   QStringLiteral("Error ") + Conv::numText(error.number()));
+    }
+    // Once per run, whether or not it worked.
+    main.DoneSetBlaster = true;
+}
+
+bool isOldFavoritesSetting(const QString &setting)
+{
+    return setting.toUpper().endsWith(QLatin1String(".KFL"));
+}
+
+void convertOldFavorites(ProgramContext &ctx)
+{
+    FrmOptions &options = ctx.frmOptions();
+    if (isOldFavoritesSetting(options.TxtFavFileToUse->text()))
+        options.SubOldFavFormat(false);
+}
+
+QDate releaseDate()
+{
+    return QDate(2004, 11, 23);
+}
+
+bool updateReminderDue(const QDate &today)
+{
+    return releaseDate().daysTo(today) > 60;
+}
+
+QString updateReminderText()
+{
+    return QStringLiteral("This Version of KIV was released more than 60 days ago...\r\n"
+                          "\r\n"
+                          "            Do you want to Check for an update?");
+}
+
+void offerUpdate(ProgramContext &ctx)
+{
+    FrmMain &main = ctx.frmMain();
+    if (!main.FirstTimeCheckUD || !updateReminderDue(ctx.system().now().date()))
+        return;
+    if (ctx.msgBox(updateReminderText(), Msg::YesNo, Msg::Information, QStringLiteral("Check for Update")) == Msg::Yes)
+        Help::SubUpdate(ctx);
+    main.FirstTimeCheckUD = false;
+}
+
+QList<Task> deferredTasks(ProgramContext &ctx, const std::function<void()> &showTipsIfTicked)
+{
+    ProgramContext *c = &ctx;
+    return {
+        {QStringLiteral("old favorites setting"), [c] { convertOldFavorites(*c); }},
+        {QStringLiteral("tips of the day"), showTipsIfTicked},
+        {QStringLiteral("update reminder"), [c] { offerUpdate(*c); }},
+    };
+}
+
+} // namespace FirstActivation

@@ -1,0 +1,74 @@
+#include "options/FirstRun.h"
+
+#include "filedata/FrmBackup.h"
+#include "frame/StartUp.h"
+#include "gameoptions/FrmDukeOptions.h"
+#include "mainwindow/FrmMain.h"
+#include "options/FrmOptions.h"
+#include "platform/FileSystem.h"
+#include "platform/KivError.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace FirstRun {
+
+bool isFirstRun(ProgramContext &ctx)
+{
+    return ctx.readSetting(QStringLiteral("Settings"), QStringLiteral("First Run"), QString()) != QLatin1String("1");
+}
+
+void runFirstRunSetUp(ProgramContext &ctx)
+{
+    FrmMain &main = ctx.frmMain();
+    FrmOptions &options = ctx.frmOptions();
+    main.firsttimeload = true;
+    options.showPicturePage();
+    main.defaultall = true;
+    options.icondefaults();
+    main.defaultall = false;
+    options.setWindowTitle(QStringLiteral("Running KIV for the First Time"));
+    main.Loading = true;
+    // A picture that cannot be read leaves the page empty; the wizard goes on.
+    options.Image1->setPixmap(QPixmap(FileSystem::resolveCase(ctx.programPath(QStringLiteral("data/Splash.dat")))));
+
+    ctx.showModal(options);
+    if (ctx.programEnded())
+        return;
+    try {
+        ctx.writeSetting(QStringLiteral("Settings"), QStringLiteral("First Run"), QStringLiteral("1"));
+    } catch (const KivError &) {
+        // The next start runs the set-up again.
+    }
+
+    FrmDukeOptions &duke = ctx.frmDukeOptions();
+    duke.defaults();
+    ctx.buffer().tmp2 = QStringLiteral("ignoremakecommandline");
+    duke.SubSaveSettings();
+    if (ctx.programEnded())
+        return;
+    options.Command2->setText(QStringLiteral("Cancel"));
+    ctx.showModal(ctx.frmBackup());
+}
+
+void SubGetSystemFolders(ProgramContext &ctx)
+{
+    int step = 1;
+    try {
+        if (!StartUp::findFolders(ctx))
+            return;
+        step = 6;
+        if (isFirstRun(ctx))
+            runFirstRunSetUp(ctx);
+    } catch (const KivError &error) {
+        ctx.reportFault({QStringLiteral("SAN14511"),
+                         QString::number(step),
+                         QString::number(error.number()),
+                         QStringLiteral("1"),
+                         error.description(),
+                         {}});
+    }
+}
+
+} // namespace FirstRun
