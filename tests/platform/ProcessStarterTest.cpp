@@ -1,5 +1,6 @@
 #include "platform/ProcessStarter.h"
 #include "platform/KivError.h"
+#include "support/EnvironmentValue.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,28 +12,6 @@
 #include <optional>
 
 namespace {
-
-// Sets an environment variable for one test and puts the old value back.
-class EnvironmentValue {
-public:
-    EnvironmentValue(const char *name, const QByteArray &value) : m_name(name)
-    {
-        if (qEnvironmentVariableIsSet(name))
-            m_old = qgetenv(name);
-        qputenv(name, value);
-    }
-    ~EnvironmentValue()
-    {
-        if (m_old)
-            qputenv(m_name, *m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    std::optional<QByteArray> m_old;
-};
 
 class HostStarts : public ::testing::Test {
 protected:
