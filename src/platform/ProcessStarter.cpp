@@ -42,8 +42,9 @@ QString tailOf(const QStringList &arguments)
 }
 
 // A DOS command tail holds 8-bit text on one line, and DOS cuts it after
-// 126 characters; anything else is refused rather than passed on changed.
-void checkDosTail(const QString &program, const QString &tail)
+// 126 characters; anything else is refused rather than passed on changed. A
+// batch file runs through COMMAND /C, whose tail holds the batch file too.
+void checkDosTail(const QString &program, const QString &dosProgram, const QString &tail)
 {
     for (QChar c : tail) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.unicode() > 0xff)
@@ -53,7 +54,9 @@ void checkDosTail(const QString &program, const QString &tail)
                                               "outside Latin-1.")
                                    .arg(program));
     }
-    const qsizetype length = tail.isEmpty() || tail.startsWith(QLatin1Char(' ')) ? tail.size() : tail.size() + 1;
+    qsizetype length = tail.isEmpty() || tail.startsWith(QLatin1Char(' ')) ? tail.size() : tail.size() + 1;
+    if (dosProgram.endsWith(QLatin1String(".BAT")))
+        length += QStringLiteral(" /C ").size() + dosProgram.size();
     if (length > HostProcessStarter::longestDosTail)
         throw StartRefused(ErrNo::InvalidCall,
                            QStringLiteral("The command line for %1 is %2 characters long; DOS programs receive at "
@@ -188,7 +191,7 @@ void HostProcessStarter::startDos(const QString &program, const QStringList &arg
         args << QStringLiteral("--output") << in + QLatin1Char('\\') + name.toUpper();
     }
     const QString dosProgram = dosFormOrRefuse(view, program);
-    checkDosTail(program, tail);
+    checkDosTail(program, dosProgram, tail);
     args << QStringLiteral("--") << dosProgram << tail;
     run(m_dosRunner, args, folder, QString());
 }

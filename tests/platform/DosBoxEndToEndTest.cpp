@@ -160,6 +160,23 @@ const EndToEndCase cases[] = {
          t.copyThroughDos(t.kiv.file(QStringLiteral("Data/NOTE.TXT")), QStringLiteral("D:\\DATA\\NOTE.TXT"),
                           "a file of the program folder");
      }},
+    {"a dosbox.conf of the game folder is the player's own and is used",
+     [](DosBoxEndToEnd &t) {
+         t.game.withFile(QStringLiteral("DosBox.Conf"), "[autoexec]\nSET KIVCONF=from the game folder\n");
+         t.starter.startProgram(t.game.file(QStringLiteral("FAKEGAME.EXE")), {}, t.game.path(),
+                                WindowStyle::NormalFocus, QString());
+         EXPECT_TRUE(t.awaitEnvironment().contains("KIVCONF=from the game folder"));
+         QFile::remove(t.game.file(QStringLiteral("DosBox.Conf")));
+     }},
+    {"standard output of a DOS program goes to the file named after >",
+     [](DosBoxEndToEnd &t) {
+         Conv::writeLines8(t.game.file(QStringLiteral("SAY.BAT")),
+                           {QStringLiteral("@echo off"), QStringLiteral("echo said in DOS %1")});
+         t.starter.startCommandLine(QStringLiteral("SAY.BAT 100% >Capture.txt"), t.game.path(),
+                                    WindowStyle::NormalFocus);
+         EXPECT_EQ(awaitBytes(t.game.file(QStringLiteral("CAPTURE.TXT")), "said in DOS 100%\r\n"),
+                   QByteArray("said in DOS 100%\r\n"));
+     }},
     {"a name that is not 8.3 has no DOS form and is refused clearly; nothing runs",
      [](DosBoxEndToEnd &t) {
          const QString program = t.game.file(QStringLiteral("Fake Game.exe"));

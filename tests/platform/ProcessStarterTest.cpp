@@ -215,8 +215,8 @@ protected:
     OwnRunner() : own(recorder(QStringLiteral("bin/kiv-dosbox")), QStringLiteral("/bin/true"))
     {
         QDir(dir.path()).mkpath(QStringLiteral("kiv/Data"));
-        for (const char *name : {"game folder/GAME.BAT", "game folder/Game Long.bat", "kiv/Data/Switches.bat",
-                                 "game folder/maps/E1L1.MAP"}) {
+        for (const char *name : {"game folder/GAME.BAT", "game folder/GAME.EXE", "game folder/Game Long.bat",
+                                 "kiv/Data/Switches.bat", "game folder/maps/E1L1.MAP"}) {
             QDir().mkpath(QFileInfo(path(QLatin1String(name))).absolutePath());
             QFile f(path(QLatin1String(name)));
             EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -261,6 +261,7 @@ TEST_F(OwnRunner, WhatDosCannotTakeIsRefusedBeforeAnythingStarts)
 {
     const QString game = path(QStringLiteral("game folder"));
     const QString tail126 = QLatin1Char(' ') + QString(125, QLatin1Char('x'));
+    const QString batchTail111 = QLatin1Char(' ') + QString(110, QLatin1Char('x'));
     const struct {
         const char *name;
         QString commandLine;
@@ -279,8 +280,13 @@ TEST_F(OwnRunner, WhatDosCannotTakeIsRefusedBeforeAnythingStarts)
         {"a letter outside Latin-1", QStringLiteral("GAME.BAT -name \u0414"), game, ErrNo::InvalidCall,
          QStringLiteral("The command line for ") + path(QStringLiteral("game folder/GAME.BAT")) +
              QStringLiteral(" holds a character that a DOS program cannot receive")},
-        {"a tail longer than DOS takes", QStringLiteral("GAME.BAT") + tail126 + QLatin1Char('x'), game,
+        {"a tail longer than DOS takes", QStringLiteral("GAME.EXE") + tail126 + QLatin1Char('x'), game,
          ErrNo::InvalidCall,
+         QStringLiteral("The command line for ") + path(QStringLiteral("game folder/GAME.EXE")) +
+             QStringLiteral(" is 127 characters long; DOS programs receive at most 126.")},
+        // A batch file's tail is COMMAND's: " /C C:\GAME.BAT" and its own.
+        {"a batch file's tail longer than DOS takes", QStringLiteral("GAME.BAT") + batchTail111 + QLatin1Char('x'),
+         game, ErrNo::InvalidCall,
          QStringLiteral("The command line for ") + path(QStringLiteral("game folder/GAME.BAT")) +
              QStringLiteral(" is 127 characters long; DOS programs receive at most 126.")},
     };
@@ -298,8 +304,11 @@ TEST_F(OwnRunner, WhatDosCannotTakeIsRefusedBeforeAnythingStarts)
     EXPECT_FALSE(QFile::exists(record)) << "nothing was started";
 
     // 126 characters are what DOS takes.
-    own.startCommandLine(QStringLiteral("GAME.BAT") + tail126, game, WindowStyle::Normal);
-    EXPECT_EQ(recorded(record), runnerArgs("C:", {"--", "C:\\GAME.BAT", tail126, game}));
+    own.startCommandLine(QStringLiteral("GAME.EXE") + tail126, game, WindowStyle::Normal);
+    EXPECT_EQ(recorded(record), runnerArgs("C:", {"--", "C:\\GAME.EXE", tail126, game}));
+    QFile::remove(record);
+    own.startCommandLine(QStringLiteral("GAME.BAT") + batchTail111, game, WindowStyle::Normal);
+    EXPECT_EQ(recorded(record), runnerArgs("C:", {"--", "C:\\GAME.BAT", batchTail111, game}));
 }
 
 // A runner named by the player is told the two folders as well.
