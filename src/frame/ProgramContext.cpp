@@ -6,8 +6,11 @@
 #include "frame/FrmCrashed.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/FrmPlayer.h"
+#include "mainwindow/FrmColor.h"
 #include "mainwindow/FrmIconSpacing.h"
 #include "mainwindow/FrmMain.h"
+#include "mainwindow/FrmPPattern.h"
+#include "mainwindow/FrmTips.h"
 #include "options/FrmOptions.h"
 #include "platform/FileAssociations.h"
 #include "platform/PathRules.h"
@@ -33,6 +36,9 @@ ProgramContext::~ProgramContext()
     m_frmAbout.reset();
     m_frmCrashed.reset();
     m_frmBackup.reset();
+    m_frmColor.reset();
+    m_frmPPattern.reset();
+    m_frmTips.reset();
     m_frmPlayer.reset();
     m_frmOptions.reset();
     m_frmDukeOptions.reset();
@@ -107,6 +113,27 @@ FrmBackup &ProgramContext::frmBackup()
     if (!m_frmBackup)
         m_frmBackup = std::make_unique<FrmBackup>(*this);
     return *m_frmBackup;
+}
+
+FrmColor &ProgramContext::frmColor()
+{
+    if (!m_frmColor)
+        m_frmColor = std::make_unique<FrmColor>(*this);
+    return *m_frmColor;
+}
+
+FrmPPattern &ProgramContext::frmPPattern()
+{
+    if (!m_frmPPattern)
+        m_frmPPattern = std::make_unique<FrmPPattern>(*this);
+    return *m_frmPPattern;
+}
+
+FrmTips &ProgramContext::frmTips()
+{
+    if (!m_frmTips)
+        m_frmTips = std::make_unique<FrmTips>(*this);
+    return *m_frmTips;
 }
 
 FrmBugReport &ProgramContext::frmBugReport()

@@ -28,6 +28,9 @@ class FrmAbout;
 class FrmIconSpacing;
 class FrmPlayer;
 class FrmBackup;
+class FrmColor;
+class FrmPPattern;
+class FrmTips;
 
 // The services one run of the program works with. main() passes the host's;
 // a test passes fakes.
@@ -88,6 +91,9 @@ public:
     FrmIconSpacing &frmIconSpacing();
     FrmPlayer &frmPlayer();
     FrmBackup &frmBackup();
+    FrmColor &frmColor();
+    FrmPPattern &frmPPattern();
+    FrmTips &frmTips();
     // Windows the program unloads are made anew when next shown.
     FrmBugReport &frmBugReport();
     void unloadBugReport();
@@ -143,4 +149,7 @@ private:
     std::unique_ptr<FrmIconSpacing> m_frmIconSpacing;
     std::unique_ptr<FrmPlayer> m_frmPlayer;
     std::unique_ptr<FrmBackup> m_frmBackup;
+    std::unique_ptr<FrmColor> m_frmColor;
+    std::unique_ptr<FrmPPattern> m_frmPPattern;
+    std::unique_ptr<FrmTips> m_frmTips;
 };

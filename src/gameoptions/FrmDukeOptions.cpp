@@ -31,6 +31,14 @@
 
 namespace {
 
+// The page's designed sizes, in twips.
+constexpr int pageWidth = 7515, pageHeight = 5490;
+constexpr int fileBoxWidth = 5400;                 // the configuration and CON file boxes
+constexpr int fileButtonWidth = 375;               // their "..." and "D" buttons
+constexpr int weaponListWidth = 2100;              // the weapon list
+constexpr int weaponButtonWidth = 900;             // "Up", "Down", "Default", "Info"
+constexpr int shotWidth = 4800, shotHeight = 3000; // a level screenshot at the game's 320 by 200
+
 template <typename T> T *named(T *widget, const char *name)
 {
     widget->setObjectName(QLatin1String(name));
@@ -113,7 +121,7 @@ FrmDukeOptions::FrmDukeOptions(ProgramContext &ctx) : m_ctx(ctx)
 
     wireReactions();
 
-    const QSize designed(Twips::toPixels(7515), Twips::toPixels(5490));
+    const QSize designed(Twips::toPixels(pageWidth), Twips::toPixels(pageHeight));
     setFixedSize(designed.expandedTo(sizeHint()));
 
     try {
@@ -157,25 +165,42 @@ void FrmDukeOptions::buildPlayerTab()
     grid->addWidget(general, 0, 1);
 
     auto *weapons = new QGroupBox(QStringLiteral("Weapon Order "), page);
-    auto *wgrid = new QGridLayout(weapons);
-    auto *positions = new QVBoxLayout;
-    positions->setSpacing(0);
-    for (const char *position : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"})
-        positions->addWidget(new QLabel(QLatin1String(position), weapons));
+    auto *wrow = new QHBoxLayout(weapons);
     wol = named(new QListWidget(weapons), "wol");
     wol->setAccessibleName(QStringLiteral("Weapon Order"));
+    wol->setUniformItemSizes(true);
+    wol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    wol->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    wol->setMinimumWidth(Twips::toPixels(weaponListWidth));
+    // The list shows its ten rows exactly, and each position digit stands
+    // level with its row.
+    wol->addItem(QStringLiteral(" Shrinker/Expander"));
+    const int rowHeight = wol->sizeHintForRow(0);
+    wol->clear();
+    wol->setFixedHeight(rowHeight * 10 + 2 * wol->frameWidth());
+    auto *positions = new QVBoxLayout;
+    positions->setSpacing(0);
+    positions->setContentsMargins(0, wol->frameWidth(), 0, wol->frameWidth());
+    for (const char *position : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"}) {
+        auto *digit = new QLabel(QLatin1String(position), weapons);
+        digit->setFixedHeight(rowHeight);
+        digit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        positions->addWidget(digit);
+    }
     Command13 = named(new QPushButton(QStringLiteral("Up"), weapons), "Command13");
     Command14 = named(new QPushButton(QStringLiteral("Down"), weapons), "Command14");
     Command8 = named(new QPushButton(QStringLiteral("Default"), weapons), "Command8");
     Command17 = named(new QPushButton(QStringLiteral("Info"), weapons), "Command17");
     auto *wbuttons = new QVBoxLayout;
-    for (QPushButton *b : {Command13, Command14, Command8, Command17})
+    for (QPushButton *b : {Command13, Command14, Command8, Command17}) {
+        b->setFixedWidth(Twips::toPixels(weaponButtonWidth));
         wbuttons->addWidget(b);
+    }
     wbuttons->addStretch();
-    wgrid->addLayout(positions, 0, 0);
-    wgrid->addWidget(wol, 0, 1);
-    wgrid->addLayout(wbuttons, 0, 2);
-    grid->addWidget(weapons, 0, 2, 2, 1);
+    wrow->addLayout(positions);
+    wrow->addWidget(wol, 1, Qt::AlignTop);
+    wrow->addLayout(wbuttons);
+    grid->addWidget(weapons, 0, 2);
 
     auto *dataFiles = new QGroupBox(QStringLiteral("Duke Nukem 3D Data Files"), page);
     auto *dgrid = new QGridLayout(dataFiles);
@@ -196,9 +221,12 @@ void FrmDukeOptions::buildPlayerTab()
     for (QPushButton *b : {command5, Command15, Command16, Command18}) {
         b->setAccessibleName(b->toolTip());
         b->setAutoDefault(false);
+        b->setFixedWidth(Twips::toPixels(fileButtonWidth));
     }
-    for (QLineEdit *box : {ConfigFile, GameCon})
+    for (QLineEdit *box : {ConfigFile, GameCon}) {
         box->installEventFilter(this);
+        box->setMinimumWidth(Twips::toPixels(fileBoxWidth));
+    }
     // The browse buttons answer the release of any mouse button.
     for (QPushButton *b : {command5, Command15})
         b->installEventFilter(this);
@@ -210,9 +238,10 @@ void FrmDukeOptions::buildPlayerTab()
     dgrid->addWidget(GameCon, 1, 1);
     dgrid->addWidget(Command15, 1, 2);
     dgrid->addWidget(Command18, 1, 3);
-    grid->addWidget(dataFiles, 1, 0, 1, 2);
+    grid->addWidget(dataFiles, 1, 0, 1, 3);
 
     grid->addWidget(switchesFrame(page, asww1, "asww1", Command4, "Command4"), 2, 0, 1, 3);
+    grid->setRowStretch(3, 1);
 
     taboptions->addTab(page, QStringLiteral("Duke Nukem Options"));
 }
@@ -266,16 +295,18 @@ void FrmDukeOptions::buildEpisodeTab()
     Image1 = named(new QLabel(Frame1), "Image1");
     Image1->setFrameShape(QFrame::Box);
     Image1->setScaledContents(true);
-    Image1->setMinimumSize(160, 120);
+    Image1->setFixedSize(Twips::toPixels(shotWidth), Twips::toPixels(shotHeight));
     HScroll1 = named(new QScrollBar(Qt::Horizontal, Frame1), "HScroll1");
     HScroll1->setRange(0, 9);
+    HScroll1->setSingleStep(1);
+    HScroll1->setPageStep(1);
     HScroll1->setEnabled(false);
     auto *top = new QHBoxLayout;
     top->addWidget(ssenable);
     top->addStretch();
     top->addWidget(getscreens);
     shots->addLayout(top);
-    shots->addWidget(Image1, 1);
+    shots->addWidget(Image1, 0, Qt::AlignHCenter);
     shots->addWidget(HScroll1);
     grid->addWidget(Frame1, 0, 1);
 
@@ -342,6 +373,7 @@ void FrmDukeOptions::buildAdvancedTab()
     ngrid->addWidget(Cmbpktlevel, 2, 1);
     ngrid->addWidget(Chkslow, 3, 0, 1, 2);
     ngrid->addWidget(Chknet, 4, 0, 1, 2);
+    ngrid->setRowStretch(5, 1);
     grid->addWidget(network, 0, 1);
 
     grid->addWidget(switchesFrame(page, asww3, "asww3", Command10, "Command10"), 1, 0, 1, 2);
@@ -450,6 +482,7 @@ void FrmDukeOptions::wireReactions()
             [this](QListWidgetItem *item) { listRowClicked(List1->row(item)); });
 
     connect(ssenable, &QCheckBox::stateChanged, this, [this] { screenshotSwitchChanged(); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int index) { showLevelShot(index); });
     connect(getscreens, &LinkLabel::clicked, this, [this] {
         FrmMain &main = m_ctx.frmMain();
         main.InternetSite = QStringLiteral("screenshots");
@@ -467,6 +500,8 @@ void FrmDukeOptions::wireReactions()
     connect(Command8, &QPushButton::clicked, this, [this] { weaponDefault(); });
     connect(Command17, &QPushButton::clicked, this, [this] { weaponInfo(); });
 
+    connect(Command11, &QPushButton::clicked, this, [this] { saveOptionSet(); });
+    connect(Command12, &QPushButton::clicked, this, [this] { loadOptionSet(); });
     connect(Command1, &QPushButton::clicked, this, [this] { defaults(); });
     connect(Command2, &QPushButton::clicked, this, [this] { okAction(); });
     connect(Command3, &QPushButton::clicked, this, [this] { cancelAction(); });
@@ -593,30 +628,6 @@ void FrmDukeOptions::mirrorSwitches(QLineEdit *from)
         asww2->setText(text);
         asww1->setText(text);
     }
-}
-
-void FrmDukeOptions::screenshotSwitchChanged()
-{
-    m_ctx.writeSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"),
-                       QString::number(OptionControls::boxValue(ssenable)));
-    if (ssenable->checkState() == Qt::Checked) {
-        HScroll1->setEnabled(true);
-    } else {
-        showPlaceholder();
-        HScroll1->setEnabled(false);
-    }
-    disshot();
-}
-
-void FrmDukeOptions::showPlaceholder()
-{
-    Image1->clear();
-}
-
-// The level screenshot display comes with the screenshot feature; until then
-// the frame keeps its placeholder picture.
-void FrmDukeOptions::disshot()
-{
 }
 
 void FrmDukeOptions::okAction()

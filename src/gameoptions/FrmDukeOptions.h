@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class FrmChooseDefault;
+class FrmLoadConfig;
 class LinkLabel;
 class QCheckBox;
 class QComboBox;
@@ -116,6 +117,12 @@ public:
 
     // The default-configuration dialog of the "Enter Default Config File" button.
     FrmChooseDefault &frmChooseDefault();
+    // The saved option sets dialog of the "Save" and "Load" buttons.
+    FrmLoadConfig &frmLoadConfig();
+
+    // The "Save" and "Load" buttons: open the saved option sets dialog.
+    void saveOptionSet();
+    void loadOptionSet();
 
 protected:
     void reject() override;
@@ -140,6 +147,7 @@ private:
     void mirrorSwitches(QLineEdit *from);
     void screenshotSwitchChanged();
     void showPlaceholder();
+    void showLevelShot(int index);
     void listRowClicked(int row);
 
     // Configuration and CON file buttons.
@@ -161,4 +169,5 @@ private:
 
     ProgramContext &m_ctx;
     FrmChooseDefault *m_chooseDefault = nullptr;
+    FrmLoadConfig *m_loadConfig = nullptr;
 };

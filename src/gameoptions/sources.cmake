@@ -3,6 +3,8 @@ list(APPEND KIV_CORE_SOURCES
   src/gameoptions/WeaponOrder.h src/gameoptions/WeaponOrder.cpp
   src/gameoptions/EpisodeRows.h src/gameoptions/EpisodeRows.cpp
   src/gameoptions/SwitchesBatch.h src/gameoptions/SwitchesBatch.cpp
+  src/gameoptions/LevelShots.h src/gameoptions/LevelShots.cpp
+  src/gameoptions/SavedConfigs.h src/gameoptions/SavedConfigs.cpp
 )
 list(APPEND KIV_UI_SOURCES
   src/gameoptions/FrmDukeOptions.h src/gameoptions/FrmDukeOptions.cpp
@@ -13,4 +15,8 @@ list(APPEND KIV_UI_SOURCES
   src/gameoptions/EpisodeList.h src/gameoptions/EpisodeList.cpp
   src/gameoptions/FrmChooseDefault.h src/gameoptions/FrmChooseDefault.cpp
   src/gameoptions/FrmPlayer.h src/gameoptions/FrmPlayer.cpp
+  src/gameoptions/LevelShotsFrame.cpp
+  src/gameoptions/OptionSets.h src/gameoptions/OptionSets.cpp
+  src/gameoptions/FrmLoadConfig.h src/gameoptions/FrmLoadConfig.cpp
+  src/gameoptions/StoreFailure.h src/gameoptions/StoreFailure.cpp
 )

@@ -204,7 +204,7 @@ TEST_F(OptionConfirmTest, ChangedGameLocationStoresTheOptionsAndEndsTheProgramWi
     EXPECT_TRUE(main().PremExit);
     EXPECT_EQ(programExit.ends, 1);
     EXPECT_EQ(stored("SVGA Support"), "0");
-    EXPECT_EQ(stored("Icon Space 2", "Settings"), "0");
+    EXPECT_EQ(stored("Icon Space 2", "Settings"), "72");
     EXPECT_EQ(stored("Form"), "<missing>");
     EXPECT_EQ(stored("ToolBar Order"), "<missing>");
 }
@@ -237,7 +237,7 @@ TEST_F(OptionConfirmTest, ACaptionThatIsNoToolbarItemOffersTheReset)
         dialogs.verify();
         if (answer == Msg::No) {
             EXPECT_EQ(stored("ToolBar Order"), "4236");
-            EXPECT_EQ(stored("Icon Space 1", "Settings"), "0"); // the spacing of the window, stored with the options
+            EXPECT_EQ(stored("Icon Space 1", "Settings"), "57"); // the spacing of the window, stored with the options
             EXPECT_EQ(page().SSTab1->currentIndex(), 0);
         } else {
             EXPECT_EQ(page().SSTab1->currentIndex(), 2);
