@@ -10,6 +10,7 @@
 #include "platform/WidgetDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char *argv[])
 {
@@ -19,7 +20,8 @@ int main(int argc, char *argv[])
     IniSettingsStore settings(IniSettingsStore::defaultFileName());
     WidgetDialogs dialogs;
     HostFileOperations files(dialogs);
-    HostProcessStarter processes;
+    // DOS programs run through Kiv's own runner over DOSBox, beside the program.
+    HostProcessStarter processes(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kiv-dosbox")));
     HostSystemInfo system;
     HostDesktop desktop;
     HostProgramExit exit;

@@ -3,6 +3,8 @@
 set -e
 cd "$(dirname "$0")/.."
 sh tools/build.sh
+# DOS programs (the game, its setup, the batch files) run in DOSBox.
+sh tools/packages.sh dosbox
 if [ -n "$DISPLAY" ] || [ -n "$WAYLAND_DISPLAY" ]; then
   exec build/Kiv/kiv
 fi

@@ -1,5 +1,6 @@
 #include "frame/BlasterBatch.h"
 
+#include "frame/BatchFiles.h"
 #include "frame/Conversions.h"
 #include "platform/FileSystem.h"
 #include "platform/PathRules.h"
@@ -14,6 +15,7 @@ QString path(const QString &programFolder)
 
 void writeAndStart(ProcessStarter &processes, const QString &programFolder, const QString &setBlasterLine)
 {
+    BatchFiles::require(setBlasterLine);
     const QString file = path(programFolder);
     Conv::writeLines8(file, {setBlasterLine});
     processes.startProgram(file, {}, programFolder, WindowStyle::MinimizedNoFocus, QString());

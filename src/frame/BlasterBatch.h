@@ -15,7 +15,10 @@ namespace BlasterBatch {
 QString path(const QString &programFolder);
 
 // Writes the line (8-bit, CR LF), replacing the file, then starts it in the
-// program folder, minimised and without the focus. Failures throw KivError.
+// program folder, minimised and without the focus. A line that a batch file
+// cannot hold is refused before anything is written, and a start without a
+// DOS runner is refused, both with StartRefused; other failures throw
+// KivError.
 void writeAndStart(ProcessStarter &processes, const QString &programFolder, const QString &setBlasterLine);
 
 } // namespace BlasterBatch

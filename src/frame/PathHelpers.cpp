@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
+#include "platform/DosView.h"
 #include "platform/FileSystem.h"
 #include "platform/PathRules.h"
 
@@ -24,9 +25,9 @@ QString GetFolder(const QString &path)
     return PathRules::host().folder(path);
 }
 
-QString GetShortPath(const QString &path)
+QString GetShortPath(const DosView &view, const QString &path)
 {
-    return FileSystem::shortPath(path);
+    return view.shortPath(path);
 }
 
 bool DriveReady(const QString &root)

@@ -4,6 +4,7 @@
 
 class Desktop;
 class Dialogs;
+struct DosView;
 class QWidget;
 
 // Path, file, drive and shell helpers that every area calls. Paths follow
@@ -16,8 +17,13 @@ bool FileExists(const QString &path);
 QString GetFileName(const QString &path);
 // The text before the last separator; empty when there is none.
 QString GetFolder(const QString &path);
-// The short form of an existing path; empty when it is missing.
-QString GetShortPath(const QString &path);
+// The short form of an existing path in a view of the files, as the program
+// puts it into command lines and batch files: its DOS form ("C:\DUKE3D.CFG")
+// when the game is a DOS program, the path itself for a host game. Empty when
+// the path is missing or has no DOS form (a name that is not 8.3), so the
+// caller takes its own failure path. The program's view is ctx.dosView();
+// DosView::host() gives host paths (for host programs such as the browser).
+QString GetShortPath(const DosView &view, const QString &path);
 // Whether the volume that holds the root can be read.
 bool DriveReady(const QString &root);
 

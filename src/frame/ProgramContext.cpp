@@ -1,14 +1,14 @@
 #include "frame/ProgramContext.h"
 
+#include "filedata/FrmBackup.h"
+#include "filedata/FrmRestore.h"
 #include "frame/FrmAbout.h"
 #include "frame/FrmBugReport.h"
 #include "frame/FrmCrashed.h"
-#include "filedata/FrmBackup.h"
-#include "filedata/FrmRestore.h"
-#include "launcher/FrmDemoDiag.h"
-#include "launcher/FrmLSHistory.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/FrmPlayer.h"
+#include "launcher/FrmDemoDiag.h"
+#include "launcher/FrmLSHistory.h"
 #include "mainwindow/FrmColor.h"
 #include "mainwindow/FrmIconSpacing.h"
 #include "mainwindow/FrmMain.h"
@@ -17,13 +17,23 @@
 #include "options/FrmOptions.h"
 #include "platform/FileAssociations.h"
 #include "platform/PathRules.h"
+#include "platform/ProcessStarter.h"
 #include "platform/ProgramExit.h"
 #include "platform/SettingsStore.h"
+#include "platform/SystemInfo.h"
 
-ProgramContext::ProgramContext(const Services &services) : m_services(services) {}
+#include <QFileInfo>
+#include <QLineEdit>
+
+ProgramContext::ProgramContext(const Services &services) : m_services(services)
+{
+    // DOS programs see the folders of the options as they are at each start.
+    m_services.processes.setDosView([this] { return dosView(); });
+}
 
 ProgramContext::~ProgramContext()
 {
+    m_services.processes.setDosView({});
     // Windows go before the main window that the others refer to.
     m_frmBugReport.reset();
     m_frmAbout.reset();
@@ -46,6 +56,20 @@ FileAssociations &ProgramContext::associations() const
 {
     static NoFileAssociations none;
     return m_services.associations ? *m_services.associations : none;
+}
+
+DosView ProgramContext::dosView()
+{
+    DosView view;
+    // Before start-up has fixed the program folder: the program file's.
+    view.programFolder = m_buffer.lad().isEmpty() ? QFileInfo(system().programFile()).absolutePath() : m_buffer.lad();
+    // Before the options page is made there is no game folder yet; asking
+    // for the view does not make it.
+    if (m_frmOptions) {
+        view.gameFolder = m_frmOptions->pd->text();
+        view.hostGame = isHostProgram(m_frmOptions->pdf->text());
+    }
+    return view;
 }
 
 FrmMain &ProgramContext::frmMain()

@@ -2,6 +2,7 @@
 
 #include "frame/Buffer.h"
 #include "platform/Dialogs.h"
+#include "platform/DosView.h"
 
 #include <QList>
 #include <QPointer>
@@ -51,12 +52,12 @@ struct Services {
 
 // What a fault handler records before it shows the fault dialog.
 struct FaultReport {
-    QString location;      // errform: the handler's location code
-    QString step;          // errsection; null leaves the field as it was
-    QString number;        // errno; null leaves the field as it was
-    QString mayContinue;   // errcontinue; null leaves the field as it was
-    QString description;   // errdes; null leaves the field as it was
-    QStringList context;   // ProStatus1 upwards
+    QString location;    // errform: the handler's location code
+    QString step;        // errsection; null leaves the field as it was
+    QString number;      // errno; null leaves the field as it was
+    QString mayContinue; // errcontinue; null leaves the field as it was
+    QString description; // errdes; null leaves the field as it was
+    QStringList context; // ProStatus1 upwards
 };
 
 // A window's activation work: runs when the window becomes the program's
@@ -132,6 +133,11 @@ public:
     // is first shown) and runs its activation work.
     void activate(QWidget &window);
     QWidget *activeWindow() const;
+
+    // How DOS programs see the files now: C: the game folder `pd`, D: the
+    // program folder `lad`, E: the root; a host game program (`pdf`) keeps
+    // host paths. Callers hand it to PathHelpers::GetShortPath.
+    DosView dosView();
 
     // The fault protocol: records the state and shows the fault dialog.
     void reportFault(const FaultReport &report);

@@ -6,6 +6,7 @@
 #include "frame/Twips.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
+#include "platform/DosView.h"
 #include "platform/SystemInfo.h"
 
 #include <QAction>
@@ -46,7 +47,9 @@ bool findFolders(ProgramContext &ctx)
     main.RegName = QStringLiteral("KIV");
     // Paths are as long as the system makes them: no buffer cuts them short.
     buffer.setLad(PathHelpers::GetFolder(ctx.system().programFile().trimmed()));
-    main.noflb = PathHelpers::GetShortPath(buffer.lad()) + QStringLiteral("/NOLFB.COM");
+    // noflb stays a host path (the options page checks it on disk); what a
+    // batch file runs is its DOS form, GetShortPath(ctx.dosView(), noflb).
+    main.noflb = PathHelpers::GetShortPath(DosView::host(), buffer.lad()) + QStringLiteral("/NOLFB.COM");
     buffer.WinDir = ctx.system().windowsFolder();
     if (!buffer.WinDir.trimmed().isEmpty())
         return true;

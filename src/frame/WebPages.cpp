@@ -7,6 +7,7 @@
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "platform/Desktop.h"
+#include "platform/DosView.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
@@ -76,8 +77,10 @@ void OpenInBrowser(ProgramContext &ctx, const QString &BrowserPage)
     try {
         // The page goes to the browser as one argument, never through a
         // command line, so blanks and shell characters in its path are only
-        // part of its name.
-        const QString argument = PathRules::host().isAbsolute(page) ? PathHelpers::GetShortPath(page) : page;
+        // part of its name. The browser is a host program: its short form
+        // of the page is the host path.
+        const QString argument =
+            PathRules::host().isAbsolute(page) ? PathHelpers::GetShortPath(DosView::host(), page) : page;
         ctx.processes().startProgram(browser, {argument}, QString(), WindowStyle::Maximized);
     } catch (const KivError &error) {
         ctx.msgBox(QStringLiteral("There was an Error Loading the Browser"), Msg::OkOnly, Msg::Exclamation,

@@ -22,4 +22,5 @@ list(APPEND KIV_UI_SOURCES
 )
 list(APPEND KIV_CORE_SOURCES
   src/frame/BlasterBatch.h src/frame/BlasterBatch.cpp
+  src/frame/BatchFiles.h src/frame/BatchFiles.cpp
 )

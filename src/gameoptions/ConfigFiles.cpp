@@ -2,7 +2,9 @@
 
 #include "gameoptions/ConfigFiles.h"
 
+#include "frame/BatchFiles.h"
 #include "frame/Conversions.h"
+#include "frame/PathHelpers.h"
 #include "frame/ProgramContext.h"
 #include "gameoptions/FrmChooseDefault.h"
 #include "gameoptions/FrmDukeOptions.h"
@@ -10,6 +12,7 @@
 #include "gameoptions/SwitchesBatch.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
+#include "platform/DosView.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
@@ -69,6 +72,20 @@ void CheckConfigFiles(ProgramContext &ctx)
                            "If not, then Please Reselect a Valid File in the Duke Options Page."),
             Msg::OkOnly, Msg::Exclamation, con + QStringLiteral(" Does not Exists."));
         main.DukeFail = true;
+    }
+
+    // A file that exists but that a DOS game cannot reach under a DOS name
+    // would put a wrong name into the switches. Until the game folder is
+    // known (the game options load before the program options), there is no
+    // view to check against.
+    const DosView view = ctx.dosView();
+    if (view.hostGame || view.driveFolder(QLatin1Char('C')).isEmpty())
+        return;
+    for (const QString &file : {choosesAtStart(config) ? QString() : config, con}) {
+        if (FileSystem::exists(file) && PathHelpers::GetShortPath(view, file).isEmpty()) {
+            ctx.msgBox(DosView::noDosFormMessage(file), Msg::OkOnly, Msg::Exclamation, file);
+            main.DukeFail = true;
+        }
     }
 }
 
@@ -154,10 +171,15 @@ void FrmDukeOptions::showSwitches()
             return;
         }
         step = 12;
-        const QString program = options.shortpdf->text();
-        // A name that cmd would read as a command of its own never reaches the batch file.
-        if (!SwitchesBatch::safeInBatch(program))
-            throw KivError(ErrNo::InvalidCall, QStringLiteral("The game program's name cannot stand in a batch file."));
+        // The batch file runs in the game folder: the game program by the
+        // name it has there, its DOS name for a DOS game. A name that the
+        // batch file cannot hold as it is never reaches it.
+        const DosView view = m_ctx.dosView();
+        const QString shortProgram = PathHelpers::GetShortPath(view, pdf);
+        if (shortProgram.isEmpty())
+            throw StartRefused(ErrNo::PathFileAccess, DosView::noDosFormMessage(pdf));
+        const QString program = view.hostGame ? options.shortpdf->text() : PathRules::windows().fileName(shortProgram);
+        BatchFiles::require(program);
         step = 13;
         const QString batch = FileSystem::resolveCase(m_ctx.programPath(QStringLiteral("Data/Switches.bat")));
         Conv::writeLines8(batch, SwitchesBatch::lines(program));
@@ -167,6 +189,10 @@ void FrmDukeOptions::showSwitches()
             throw KivError(ErrNo::PathNotFound, QStringLiteral("The game folder does not exist."));
         step = 8;
         m_ctx.processes().startProgram(batch, {}, pd, WindowStyle::NormalFocus, QString());
+    } catch (const StartRefused &refused) {
+        // What is missing or wrong, rather than the plain failure below.
+        m_ctx.msgBox(refused.description(), Msg::OkOnly, Msg::Exclamation,
+                     QStringLiteral("Error ") + Conv::numText(step));
     } catch (const KivError &) {
         m_ctx.msgBox(QStringLiteral("There as an Error Displaying The Switches..."), Msg::OkOnly, Msg::Exclamation,
                      QStringLiteral("Error ") + Conv::numText(step));

@@ -1,8 +1,8 @@
 #include "gameoptions/FrmPlayer.h"
 
+#include "frame/BatchFiles.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/StoreFailure.h"
-#include "gameoptions/SwitchesBatch.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "platform/KivError.h"
@@ -226,15 +226,16 @@ void FrmPlayer::presetChosen()
 
 bool FrmPlayer::passableName(const QString &name)
 {
-    return SwitchesBatch::safeInBatch(name);
+    return BatchFiles::canHold(name);
 }
 
 bool FrmPlayer::refuseUnpassable(const QString &name)
 {
     if (passableName(name))
         return false;
-    m_ctx.msgBox(QStringLiteral("A player name cannot hold any of the characters & | < > ^ % or a double quote (\"): "
-                                "it is passed to the game on its command line.\r\nPlease choose another name."),
+    m_ctx.msgBox(QStringLiteral("A player name cannot hold any of the characters & | < > ^ % or a double quote (\"), "
+                                "a control character or a letter outside Latin-1: it is passed to the game on its "
+                                "command line.\r\nPlease choose another name."),
                  Msg::OkOnly, Msg::Exclamation, QStringLiteral("Invalid Player Name"));
     return true;
 }

@@ -1,6 +1,7 @@
 // The game's switch strings, built from the live option controls.
 
 #include "frame/BlasterBatch.h"
+#include "frame/Conversions.h"
 #include "frame/ProgramContext.h"
 #include "gameoptions/ConfigFiles.h"
 #include "gameoptions/FrmDukeOptions.h"
@@ -10,6 +11,7 @@
 #include "options/FrmOptions.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
+#include "platform/ProcessStarter.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -37,7 +39,15 @@ void FrmDukeOptions::MakeCommandLine()
     try {
         // Once per run, and before anything can stop the build.
         if (!main.DoneSetBlaster && ticked(options.ChkSetBlaster)) {
-            BlasterBatch::writeAndStart(m_ctx.processes(), buffer.lad(), options.TxtSetBlaster->text());
+            try {
+                BlasterBatch::writeAndStart(m_ctx.processes(), buffer.lad(), options.TxtSetBlaster->text());
+            } catch (const StartRefused &refused) {
+                // No DOS runner, or a line the batch file cannot hold: the
+                // player is told what is missing once, and the build goes on.
+                main.DoneSetBlaster = true;
+                m_ctx.msgBox(refused.description(), Msg::OkOnly, Msg::Exclamation,
+                             QStringLiteral("Error ") + Conv::numText(refused.number()));
+            }
             step = 325;
             main.DoneSetBlaster = true;
         }
@@ -57,7 +67,7 @@ void FrmDukeOptions::MakeCommandLine()
         in.cvno = options.cvno->currentIndex();
         in.ConfigFile = ConfigFile->text();
         in.GameCon = GameCon->text();
-        SwitchBuilder::readGameFolder(in);
+        SwitchBuilder::readGameFolder(in, m_ctx.dosView());
 
         step = 17;
         in.enemy = ticked(enemy);

@@ -1,7 +1,8 @@
 #include "gameoptions/SwitchStrings.h"
 
+#include "frame/PathHelpers.h"
 #include "platform/CommandLine.h"
-#include "platform/FileSystem.h"
+#include "platform/DosView.h"
 #include "platform/PathRules.h"
 
 #include <QDir>
@@ -10,8 +11,8 @@ namespace SwitchBuilder {
 
 namespace {
 
-// A path from the disk goes into the command line as one argument: the host
-// has no 8.3 names, so a path with blanks is quoted to stay whole.
+// A path from the disk goes into the command line as one argument: a DOS form
+// holds no blank, but a host game's path may, and is quoted to stay whole.
 QString pathArgument(const QString &path)
 {
     return path.isEmpty() ? path : CommandLine::quote(path);
@@ -43,7 +44,10 @@ QString conSwitch(const SwitchInputs &in)
     const PathRules &rules = PathRules::host();
     if (sameText(in.GameCon, rules.join(in.pd, QStringLiteral("GAME.CON"))))
         return QString();
-    const QString name = sameText(rules.folder(in.GameCon), in.pd) ? rules.fileName(in.gameConShort) : in.gameConShort;
+    // The file name of the short form: after its last backslash for a DOS form.
+    const PathRules &shortRules = in.hostGame ? rules : PathRules::windows();
+    const QString name =
+        sameText(rules.folder(in.GameCon), in.pd) ? shortRules.fileName(in.gameConShort) : in.gameConShort;
     return QStringLiteral(" /x") + pathArgument(name.trimmed());
 }
 
@@ -61,11 +65,12 @@ int countConfigFiles(const QString &folder)
     return n;
 }
 
-void readGameFolder(SwitchInputs &inputs)
+void readGameFolder(SwitchInputs &inputs, const DosView &view)
 {
     inputs.cfgFiles = countConfigFiles(inputs.pd);
-    inputs.configShort = FileSystem::shortPath(inputs.ConfigFile);
-    inputs.gameConShort = FileSystem::shortPath(inputs.GameCon);
+    inputs.configShort = PathHelpers::GetShortPath(view, inputs.ConfigFile);
+    inputs.gameConShort = PathHelpers::GetShortPath(view, inputs.GameCon);
+    inputs.hostGame = view.hostGame;
 }
 
 SwitchStrings build(const SwitchInputs &in)

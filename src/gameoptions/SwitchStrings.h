@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct DosView;
+
 // What the game's switch strings are made from: the game options page, the
 // program options and the player-name dialog, copied out of their controls
 // (the members carry the controls' names), plus what the game folder holds.
@@ -11,9 +13,10 @@ struct SwitchInputs {
     int cvno = -1; // the game version index; 4 is "V1.4/1.5 (Atomic)"
 
     // The game folder as it is now.
-    int cfgFiles = 0;     // its ordinary files whose names end in "CFG"
-    QString configShort;  // the short form of ConfigFile; empty when missing
-    QString gameConShort; // the short form of GameCon; empty when missing
+    int cfgFiles = 0;      // its ordinary files whose names end in "CFG"
+    QString configShort;   // the short form of ConfigFile; empty when missing or not 8.3
+    QString gameConShort;  // the short form of GameCon; empty when missing or not 8.3
+    bool hostGame = false; // the short forms are host paths, not DOS forms
 
     // Game options page.
     QString ConfigFile;
@@ -55,8 +58,9 @@ inline constexpr const char *defaultWeaponOrder = "3425689071";
 inline constexpr const char *chooseAtStart = "Choose During Game Start";
 
 // Fills in what the game folder holds: the count of configuration files and
-// the short forms of the configuration and CON files.
-void readGameFolder(SwitchInputs &inputs);
+// the short forms of the configuration and CON files in the view the game
+// program has of them (DOS forms for a DOS game).
+void readGameFolder(SwitchInputs &inputs, const DosView &view);
 
 // The number of ordinary (not hidden) files in the folder whose names end in
 // "CFG" in any letter case.

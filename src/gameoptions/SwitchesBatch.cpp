@@ -16,12 +16,4 @@ QStringList lines(const QString &gameProgram)
             QStringLiteral("Pause")};
 }
 
-bool safeInBatch(const QString &text)
-{
-    for (QChar c : text)
-        if (QStringLiteral("&|<>^%\"").contains(c))
-            return false;
-    return true;
-}
-
 } // namespace SwitchesBatch

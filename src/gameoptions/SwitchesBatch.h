@@ -10,8 +10,4 @@ namespace SwitchesBatch {
 // Its ten lines; the game program's file name goes into the eighth.
 QStringList lines(const QString &gameProgram);
 
-// Whether a name from the disk can stand in a batch line as it is: none of
-// the characters that cmd gives a meaning of its own (& | < > ^ % ").
-bool safeInBatch(const QString &text);
-
 } // namespace SwitchesBatch

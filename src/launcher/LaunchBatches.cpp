@@ -1,5 +1,6 @@
 #include "launcher/LaunchBatches.h"
 
+#include "frame/BatchFiles.h"
 #include "frame/Conversions.h"
 #include "frame/PathHelpers.h"
 #include "platform/FileAttributes.h"
@@ -77,9 +78,9 @@ QString driveOf(const QString &folder, const QString &shortForm)
     return QString();
 }
 
-QString dosForm(const QString &path)
+QString dosForm(const DosView &view, const QString &path)
 {
-    return PathHelpers::GetShortPath(path);
+    return PathHelpers::GetShortPath(view, path);
 }
 
 QString shellBatchPath(const QString &programFolder)
@@ -170,11 +171,7 @@ QStringList editorBatch(const BatchInputs &in)
 
 bool safeInBatch(const QString &name)
 {
-    static const QString special = QStringLiteral("&|<>^%\"");
-    for (QChar c : name)
-        if (special.contains(c) || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            return false;
-    return true;
+    return BatchFiles::canHold(name);
 }
 
 QString unsafeShellText(const BatchInputs &in)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class DosView;
+
 // The batch files that wrap a launch: Shell.bat for the game and for its
 // setup program, Editor.bat for the map editor. The lines are built from
 // plain inputs, so the three forms are tested without any window.
@@ -36,16 +38,15 @@ QString driveOf(const QString &folder, const QString &shortForm);
 
 // The DOS form of a path, as the batch files use it: the one place that asks
 // the path layer for it.
-QString dosForm(const QString &path);
+QString dosForm(const DosView &view, const QString &path);
 
 // Where the files go: Shell.bat and Editor.bat in the program folder (an
 // existing file of that name in another letter case is used).
 QString shellBatchPath(const QString &programFolder);
 QString editorBatchPath(const QString &programFolder);
 
-// Whether a name from the disk can stand in a batch line as it is: none of
-// the characters that the command interpreter gives a meaning (& | < > ^ % ")
-// and no line break.
+// Whether a name from the disk can stand in a batch line as it is (the one
+// check every batch writer shares).
 bool safeInBatch(const QString &name);
 
 // The first text that Shell.bat (either form) or Editor.bat would hold

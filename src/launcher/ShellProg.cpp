@@ -81,9 +81,9 @@ BatchInputs batchInputs(ProgramContext &ctx)
     BatchInputs in;
     in.launchString = main.ls->text();
     in.gameFolder = options.pd->text();
-    in.gameFolderShort = LaunchBatches::dosForm(in.gameFolder);
+    in.gameFolderShort = LaunchBatches::dosForm(ctx.dosView(), in.gameFolder);
     in.programFolder = ctx.buffer().lad();
-    in.programFolderShort = LaunchBatches::dosForm(in.programFolder);
+    in.programFolderShort = LaunchBatches::dosForm(ctx.dosView(), in.programFolder);
     in.editorFolder = options.med->text();
     in.noflb = main.noflb;
     in.pauseBefore = ticked(options.batchpause);

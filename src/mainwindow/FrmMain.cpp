@@ -199,7 +199,9 @@ void FrmMain::SubGetSystemFolders()
     RegName = QStringLiteral("KIV");
     Buffer &buffer = m_ctx.buffer();
     buffer.setLad(PathHelpers::GetFolder(m_ctx.system().programFile().trimmed()));
-    noflb = PathHelpers::GetShortPath(buffer.lad()) + QStringLiteral("/NOLFB.COM");
+    // A host path, as the options page looks for the file; what a batch file
+    // runs is its DOS form, GetShortPath(ctx.dosView(), noflb).
+    noflb = PathHelpers::GetShortPath(DosView::host(), buffer.lad()) + QStringLiteral("/NOLFB.COM");
     buffer.WinDir = m_ctx.system().windowsFolder();
 }
 
@@ -316,7 +318,9 @@ void FrmMain::ArrangeToolbars()
         return;
 }
 
-void FrmMain::MakeLaunchString() {}
+void FrmMain::MakeLaunchString()
+{
+}
 
 void FrmMain::ResizeExpWindows()
 {
@@ -330,11 +334,17 @@ void FrmMain::SubMouseMove()
         line->hide();
 }
 
-void FrmMain::SubFavColumns() {}
+void FrmMain::SubFavColumns()
+{
+}
 
-void FrmMain::image9mouseup() {}
+void FrmMain::image9mouseup()
+{
+}
 
-void FrmMain::SetLoadMenu() {}
+void FrmMain::SetLoadMenu()
+{
+}
 
 void FrmMain::Internet()
 {

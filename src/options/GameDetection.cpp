@@ -1,5 +1,6 @@
 // The game program, folder, version and edition.
 #include "filedata/FrmBackup.h"
+#include "frame/BatchFiles.h"
 #include "frame/Conversions.h"
 #include "frame/PathHelpers.h"
 #include "gameoptions/FrmDukeOptions.h"
@@ -7,6 +8,7 @@
 #include "options/BoxEvents.h"
 #include "options/FrmOptions.h"
 #include "options/GameVersion.h"
+#include "platform/DosView.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
@@ -35,6 +37,28 @@ QString gameFile(const QString &folder, const QString &name)
 QString folderBoxText(const QString &text)
 {
     return PathRules::host().stripRoot(text.trimmed());
+}
+
+// The lines of showver.bat with the game folder and program as the game sees
+// them: their DOS forms for a DOS game, as the page holds them for a host
+// game. A name without a DOS form, or one that a batch file cannot hold as it
+// is, is refused with StartRefused.
+QStringList versionBatchLines(const DosView &view, const QString &pd, const QString &pdf, const QString &shortpdf)
+{
+    QString folder = pd;
+    QString program = shortpdf;
+    if (!view.hostGame) {
+        folder = PathHelpers::GetShortPath(view, pd);
+        if (folder.isEmpty())
+            throw StartRefused(ErrNo::PathFileAccess, DosView::noDosFormMessage(pd));
+        const QString shortProgram = PathHelpers::GetShortPath(view, pdf);
+        if (shortProgram.isEmpty())
+            throw StartRefused(ErrNo::PathFileAccess, DosView::noDosFormMessage(pdf));
+        program = PathRules::windows().fileName(shortProgram);
+    }
+    BatchFiles::require(folder);
+    BatchFiles::require(program);
+    return GameVersion::showVersionBatch(folder, program, !view.hostGame);
 }
 
 } // namespace
@@ -111,16 +135,17 @@ void FrmOptions::wireGameDetection()
                 return;
             }
             step = 3;
-            // The folder and program name go into a batch file; a name that the
-            // command interpreter would read as more than a name is refused.
-            if (!GameVersion::safeInBatch(pd->text()) || !GameVersion::safeInBatch(shortpdf->text())) {
-                fail();
-                return;
-            }
+            // The folder and program name go into a batch file: a name that the
+            // game cannot reach, or that the command interpreter would read as
+            // more than a name, is refused with what is wrong.
+            versionBatchLines(m_ctx.dosView(), pd->text(), pdf->text(), shortpdf->text());
             dvnumber();
             step = 5;
             m_ctx.processes().startProgram(gameFile(pd->text(), QStringLiteral("showver.bat")), {}, pd->text(),
                                            WindowStyle::NormalFocus);
+        } catch (const StartRefused &refused) {
+            m_ctx.msgBox(refused.description(), Msg::OkOnly, Msg::Exclamation,
+                         QStringLiteral("Load Error ") + Conv::numText(step));
         } catch (const KivError &) {
             fail();
         }
@@ -284,12 +309,11 @@ void FrmOptions::dvnumber()
         QFile::setPermissions(batch, QFile::permissions(batch) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
         QFile::remove(batch);
     }
-    if (!GameVersion::safeInBatch(pd->text()) || !GameVersion::safeInBatch(shortpdf->text()))
-        return;
     try {
-        Conv::writeLines8(batch, GameVersion::showVersionBatch(pd->text(), shortpdf->text()));
+        Conv::writeLines8(batch, versionBatchLines(m_ctx.dosView(), pd->text(), pdf->text(), shortpdf->text()));
     } catch (const KivError &) {
-        // A folder that cannot be written: the version screen's start reports it.
+        // A refused name or a folder that cannot be written leaves no batch
+        // file; the version screen's start reports it.
     }
 }
 

@@ -45,19 +45,10 @@ int versionIndex(const QString &versionText)
     return at == 5 ? 4 : int(at);
 }
 
-QStringList showVersionBatch(const QString &gameFolder, const QString &programName)
+QStringList showVersionBatch(const QString &gameFolder, const QString &programName, bool dosForms)
 {
-    return {QStringLiteral("cd \"") + gameFolder + QLatin1Char('"'), programName + QStringLiteral(" /j"),
-            QStringLiteral("Pause")};
-}
-
-bool safeInBatch(const QString &text)
-{
-    static const QString special = QStringLiteral("&|<>^%\"");
-    for (QChar c : text)
-        if (special.contains(c) || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            return false;
-    return true;
+    const QString folder = dosForms ? gameFolder : QLatin1Char('"') + gameFolder + QLatin1Char('"');
+    return {QStringLiteral("cd ") + folder, programName + QStringLiteral(" /j"), QStringLiteral("Pause")};
 }
 
 QString programOfOpenCommand(const QString &command, CommandForm form)

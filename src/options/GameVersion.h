@@ -27,12 +27,9 @@ std::optional<QString> versionTextFromConfig(const QString &configText);
 int versionIndex(const QString &versionText);
 
 // The three lines of showver.bat: into the game folder, the program with /j,
-// and a pause.
-QStringList showVersionBatch(const QString &gameFolder, const QString &programName);
-
-// Whether a name can be written into a batch file as it stands: none of the
-// characters that the command interpreter gives a meaning (& | < > ^ % ").
-bool safeInBatch(const QString &text);
+// and a pause. The folder is quoted, except in its DOS form ("C:"), which
+// holds no blank and which DOS's CD would not take in quotes.
+QStringList showVersionBatch(const QString &gameFolder, const QString &programName, bool dosForms = false);
 
 // The program path of an open command. A command whose first word is an
 // absolute host path gives that word. Otherwise the path runs from the first

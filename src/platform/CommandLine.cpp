@@ -80,12 +80,15 @@ ParsedCommandLine split(const QString &commandLine)
         result.program = text.mid(start, i - start);
     }
 
+    const qsizetype tailStart = i;
+    qsizetype tailEnd = n;
     while (true) {
         while (i < n && isBlank(text.at(i)))
             ++i;
         if (i >= n)
             break;
         if (text.at(i) == QLatin1Char('>')) {
+            tailEnd = i;
             ++i;
             while (i < n && isBlank(text.at(i)))
                 ++i;
@@ -96,6 +99,9 @@ ParsedCommandLine split(const QString &commandLine)
         }
         result.arguments.append(readArgument(text, i));
     }
+    result.tail = text.mid(tailStart, tailEnd - tailStart);
+    while (!result.tail.isEmpty() && isBlank(result.tail.back()))
+        result.tail.chop(1);
     return result;
 }
 

@@ -8,6 +8,9 @@ struct ParsedCommandLine {
     QString program;
     QStringList arguments;
     QString outputFile; // from a trailing " >file"; empty when none
+    // The text after the program name up to the redirect, without the blanks
+    // that end it: what a DOS program receives as its command tail.
+    QString tail;
 };
 
 namespace CommandLine {

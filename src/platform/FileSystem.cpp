@@ -55,11 +55,6 @@ QString resolveCase(const QString &path)
     return current;
 }
 
-QString shortPath(const QString &path)
-{
-    return exists(path) ? path : QString();
-}
-
 qint64 fileSize(const QString &path)
 {
     QFileInfo info(path);

@@ -15,10 +15,6 @@ bool exists(const QString &path);
 // that it is used or overwritten, never given a twin in another case.
 QString resolveCase(const QString &path);
 
-// The short form of an existing path. The host has no 8.3 names, so it is
-// the path itself; a missing path gives empty text.
-QString shortPath(const QString &path);
-
 // The size in bytes of a file; -1 when it is missing.
 qint64 fileSize(const QString &path);
 

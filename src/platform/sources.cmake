@@ -18,3 +18,9 @@ list(APPEND KIV_UI_SOURCES
   src/platform/WidgetDialogs.h src/platform/WidgetDialogs.cpp
   src/platform/HostDesktop.h src/platform/HostDesktop.cpp
 )
+list(APPEND KIV_CORE_SOURCES
+  src/platform/DosView.h src/platform/DosView.cpp
+)
+# Kiv's DOS runner goes into the program folder beside kiv.
+configure_file(${CMAKE_SOURCE_DIR}/src/platform/kiv-dosbox ${KIV_PROGRAM_DIR}/kiv-dosbox COPYONLY
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -1,9 +1,14 @@
 #include "frame/PathHelpers.h"
+#include "options/FrmOptions.h"
+#include "platform/DosView.h"
+#include "support/FakeGameFolder.h"
 #include "support/Fakes.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestProgram.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -47,14 +52,45 @@ TEST(PathHelpers, FileExistsForFilesFoldersAndTheRootOnly)
     EXPECT_FALSE(PathHelpers::FileExists(dir.filePath(QStringLiteral("*.GRP")))) << "no wildcards";
 }
 
-TEST(PathHelpers, TheShortFormIsThePathItselfOrEmptyWhenMissing)
+// The short form follows the options as they stand: the game folder is C:,
+// the program folder D:, and a host game program keeps host paths.
+TEST(PathHelpers, TheShortFormIsTheDosFormOfTheProgramsViewOrTheHostPath)
 {
-    QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("Program Files/Duke 3D"));
-    QDir().mkpath(folder);
-    EXPECT_EQ(PathHelpers::GetShortPath(folder), folder);
-    EXPECT_EQ(PathHelpers::GetShortPath(dir.filePath(QStringLiteral("missing"))), QString());
-    EXPECT_EQ(PathHelpers::GetShortPath(QString()), QString());
+    TestProgram tp;
+    tp.startFolders();
+    FakeGameFolder game(tp.scratch(QStringLiteral("Duke 3D")));
+    game.withDosProgram().withFile(QStringLiteral("maps/e1l1.map")).withFile(QStringLiteral("My Maps/x.map"));
+    FakeGameFolder other(tp.scratch(QStringLiteral("Other Games/DUKE")));
+    other.withDosProgram();
+    QDir().mkpath(tp.programPath(QStringLiteral("Data")));
+    FrmOptions &options = tp.ctx().frmOptions();
+    options.pd->setText(game.path());
+    options.pdf->setText(game.file(QStringLiteral("DUKE3D.EXE")));
+
+    const QString map = game.file(QStringLiteral("maps/e1l1.map"));
+    const QString spaced = game.file(QStringLiteral("My Maps/x.map"));
+    EXPECT_EQ(PathHelpers::GetShortPath(tp.ctx().dosView(), map), QStringLiteral("C:\\MAPS\\E1L1.MAP"));
+    EXPECT_EQ(PathHelpers::GetShortPath(tp.ctx().dosView(), game.path()), QStringLiteral("C:"));
+    EXPECT_EQ(PathHelpers::GetShortPath(tp.ctx().dosView(), tp.programPath(QStringLiteral("Data"))),
+              QStringLiteral("D:\\DATA"));
+    EXPECT_EQ(PathHelpers::GetShortPath(tp.ctx().dosView(), tp.programFolder()), QStringLiteral("D:"));
+    EXPECT_EQ(PathHelpers::GetShortPath(tp.ctx().dosView(), spaced), QString());
+    EXPECT_EQ(PathHelpers::GetShortPath(tp.ctx().dosView(), game.file(QStringLiteral("none.map"))), QString());
+    EXPECT_EQ(PathHelpers::GetShortPath(tp.ctx().dosView(), QString()), QString());
+
+    // Another game folder named on the page is C: at once.
+    options.pd->setText(other.path());
+    options.pdf->setText(other.file(QStringLiteral("DUKE3D.EXE")));
+    EXPECT_EQ(PathHelpers::GetShortPath(tp.ctx().dosView(), other.file(QStringLiteral("DUKE3D.EXE"))),
+              QStringLiteral("C:\\DUKE3D.EXE"));
+
+    // A host game program: host paths, blanks and all.
+    options.pd->setText(game.path());
+    game.withProgram(QStringLiteral("duke3d"));
+    options.pdf->setText(game.file(QStringLiteral("duke3d")));
+    EXPECT_EQ(PathHelpers::GetShortPath(tp.ctx().dosView(), spaced), spaced);
+    EXPECT_EQ(PathHelpers::GetShortPath(tp.ctx().dosView(), game.file(QStringLiteral("none.map"))), QString());
+    EXPECT_EQ(PathHelpers::GetShortPath(DosView::host(), spaced), spaced);
 }
 
 TEST(PathHelpers, DriveReadyWhenTheVolumeCanBeRead)

@@ -168,7 +168,7 @@ TEST_F(ConfigFilesTest, SwitchesWritesTheBatchFileAndStartsItInTheGameFolder)
     EXPECT_EQ(p.processes().starts[0].style, WindowStyle::NormalFocus);
 }
 
-TEST_F(ConfigFilesTest, SwitchesRefusesAShortProgramPathABatchSpecialNameAndAMissingDataFolder)
+TEST_F(ConfigFilesTest, SwitchesRefusesAShortProgramPathAndAMissingDataFolder)
 {
     options().pdf->setText(QStringLiteral("a.e"));
     p.dialogs().expectMessage(
@@ -180,18 +180,98 @@ TEST_F(ConfigFilesTest, SwitchesRefusesAShortProgramPathABatchSpecialNameAndAMis
     p.dialogs().expectMessage(QStringLiteral("There as an Error Displaying The Switches..."),
                               QStringLiteral("Error  13"));
     page().Command7->click(); // no Data folder
+    EXPECT_TRUE(p.processes().starts.isEmpty());
+}
 
+// The game program's name from the disk goes into the batch file: a name that
+// would add a command of its own, or turn into "?", is refused with what is
+// wrong, and nothing is written or started.
+TEST_F(ConfigFilesTest, SwitchesRefusesANameABatchFileCannotHold)
+{
     QDir().mkpath(p.programPath(QStringLiteral("Data")));
-    options().shortpdf->setText(QStringLiteral("Duke&del.exe"));
-    p.dialogs().expectMessage(QStringLiteral("There as an Error Displaying The Switches..."),
+    for (const char *name :
+         {"Duke&del.exe", "Duke3D.exe\r\ndel *.*", "Duke3D.exe\nx", "Duke\x01.exe", "\xd0\x94\xd1\x8e\xd0\xba.exe"}) {
+        options().shortpdf->setText(QString::fromUtf8(name));
+        p.dialogs().expectMessage(QLatin1Char('"') + QString::fromUtf8(name) +
+                                      QStringLiteral("\" cannot be written into a batch file: it holds a line break "
+                                                     "or another control character, one of & | < > ^ % \", or a "
+                                                     "letter outside Latin-1."),
+                                  QStringLiteral("Error  12"));
+        page().Command7->click();
+        EXPECT_FALSE(QFile::exists(switchesBatch())) << name;
+    }
+    EXPECT_TRUE(p.processes().starts.isEmpty());
+}
+
+// A DOS game program runs from the game folder, C:, by its DOS name.
+TEST_F(ConfigFilesTest, SwitchesNamesADosGameByItsDosName)
+{
+    QDir().mkpath(p.programPath(QStringLiteral("Data")));
+    game->withDosProgram(QStringLiteral("Duke3D.exe"));
+    page().Command7->click();
+    EXPECT_EQ(fileBytes(switchesBatch()),
+              QByteArray("@echo off\r\nEcho Instructing Duke Nukem to Display Supported Command Switches...\r\n"
+                         "echo .\r\nEcho If you have replaced The Duke3d.exe File with a Custom Version\r\n"
+                         "Echo such as a Port, This DOS box Command may result in an error.\r\necho .\r\nPause\r\n"
+                         "DUKE3D.EXE /?\r\necho\r\nPause\r\n"));
+    ASSERT_EQ(p.processes().starts.size(), 1);
+    EXPECT_EQ(p.processes().starts[0].workingFolder, game->path());
+}
+
+TEST_F(ConfigFilesTest, SwitchesRefusesADosGameWithoutADosName)
+{
+    QDir().mkpath(p.programPath(QStringLiteral("Data")));
+    game->withDosProgram(QStringLiteral("Duke Nukem 3D.exe"));
+    options().pdf->setText(inGame(QStringLiteral("Duke Nukem 3D.exe")));
+    options().SubUpdatePaths();
+    p.dialogs().expectMessage(QStringLiteral("DOS programs cannot reach ") +
+                                  inGame(QStringLiteral("Duke Nukem 3D.exe")) +
+                                  QStringLiteral(": every name in its path must be a DOS name of up to 8 letters or "
+                                                 "digits with an extension of up to 3 (such as DUKE3D.CFG), without "
+                                                 "blanks. Rename it, or choose another file."),
                               QStringLiteral("Error  12"));
     page().Command7->click();
     EXPECT_FALSE(QFile::exists(switchesBatch()));
     EXPECT_TRUE(p.processes().starts.isEmpty());
+}
 
-    for (const char *name : {"a|b", "a<b", "a>b", "a^b", "100%", "a\"b"})
-        EXPECT_FALSE(SwitchesBatch::safeInBatch(QLatin1String(name))) << name;
-    EXPECT_TRUE(SwitchesBatch::safeInBatch(QStringLiteral("DUKE3D.EXE")));
+// Without a DOS runner the player learns what is missing, not a bare failure.
+TEST_F(ConfigFilesTest, SwitchesWithoutADosRunnerSaysWhatIsMissing)
+{
+    QDir().mkpath(p.programPath(QStringLiteral("Data")));
+    p.processes().refuseWith =
+        StartRefused(ErrNo::InvalidCall, QStringLiteral("DOSBox (dosbox) is not installed. Install it."));
+    p.dialogs().expectMessage(QStringLiteral("DOSBox (dosbox) is not installed. Install it."),
+                              QStringLiteral("Error  8"));
+    page().Command7->click();
+    EXPECT_EQ(p.exit().ends, 0);
+}
+
+// A configuration or CON file that a DOS game cannot reach by a DOS name
+// would put a wrong name into its switches: it fails the launch like a
+// missing one.
+TEST_F(ConfigFilesTest, AFileWithoutADosNameFailsTheLaunchOfADosGame)
+{
+    game->withDosProgram(QStringLiteral("Duke3D.exe"));
+    game->withFile(QStringLiteral("My Settings.cfg")).withFile(QStringLiteral("mods/Big Mod.con"));
+    const QString config = inGame(QStringLiteral("My Settings.cfg"));
+    const QString con = inGame(QStringLiteral("mods/Big Mod.con"));
+    page().ConfigFile->setText(config);
+    page().GameCon->setText(con);
+    const QString rule = QStringLiteral(": every name in its path must be a DOS name of up to 8 letters or digits with "
+                                        "an extension of up to 3 (such as DUKE3D.CFG), without blanks. Rename it, or "
+                                        "choose another file.");
+    p.dialogs()
+        .expectMessage(QStringLiteral("DOS programs cannot reach ") + config + rule, config)
+        .expectMessage(QStringLiteral("DOS programs cannot reach ") + con + rule, con);
+    check();
+    EXPECT_TRUE(main().DukeFail);
+
+    // A host game takes them as they are.
+    main().DukeFail = false;
+    game->withProgram(QStringLiteral("Duke3D.exe"));
+    check();
+    EXPECT_FALSE(main().DukeFail);
 }
 
 TEST_F(ConfigFilesTest, TooltipsShowTheFullValues)

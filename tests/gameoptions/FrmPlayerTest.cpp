@@ -135,10 +135,11 @@ TEST_F(FrmPlayerTest, OkStoresTheNameAndPassesItToTheGame)
 TEST_F(FrmPlayerTest, ANameThatWouldChangeTheCommandLineIsRefusedAtOk)
 {
     const QString refusal = QStringLiteral("A player name cannot hold any of the characters & | < > ^ % or a double "
-                                           "quote (\"): it is passed to the game on its command line.\r\n"
+                                           "quote (\"), a control character or a letter outside Latin-1: it is "
+                                           "passed to the game on its command line.\r\n"
                                            "Please choose another name.");
     player().newplayer->setChecked(true);
-    for (const char *name : {"a&b", "a|b", "a<b", "a>b", "a^b", "100%", "\"q\""}) {
+    for (const char *name : {"a&b", "a|b", "a<b", "a>b", "a^b", "100%", "\"q\"", "a\tb", "\xd0\x94\xd1\x8e\xd0\xba"}) {
         SCOPED_TRACE(name);
         buffer().sww1 = QStringLiteral("before");
         player().Text1->setText(QString::fromUtf8(name));
@@ -155,10 +156,10 @@ TEST_F(FrmPlayerTest, ANameThatWouldChangeTheCommandLineIsRefusedAtOk)
     player().Command2->click();
     EXPECT_EQ(player().Text1->text(), QStringLiteral("Unnamed"));
 
-    // Blanks, dashes and the like are fine.
-    player().Text1->setText(QStringLiteral("Duke-3D 1"));
+    // Blanks, dashes, Latin-1 letters and the like are fine.
+    player().Text1->setText(QStringLiteral("J\u00f6rg-3D 1"));
     player().Command1->click();
-    EXPECT_EQ(p.stored(QStringLiteral("Settings"), QStringLiteral("Player Name")), QStringLiteral("Duke-3D 1"));
+    EXPECT_EQ(p.stored(QStringLiteral("Settings"), QStringLiteral("Player Name")), QStringLiteral("J\u00f6rg-3D 1"));
 }
 
 TEST_F(FrmPlayerTest, AddIsOffForUnnamedUntilTheNameChanges)

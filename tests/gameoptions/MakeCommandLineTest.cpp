@@ -178,3 +178,60 @@ TEST_F(MakeCommandLineTest, AFailedBlasterStartGoesToTheFaultDialogAndKeepsTheSt
     EXPECT_EQ(buffer().errno_, QStringLiteral("53"));
     EXPECT_EQ(buffer().sww1, QStringLiteral(" /old"));
 }
+
+// Without a DOS runner the SET BLASTER start says what is missing, once per
+// run, and the build goes on; it never ends in the fault dialog.
+TEST_F(MakeCommandLineTest, AMissingDosRunnerForBlasterIsToldOnceAndTheBuildGoesOn)
+{
+    options().ChkSetBlaster->setChecked(true);
+    p.processes().refuseWith = StartRefused(
+        ErrNo::InvalidCall, QStringLiteral("Blaster.bat is a DOS program, and DOSBox (dosbox) is not installed."));
+    p.dialogs().expectMessage(QStringLiteral("Blaster.bat is a DOS program, and DOSBox (dosbox) is not installed."),
+                              QStringLiteral("Error  5"));
+    page().enemy->setChecked(true);
+    page().MakeCommandLine();
+    EXPECT_EQ(p.exit().ends, 0);
+    EXPECT_TRUE(main().DoneSetBlaster);
+    EXPECT_EQ(buffer().sww1, QStringLiteral(" /m"));
+
+    // Not tried again in this run: no start and no message.
+    p.processes().refuseWith.reset();
+    page().dse->setChecked(true);
+    page().MakeCommandLine();
+    EXPECT_TRUE(p.processes().starts.isEmpty());
+    EXPECT_EQ(buffer().sww1, QStringLiteral(" /m /ns"));
+}
+
+// The SET BLASTER line goes into a batch file: a line break would add a
+// command of its own, a letter outside Latin-1 would turn into "?".
+TEST_F(MakeCommandLineTest, ABlasterLineABatchFileCannotHoldIsRefusedAndNothingIsWritten)
+{
+    for (const char *line :
+         {"SET BLASTER=A220 I5\r\ndel *.*", "SET BLASTER=A220\nx", "SET BLASTER=A220 \xe2\x82\xac"}) {
+        main().DoneSetBlaster = false;
+        options().ChkSetBlaster->setChecked(true);
+        options().TxtSetBlaster->setText(QString::fromUtf8(line));
+        p.dialogs().expectMessage(QLatin1Char('"') + QString::fromUtf8(line) +
+                                      QStringLiteral("\" cannot be written into a batch file: it holds a line break "
+                                                     "or another control character, one of & | < > ^ % \", or a "
+                                                     "letter outside Latin-1."),
+                                  QStringLiteral("Error  75"));
+        page().MakeCommandLine();
+        EXPECT_TRUE(main().DoneSetBlaster) << line;
+        EXPECT_FALSE(QFile::exists(blasterFile())) << line;
+    }
+    EXPECT_TRUE(p.processes().starts.isEmpty());
+    EXPECT_EQ(p.exit().ends, 0);
+}
+
+// A DOS game reaches a configuration file in the program folder as D:.
+TEST_F(MakeCommandLineTest, ADosGameGetsTheDosFormsOfItsFiles)
+{
+    game->withDosProgram(QStringLiteral("Duke3D.exe"));
+    QDir().mkpath(p.programPath(QStringLiteral("Sets")));
+    QFile(p.programPath(QStringLiteral("Sets/Coop.cfg"))).open(QIODevice::WriteOnly);
+    page().ConfigFile->setText(p.programPath(QStringLiteral("Sets/Coop.cfg")));
+    page().mpco->setChecked(true);
+    page().MakeCommandLine();
+    EXPECT_EQ(buffer().sww1.toStdString(), " /setupfile D:\\SETS\\COOP.CFG /c2");
+}

@@ -1,4 +1,6 @@
 #include "gameoptions/SwitchStrings.h"
+#include "platform/DosView.h"
+#include "support/FakeDosProgram.h"
 #include "support/FakeGameFolder.h"
 
 #include <QDir>
@@ -296,6 +298,7 @@ QString expand(QString text, const Folders &f)
 
 } // namespace
 
+// A host game program (a native build of the game) takes host paths.
 TEST(SwitchStrings, TableOverAGameFolder)
 {
     for (const Case &c : cases) {
@@ -315,9 +318,61 @@ TEST(SwitchStrings, TableOverAGameFolder)
 
         SwitchInputs in = defaultsIn(f.game);
         c.set(in, f);
-        SwitchBuilder::readGameFolder(in);
+        SwitchBuilder::readGameFolder(in, DosView::host());
         const SwitchStrings out = SwitchBuilder::build(in);
         EXPECT_EQ(out.sww1.toStdString(), expand(c.sww1, f).toStdString());
         EXPECT_EQ(out.sww2.toStdString(), expand(c.sww2, f).toStdString());
+    }
+}
+
+// A DOS game reaches a file outside its folder through D: (the program
+// folder) or E: (the root), by its DOS form; a file of its own folder by the
+// name as typed or its DOS name.
+TEST(SwitchStrings, ADosGameNamesFilesByTheirDosForms)
+{
+    DosTempDir root;
+    ASSERT_TRUE(root.isValid());
+    FakeGameFolder game(root.filePath(QStringLiteral("GAME")));
+    game.withDosProgram().withFile(QStringLiteral("DUKE3D.CFG")).withFile(QStringLiteral("GAME.CON"));
+    game.withFile(QStringLiteral("multi.cfg")).withFile(QStringLiteral("my.con"));
+    FakeGameFolder kiv(root.filePath(QStringLiteral("KIV")));
+    kiv.withFile(QStringLiteral("Cfg/Alt.cfg")).withFile(QStringLiteral("MODS/ALT.CON"));
+    FakeGameFolder other(root.filePath(QStringLiteral("OTHER")));
+    other.withFile(QStringLiteral("ALT.CFG"));
+    FakeGameFolder spaced(root.filePath(QStringLiteral("my maps")));
+    spaced.withFile(QStringLiteral("ALT.CFG"));
+    DosView view;
+    view.gameFolder = game.path();
+    view.programFolder = kiv.path();
+    const QString onE = QStringLiteral("E:") + root.path().toUpper().replace(QLatin1Char('/'), QLatin1Char('\\'));
+
+    const struct {
+        const char *name;
+        QString config;
+        QString con;
+        QString switches;
+    } table[] = {
+        {"configuration in the program folder", kiv.file(QStringLiteral("Cfg/Alt.cfg")), game.file("GAME.CON"),
+         QStringLiteral(" /setupfile D:\\CFG\\ALT.CFG")},
+        {"configuration elsewhere", other.file(QStringLiteral("ALT.CFG")), game.file("GAME.CON"),
+         QStringLiteral(" /setupfile ") + onE + QStringLiteral("\\OTHER\\ALT.CFG")},
+        {"configuration under a name with a blank: no DOS form", spaced.file(QStringLiteral("ALT.CFG")),
+         game.file("GAME.CON"), QStringLiteral(" /setupfile ")},
+        {"another configuration of the game folder, as typed", game.file(QStringLiteral("multi.cfg")),
+         game.file("GAME.CON"), QStringLiteral(" /setupfile multi.cfg")},
+        {"another CON file of the game folder: its DOS name", game.file(QStringLiteral("DUKE3D.CFG")),
+         game.file(QStringLiteral("my.con")), QStringLiteral(" /setupfile duke3d.cfg /xMY.CON")},
+        {"CON file in the program folder", game.file(QStringLiteral("DUKE3D.CFG")),
+         kiv.file(QStringLiteral("MODS/ALT.CON")), QStringLiteral(" /setupfile duke3d.cfg /xD:\\MODS\\ALT.CON")},
+    };
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.name);
+        SwitchInputs in = defaultsIn(game.path());
+        in.ConfigFile = row.config;
+        in.GameCon = row.con;
+        SwitchBuilder::readGameFolder(in, view);
+        const SwitchStrings out = SwitchBuilder::build(in);
+        EXPECT_EQ(out.sww1.toStdString(), row.switches.toStdString());
+        EXPECT_EQ(out.sww2.toStdString(), row.switches.toStdString());
     }
 }

@@ -51,6 +51,7 @@ TEST_F(ShellProgTest, GameBatchIsWrittenAndTakesThePlaceOfTheLaunchString)
                                 "echo .\r\n"
                                 "echo This Pause may be Disabled in the Advanced Section of the KIV Options Page...\r\n"
                                 "pause\r\n"
+                                "C:\r\n"
                                 "cd \"" +
                                 game +
                                 "\"\r\n"

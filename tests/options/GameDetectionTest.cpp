@@ -48,7 +48,6 @@ QByteArray bytesOf(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-
 class GameDetection : public ::testing::Test {
 protected:
     GameDetection() : game(p.scratch(QStringLiteral("Duke3D")))
@@ -174,8 +173,8 @@ TEST_F(GameDetection, UnreadableConfigFileKeepsTheSelection)
     enterProgram();
     page().cvno->setCurrentIndex(3);
     p.dialogs().expectBox(QStringLiteral("    An Error occured determining the Duke3D.exe Version...\r\n"
-                             "You must manually select the version from the `general Settings` section."),
-              QStringLiteral("Version Error"), Msg::OkOnly, Msg::Exclamation);
+                                         "You must manually select the version from the `general Settings` section."),
+                          QStringLiteral("Version Error"), Msg::OkOnly, Msg::Exclamation);
     page().version();
     EXPECT_EQ(page().cvno->currentIndex(), 3);
 }
@@ -188,8 +187,9 @@ TEST_F(GameDetection, NoGameFolderMeansNoVersion)
     EXPECT_EQ(page().cvno->currentIndex(), 2);
     main().Loading = false;
 
-    p.dialogs().expectBox(QStringLiteral("You Must Enter The Duke3D.exe Location in the File Locations Section first..."),
-              QStringLiteral("Version Error"), Msg::OkOnly, Msg::Exclamation);
+    p.dialogs().expectBox(
+        QStringLiteral("You Must Enter The Duke3D.exe Location in the File Locations Section first..."),
+        QStringLiteral("Version Error"), Msg::OkOnly, Msg::Exclamation);
     page().Command1->click();
     page().pd->setText(p.scratch(QStringLiteral("gone")));
     p.dialogs().expectMessage(
@@ -204,7 +204,7 @@ TEST_F(GameDetection, VersionListTipsOnlyOutsideStartUpAndBelowV13d)
     page().cvno->setCurrentIndex(4);
     main().Loading = false;
     p.dialogs().expectBox(QStringLiteral("You must enter the Duke3D.exe location first"),
-              QStringLiteral("Cannot find Duke3d.exe"), Msg::OkOnly, Msg::Exclamation);
+                          QStringLiteral("Cannot find Duke3d.exe"), Msg::OkOnly, Msg::Exclamation);
     page().cvno->setCurrentIndex(1);
     EXPECT_EQ(page().cvno->currentIndex(), 1);
 
@@ -227,7 +227,7 @@ TEST_F(GameDetection, NewProgramOutsideFirstRunRepointsGameOptionsAndBacksUp)
     page().regfull->setChecked(true);
     const QString backups = p.programPath(QStringLiteral("Data/V13dSW"));
     p.dialogs().expectBox(NewLocationText, QStringLiteral("New Duke Nukem Location"), Msg::YesNo, Msg::Question,
-              Msg::Yes);
+                          Msg::Yes);
     p.dialogs().expectBox(BackupText, QStringLiteral("Backup Data"), Msg::YesNo, Msg::Information, Msg::Yes);
     p.dialogs().expectMessage(QStringLiteral("Backups Stored at ") + backups, QStringLiteral("Finished"));
     // A game program was set before, so the game options can rebuild their switches.
@@ -297,8 +297,8 @@ TEST_F(GameDetection, EnterInTheProgramBoxDetectsOrWarns)
     page().pd->setText(QStringLiteral("/somewhere"));
     page().pdf->setText(game.file(QStringLiteral("MISSING.EXE")));
     p.dialogs().expectBox(QStringLiteral("The Duke Nukem Program Location does not Exist... \r\n"
-                             "Please Check the Path in the Options Page."),
-              QStringLiteral("File Error"), Msg::OkOnly, Msg::Exclamation);
+                                         "Please Check the Path in the Options Page."),
+                          QStringLiteral("File Error"), Msg::OkOnly, Msg::Exclamation);
     EXPECT_TRUE(pressEnter(page().pdf));
     EXPECT_EQ(page().pd->text(), QString());
 
@@ -408,17 +408,75 @@ TEST_F(GameDetection, DisplayWritesShowverAndStartsItInTheGameFolder)
     EXPECT_EQ(p.processes().starts[0].style, WindowStyle::NormalFocus);
 }
 
+const QString cannotHold = QStringLiteral("\" cannot be written into a batch file: it holds a line break or another "
+                                          "control character, one of & | < > ^ % \", or a letter outside Latin-1.");
+
+// The folder and program names go into showver.bat as they are: a name that
+// would add a command of its own, or turn into "?", is refused with what is
+// wrong, and nothing is written or started.
 TEST_F(GameDetection, DisplayRefusesNamesThatWouldChangeTheBatchFile)
 {
-    FakeGameFolder odd(p.scratch(QStringLiteral("Duke & co")));
-    odd.withProgram(QStringLiteral("DUKE3D.EXE"));
-    page().pdf->setText(odd.file(QStringLiteral("DUKE3D.EXE")));
-    page().SubUpdatePaths();
-    p.dialogs().expectBox(QStringLiteral("Unable to Display version screen..."), QStringLiteral("Load Error  3"),
-              Msg::OkOnly, Msg::Exclamation);
-    page().Command5->click();
+    const struct {
+        const char *folder;
+        const char *program;
+        const char *refused;
+    } table[] = {
+        {"Duke & co", "DUKE3D.EXE", "Duke & co"},
+        {"Duke3D", "DUKE3D.EXE\r\ndel *.*", "DUKE3D.EXE\r\ndel *.*"},
+        {"Duke3D", "duke\x1b.exe", "duke\x1b.exe"},
+        {"\xd0\x94\xd1\x8e\xd0\xba", "DUKE3D.EXE", "\xd0\x94\xd1\x8e\xd0\xba"},
+    };
+    for (const auto &row : table) {
+        FakeGameFolder odd(p.scratch(QString::fromUtf8(row.folder)));
+        odd.withProgram(QString::fromUtf8(row.program));
+        page().pdf->setText(odd.file(QString::fromUtf8(row.program)));
+        page().SubUpdatePaths();
+        const QString refused = QString::fromUtf8(row.refused);
+        const QString shown = refused == QString::fromUtf8(row.folder) ? odd.path() : refused;
+        p.dialogs().expectBox(QLatin1Char('"') + shown + cannotHold, QStringLiteral("Load Error  3"), Msg::OkOnly,
+                              Msg::Exclamation);
+        page().Command5->click();
+        EXPECT_FALSE(QFile::exists(odd.file(QStringLiteral("showver.bat")))) << row.program;
+    }
     EXPECT_TRUE(p.processes().starts.isEmpty());
-    EXPECT_FALSE(QFile::exists(odd.file(QStringLiteral("showver.bat"))));
+}
+
+// A DOS game sees its folder as C: and itself by its DOS name; DOS's CD
+// takes no quotes.
+TEST_F(GameDetection, DisplayWritesTheDosFormsForADosGame)
+{
+    game.withDosProgram(QStringLiteral("duke3d.exe"));
+    enterProgram(QStringLiteral("duke3d.exe"));
+    page().Command5->click();
+    EXPECT_EQ(bytesOf(game.file(QStringLiteral("showver.bat"))), QByteArray("cd C:\r\nDUKE3D.EXE /j\r\nPause\r\n"));
+    ASSERT_EQ(p.processes().starts.size(), 1);
+    EXPECT_EQ(p.processes().starts[0].workingFolder, game.path());
+}
+
+TEST_F(GameDetection, DisplayRefusesADosGameWithoutADosName)
+{
+    game.withDosProgram(QStringLiteral("Duke Nukem.exe"));
+    enterProgram(QStringLiteral("Duke Nukem.exe"));
+    p.dialogs().expectBox(QStringLiteral("DOS programs cannot reach ") + game.file(QStringLiteral("Duke Nukem.exe")) +
+                              QStringLiteral(": every name in its path must be a DOS name of up to 8 letters or "
+                                             "digits with an extension of up to 3 (such as DUKE3D.CFG), without "
+                                             "blanks. Rename it, or choose another file."),
+                          QStringLiteral("Load Error  3"), Msg::OkOnly, Msg::Exclamation);
+    page().Command5->click();
+    EXPECT_FALSE(QFile::exists(game.file(QStringLiteral("showver.bat"))));
+    EXPECT_TRUE(p.processes().starts.isEmpty());
+}
+
+// Without a DOS runner the player learns what is missing.
+TEST_F(GameDetection, DisplayWithoutADosRunnerSaysWhatIsMissing)
+{
+    enterProgram();
+    p.processes().refuseWith =
+        StartRefused(ErrNo::InvalidCall, QStringLiteral("showver.bat is a DOS program, and DOSBox is not installed."));
+    p.dialogs().expectBox(QStringLiteral("showver.bat is a DOS program, and DOSBox is not installed."),
+                          QStringLiteral("Load Error  5"), Msg::OkOnly, Msg::Exclamation);
+    page().Command5->click();
+    EXPECT_EQ(p.exit().ends, 0);
 }
 
 TEST_F(GameDetection, DisplayReportsAFailedStartAndMissingProgram)
@@ -430,15 +488,16 @@ TEST_F(GameDetection, DisplayReportsAFailedStartAndMissingProgram)
 
     page().pdf->setText(game.file(QStringLiteral("GONE.EXE")));
     p.dialogs().expectBox(QStringLiteral("You must Select a valid Duke Nukem Program Location First..."),
-              QStringLiteral("Not Specified"), Msg::OkOnly, Msg::Information);
+                          QStringLiteral("Not Specified"), Msg::OkOnly, Msg::Information);
     page().Command5->click();
     page().pdf->clear();
     p.dialogs().expectMessage(QStringLiteral("You must Select a valid Duke Nukem Program Location First..."),
                               QStringLiteral("Not Specified"));
     page().Command5->click();
 
-    p.dialogs().expectBox(QStringLiteral("You must select a valid Duke3D.exe Location from the `File Locations' Tab First."),
-              QStringLiteral("Duke3D.exe File not found"), Msg::OkOnly, Msg::Exclamation);
+    p.dialogs().expectBox(
+        QStringLiteral("You must select a valid Duke3D.exe Location from the `File Locations' Tab First."),
+        QStringLiteral("Duke3D.exe File not found"), Msg::OkOnly, Msg::Exclamation);
     page().dvnumber();
 }
 

@@ -78,14 +78,9 @@ TEST(GameVersionBatch, HoldsThreeLines)
 {
     EXPECT_EQ(GameVersion::showVersionBatch("/games/duke3d", "DUKE3D.EXE"),
               (QStringList{"cd \"/games/duke3d\"", "DUKE3D.EXE /j", "Pause"}));
-}
-
-TEST(GameVersionBatch, RefusesNamesTheInterpreterWouldRead)
-{
-    for (const char *safe : {"/games/duke3d", "DUKE3D.EXE", "/home/pat/My Games/Duke (Atomic)", ""})
-        EXPECT_TRUE(GameVersion::safeInBatch(QString::fromLatin1(safe))) << safe;
-    for (const char *unsafe : {"/games/a&b", "x|y", "a<b", "a>b", "a^b", "%PATH%", "a\"b", "a\r\nb"})
-        EXPECT_FALSE(GameVersion::safeInBatch(QString::fromLatin1(unsafe))) << unsafe;
+    // DOS's CD takes no quotes, and a DOS form holds no blank.
+    EXPECT_EQ(GameVersion::showVersionBatch("C:", "DUKE3D.EXE", true),
+              (QStringList{"cd C:", "DUKE3D.EXE /j", "Pause"}));
 }
 
 struct CommandCase {

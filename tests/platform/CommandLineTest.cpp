@@ -9,39 +9,45 @@ struct SplitCase {
     const char *program;
     QStringList arguments;
     const char *outputFile;
+    const char *tail; // the text a DOS program receives, double blanks and quotes kept
 };
 
 TEST(CommandLine, SplitsByTheWindowsRules)
 {
     const SplitCase table[] = {
-        {"duke3d.exe /v3 /l1", "duke3d.exe", {"/v3", "/l1"}, ""},
-        {"  duke3d.exe\t/s2  ", "duke3d.exe", {"/s2"}, ""},
+        {"duke3d.exe /v3 /l1", "duke3d.exe", {"/v3", "/l1"}, "", " /v3 /l1"},
+        {"  duke3d.exe\t/s2  ", "duke3d.exe", {"/s2"}, "", "\t/s2"},
         {"\"C:\\Program Files\\Duke\\duke3d.exe\" -map \"my map.map\"",
          "C:\\Program Files\\Duke\\duke3d.exe",
          {"-map", "my map.map"},
-         ""},
+         "",
+         " -map \"my map.map\""},
         // The program name takes no backslash rules.
-        {"\"C:\\Games\\\" x", "C:\\Games\\", {"x"}, ""},
-        {"prog a\\b\\c", "prog", {"a\\b\\c"}, ""},
-        {"prog a\\\\\\\"b", "prog", {"a\\\"b"}, ""},
-        {"prog \"a\\\\\" b", "prog", {"a\\", "b"}, ""},
-        {"prog \"a\"\"b\"", "prog", {"a\"b"}, ""},
-        {"prog \"\" x", "prog", {"", "x"}, ""},
-        {"prog a\"b c\"d", "prog", {"ab cd"}, ""},
+        {"\"C:\\Games\\\" x", "C:\\Games\\", {"x"}, "", " x"},
+        {"prog a\\b\\c", "prog", {"a\\b\\c"}, "", " a\\b\\c"},
+        {"prog a\\\\\\\"b", "prog", {"a\\\"b"}, "", " a\\\\\\\"b"},
+        {"prog \"a\\\\\" b", "prog", {"a\\", "b"}, "", " \"a\\\\\" b"},
+        {"prog \"a\"\"b\"", "prog", {"a\"b"}, "", " \"a\"\"b\""},
+        {"prog \"\" x", "prog", {"", "x"}, "", " \"\" x"},
+        {"prog a\"b c\"d", "prog", {"ab cd"}, "", " a\"b c\"d"},
         // A trailing redirect names the file for standard output.
-        {"duke3d.exe /v1 >capture.txt", "duke3d.exe", {"/v1"}, "capture.txt"},
-        {"duke3d.exe /v1 >  \"cap ture.txt\"", "duke3d.exe", {"/v1"}, "cap ture.txt"},
-        {"duke3d.exe > out.txt ignored", "duke3d.exe", {}, "out.txt"},
+        {"duke3d.exe /v1 >capture.txt", "duke3d.exe", {"/v1"}, "capture.txt", " /v1"},
+        {"duke3d.exe /v1 >  \"cap ture.txt\"", "duke3d.exe", {"/v1"}, "cap ture.txt", " /v1"},
+        {"duke3d.exe > out.txt ignored", "duke3d.exe", {}, "out.txt", ""},
         // A quoted '>' or one inside an argument is text.
-        {"prog \">x\" a>b", "prog", {">x", "a>b"}, ""},
-        {"", "", {}, ""},
-        {"\"unclosed name", "unclosed name", {}, ""},
+        {"prog \">x\" a>b", "prog", {">x", "a>b"}, "", " \">x\" a>b"},
+        // The tail keeps the blanks inside it, as a switch string holds them.
+        {"DUKE3D.EXE /m /t1  /s1 ", "DUKE3D.EXE", {"/m", "/t1", "/s1"}, "", " /m /t1  /s1"},
+        {"\"C:\\DUKE3D.EXE\"/v1", "C:\\DUKE3D.EXE", {"/v1"}, "", "/v1"},
+        {"", "", {}, "", ""},
+        {"\"unclosed name", "unclosed name", {}, "", ""},
     };
     for (const SplitCase &c : table) {
         const ParsedCommandLine parsed = CommandLine::split(QString::fromUtf8(c.line));
         EXPECT_EQ(parsed.program, QString::fromUtf8(c.program)) << c.line;
         EXPECT_EQ(parsed.arguments, c.arguments) << c.line;
         EXPECT_EQ(parsed.outputFile, QString::fromUtf8(c.outputFile)) << c.line;
+        EXPECT_EQ(parsed.tail, QString::fromUtf8(c.tail)) << c.line;
     }
 }
 

@@ -62,11 +62,8 @@ TEST_F(CaseResolver, WorksOnRelativePathsAndEmptyText)
     EXPECT_EQ(FileSystem::resolveCase(QString()), QString());
 }
 
-TEST_F(CaseResolver, ShortPathsExistenceAndSizes)
+TEST_F(CaseResolver, ExistenceAndSizes)
 {
-    EXPECT_EQ(FileSystem::shortPath(path(QStringLiteral("games/My Maps.txt"))),
-              path(QStringLiteral("games/My Maps.txt")));
-    EXPECT_EQ(FileSystem::shortPath(path(QStringLiteral("games/none.txt"))), QString());
     EXPECT_TRUE(FileSystem::exists(path(QStringLiteral("games"))));
     EXPECT_FALSE(FileSystem::exists(QString()));
     QFile f(path(QStringLiteral("games/duke3d.cfg")));

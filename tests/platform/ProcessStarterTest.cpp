@@ -1,37 +1,17 @@
 #include "platform/ProcessStarter.h"
 #include "platform/KivError.h"
+#include "support/EnvironmentValue.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <optional>
 
 namespace {
-
-// Sets an environment variable for one test and puts the old value back.
-class EnvironmentValue {
-public:
-    EnvironmentValue(const char *name, const QByteArray &value) : m_name(name)
-    {
-        if (qEnvironmentVariableIsSet(name))
-            m_old = qgetenv(name);
-        qputenv(name, value);
-    }
-    ~EnvironmentValue()
-    {
-        if (m_old)
-            qputenv(m_name, *m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    std::optional<QByteArray> m_old;
-};
 
 class HostStarts : public ::testing::Test {
 protected:
@@ -161,10 +141,8 @@ TEST_F(HostStarts, TheFileItselfDecidesWhetherADosNamedProgramNeedsTheRunner)
         QByteArray content;
         bool throughRunner;
     } table[] = {
-        {"DUKE3D.EXE", QByteArray("MZ\x90\0", 4), true},
-        {"SETUP.COM", QByteArray("\xe9\x10\0", 3), true},
-        {"GAME.BAT", QByteArray("@echo off\r\n"), true},
-        {"EMPTY.EXE", QByteArray(), true},
+        {"DUKE3D.EXE", QByteArray("MZ\x90\0", 4), true},  {"SETUP.COM", QByteArray("\xe9\x10\0", 3), true},
+        {"GAME.BAT", QByteArray("@echo off\r\n"), true},  {"EMPTY.EXE", QByteArray(), true},
         {"SCRIPT.EXE", QByteArray("#!/bin/sh\n"), false},
     };
     for (const auto &row : table) {
@@ -188,24 +166,166 @@ TEST_F(HostStarts, TheFileItselfDecidesWhetherADosNamedProgramNeedsTheRunner)
     }
 }
 
-TEST_F(HostStarts, WithoutADosRunnerADosProgramFailsClearly)
+// Without KIV_DOS_RUNNER, DOSBox and Kiv's own runner, a DOS program is
+// refused with a message that names what is missing.
+TEST_F(HostStarts, WithoutADosRunnerADosProgramIsRefusedNamingWhatIsMissing)
 {
     QFile bat(path(QStringLiteral("game folder/GAME.BAT")));
     ASSERT_TRUE(bat.open(QIODevice::WriteOnly));
     bat.close();
-    for (const QByteArray &value : {QByteArray(), QByteArray("   ")}) {
-        EnvironmentValue env("KIV_DOS_RUNNER", value);
-        QString message;
-        EXPECT_EQ(errorOf(
-                      [this] {
-                          starter.startProgram(QStringLiteral("GAME.BAT"), {}, path(QStringLiteral("game folder")),
-                                               WindowStyle::NormalFocus, QString());
-                      },
-                      &message),
-                  ErrNo::InvalidCall);
-        EXPECT_TRUE(message.contains(QStringLiteral("KIV_DOS_RUNNER"))) << message.toStdString();
-        EXPECT_TRUE(message.contains(path(QStringLiteral("game folder/GAME.BAT")))) << message.toStdString();
+    const QString runner = recorder(QStringLiteral("bin/kiv-dosbox"));
+    HostProcessStarter noDosBox(runner, QStringLiteral("kiv-no-such-dosbox"));
+    HostProcessStarter noRunner(path(QStringLiteral("bin/gone")), QStringLiteral("/bin/true"));
+    const struct {
+        HostProcessStarter *starter;
+        QString missing;
+    } table[] = {{&noDosBox, QStringLiteral("DOSBox (kiv-no-such-dosbox) is not installed")},
+                 {&noRunner, QStringLiteral("Kiv's DOS runner ") + path(QStringLiteral("bin/gone")) +
+                                 QStringLiteral(" is missing")},
+                 {&starter, QStringLiteral("Kiv's DOS runner kiv-dosbox is missing")}};
+    for (const auto &row : table) {
+        for (const QByteArray &value : {QByteArray(), QByteArray("   ")}) {
+            EnvironmentValue env("KIV_DOS_RUNNER", value);
+            try {
+                row.starter->startProgram(QStringLiteral("GAME.BAT"), {}, path(QStringLiteral("game folder")),
+                                          WindowStyle::NormalFocus, QString());
+                ADD_FAILURE() << "started without a runner";
+            } catch (const StartRefused &refused) {
+                EXPECT_EQ(refused.number(), ErrNo::InvalidCall);
+                const QString message = refused.description();
+                EXPECT_TRUE(message.startsWith(path(QStringLiteral("game folder/GAME.BAT")) +
+                                               QStringLiteral(" is a DOS program, and ")))
+                    << message.toStdString();
+                EXPECT_TRUE(message.contains(row.missing)) << message.toStdString();
+                EXPECT_TRUE(message.endsWith(QStringLiteral("Install it, or set the environment variable "
+                                                            "KIV_DOS_RUNNER to a command that runs DOS programs, "
+                                                            "then start Kiv again.")))
+                    << message.toStdString();
+            }
+        }
     }
+    QThread::msleep(50);
+    EXPECT_FALSE(QFile::exists(record)) << "nothing was started";
+}
+
+// Kiv's own runner gets the drives and the DOS forms of the program, its
+// folder and its output, and the command tail exactly as written.
+class OwnRunner : public HostStarts {
+protected:
+    OwnRunner() : own(recorder(QStringLiteral("bin/kiv-dosbox")), QStringLiteral("/bin/true"))
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("kiv/Data"));
+        for (const char *name : {"game folder/GAME.BAT", "game folder/GAME.EXE", "game folder/Game Long.bat",
+                                 "kiv/Data/Switches.bat", "game folder/maps/E1L1.MAP"}) {
+            QDir().mkpath(QFileInfo(path(QLatin1String(name))).absolutePath());
+            QFile f(path(QLatin1String(name)));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("@echo off\r\n");
+        }
+        view.gameFolder = path(QStringLiteral("game folder"));
+        view.programFolder = path(QStringLiteral("kiv"));
+        own.setDosView([this] { return view; });
+    }
+
+    QStringList runnerArgs(const QString &folder, const QStringList &rest) const
+    {
+        return QStringList{"--dosbox",   "/bin/true",
+                           "--game",     path(QStringLiteral("game folder")),
+                           "--programs", path(QStringLiteral("kiv")),
+                           "--folder",   folder} +
+               rest;
+    }
+
+    DosView view;
+    HostProcessStarter own;
+    EnvironmentValue noNamedRunner{"KIV_DOS_RUNNER", QByteArray()};
+};
+
+TEST_F(OwnRunner, ACommandLineKeepsItsTailAndSendsItsOutputInsideDos)
+{
+    own.startCommandLine(QStringLiteral("game.bat /l1 \"a b\"  50% >capture.txt"), path(QStringLiteral("game folder")),
+                         WindowStyle::Minimized);
+    EXPECT_EQ(recorded(record), runnerArgs("C:", {"--output", "C:\\CAPTURE.TXT", "--", "C:\\GAME.BAT",
+                                                  " /l1 \"a b\"  50%", path(QStringLiteral("game folder"))}));
+}
+
+TEST_F(OwnRunner, AProgramsArgumentsBecomeOneTailAndItsFolderADosFolder)
+{
+    own.startProgram(path(QStringLiteral("kiv/Data/Switches.bat")), {"/v3", "my map.map"},
+                     path(QStringLiteral("game folder/maps")), WindowStyle::NormalFocus, QString());
+    EXPECT_EQ(recorded(record), runnerArgs("C:\\MAPS", {"--", "D:\\DATA\\SWITCHES.BAT", " /v3 \"my map.map\"",
+                                                        path(QStringLiteral("game folder/maps"))}));
+}
+
+TEST_F(OwnRunner, WhatDosCannotTakeIsRefusedBeforeAnythingStarts)
+{
+    const QString game = path(QStringLiteral("game folder"));
+    const QString tail126 = QLatin1Char(' ') + QString(125, QLatin1Char('x'));
+    const QString batchTail111 = QLatin1Char(' ') + QString(110, QLatin1Char('x'));
+    const struct {
+        const char *name;
+        QString commandLine;
+        QString folder;
+        int number;
+        QString message;
+    } table[] = {
+        {"a program name that is not 8.3", QStringLiteral("\"Game Long.bat\""), game, ErrNo::PathFileAccess,
+         QStringLiteral("DOS programs cannot reach ") + path(QStringLiteral("game folder/Game Long.bat"))},
+        {"an output file name that is not 8.3", QStringLiteral("GAME.BAT >\"my capture.txt\""), game,
+         ErrNo::PathFileAccess,
+         QStringLiteral("DOS programs cannot reach ") + path(QStringLiteral("game folder/my capture.txt"))},
+        {"a line break in the tail", QStringLiteral("GAME.BAT /x\ndel"), game, ErrNo::InvalidCall,
+         QStringLiteral("The command line for ") + path(QStringLiteral("game folder/GAME.BAT")) +
+             QStringLiteral(" holds a character that a DOS program cannot receive")},
+        {"a letter outside Latin-1", QStringLiteral("GAME.BAT -name \u0414"), game, ErrNo::InvalidCall,
+         QStringLiteral("The command line for ") + path(QStringLiteral("game folder/GAME.BAT")) +
+             QStringLiteral(" holds a character that a DOS program cannot receive")},
+        {"a tail longer than DOS takes", QStringLiteral("GAME.EXE") + tail126 + QLatin1Char('x'), game,
+         ErrNo::InvalidCall,
+         QStringLiteral("The command line for ") + path(QStringLiteral("game folder/GAME.EXE")) +
+             QStringLiteral(" is 127 characters long; DOS programs receive at most 126.")},
+        // A batch file's tail is COMMAND's: " /C C:\GAME.BAT" and its own.
+        {"a batch file's tail longer than DOS takes", QStringLiteral("GAME.BAT") + batchTail111 + QLatin1Char('x'),
+         game, ErrNo::InvalidCall,
+         QStringLiteral("The command line for ") + path(QStringLiteral("game folder/GAME.BAT")) +
+             QStringLiteral(" is 127 characters long; DOS programs receive at most 126.")},
+    };
+    for (const auto &row : table) {
+        try {
+            own.startCommandLine(row.commandLine, row.folder, WindowStyle::Normal);
+            ADD_FAILURE() << row.name << ": started";
+        } catch (const StartRefused &refused) {
+            EXPECT_EQ(refused.number(), row.number) << row.name;
+            EXPECT_TRUE(refused.description().startsWith(row.message))
+                << row.name << ": " << refused.description().toStdString();
+        }
+    }
+    QThread::msleep(50);
+    EXPECT_FALSE(QFile::exists(record)) << "nothing was started";
+
+    // 126 characters are what DOS takes.
+    own.startCommandLine(QStringLiteral("GAME.EXE") + tail126, game, WindowStyle::Normal);
+    EXPECT_EQ(recorded(record), runnerArgs("C:", {"--", "C:\\GAME.EXE", tail126, game}));
+    QFile::remove(record);
+    own.startCommandLine(QStringLiteral("GAME.BAT") + batchTail111, game, WindowStyle::Normal);
+    EXPECT_EQ(recorded(record), runnerArgs("C:", {"--", "C:\\GAME.BAT", batchTail111, game}));
+}
+
+// A runner named by the player is told the two folders as well.
+TEST_F(OwnRunner, ANamedRunnerLearnsTheGameAndProgramFolders)
+{
+    const QString script = path(QStringLiteral("bin/named"));
+    QFile f(script);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n%s\\n' \"$KIV_GAME_FOLDER\" \"$KIV_PROGRAM_FOLDER\" > '%1.part'\n"
+                           "mv '%1.part' '%1'\n")
+                .arg(record)
+                .toUtf8());
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    EnvironmentValue env("KIV_DOS_RUNNER", QStringLiteral("\"%1\"").arg(script).toUtf8());
+    own.startProgram(QStringLiteral("GAME.BAT"), {}, path(QStringLiteral("game folder")), WindowStyle::Normal, {});
+    EXPECT_EQ(recorded(record), QStringList({path(QStringLiteral("game folder")), path(QStringLiteral("kiv"))}));
 }
 
 TEST_F(HostStarts, MissingProgramsFoldersAndNonProgramsAreFailures)

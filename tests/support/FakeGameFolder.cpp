@@ -1,8 +1,10 @@
 #include "support/FakeGameFolder.h"
 
+#include "support/FakeDosProgram.h"
+
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 
 FakeGameFolder::FakeGameFolder(QString folder) : m_folder(std::move(folder))
 {
@@ -29,6 +31,12 @@ FakeGameFolder &FakeGameFolder::withProgram(const QString &name)
     f.write(script.toUtf8());
     f.close();
     f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    return *this;
+}
+
+FakeGameFolder &FakeGameFolder::withDosProgram(const QString &name)
+{
+    FakeDosProgram::write(file(name));
     return *this;
 }
 

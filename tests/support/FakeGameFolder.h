@@ -17,6 +17,9 @@ public:
     // and its working folder (the next line) to "<name>.log" in the game
     // folder, and, when KIV_FAKE_SHOTS is set, writes that many screenshots.
     FakeGameFolder &withProgram(const QString &name = QStringLiteral("Duke3D.exe"));
+    // The game program as a real DOS program (see FakeDosProgram): the host
+    // cannot run it, so it starts through the DOS runner.
+    FakeGameFolder &withDosProgram(const QString &name = QStringLiteral("DUKE3D.EXE"));
     FakeGameFolder &withGroupFile(qint64 size, const QString &name = QStringLiteral("DUKE3D.GRP"));
     FakeGameFolder &withConfig(const QStringList &lines, const QString &name = QStringLiteral("DUKE3D.CFG"));
     FakeGameFolder &withFile(const QString &name, const QByteArray &content = QByteArray());

@@ -2,6 +2,8 @@
 
 void FakeProcessStarter::startCommandLine(const QString &commandLine, const QString &workingFolder, WindowStyle style)
 {
+    if (refuseWith)
+        throw *refuseWith;
     if (failWith)
         throw *failWith;
     starts.append({commandLine, {}, {}, workingFolder, style, {}});
@@ -10,6 +12,8 @@ void FakeProcessStarter::startCommandLine(const QString &commandLine, const QStr
 void FakeProcessStarter::startProgram(const QString &program, const QStringList &arguments,
                                       const QString &workingFolder, WindowStyle style, const QString &outputFile)
 {
+    if (refuseWith)
+        throw *refuseWith;
     if (failWith)
         throw *failWith;
     starts.append({{}, program, arguments, workingFolder, style, outputFile});

@@ -23,6 +23,8 @@ public:
     };
     QList<Start> starts;
     std::optional<KivError> failWith;
+    // A refusal with a message for the player (no DOS runner and the like).
+    std::optional<StartRefused> refuseWith;
 
     void startCommandLine(const QString &commandLine, const QString &workingFolder, WindowStyle style) override;
     void startProgram(const QString &program, const QStringList &arguments, const QString &workingFolder,
