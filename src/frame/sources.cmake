@@ -13,6 +13,7 @@ list(APPEND KIV_UI_SOURCES
   src/frame/FrmAbout.h src/frame/FrmAbout.cpp
   src/frame/LinkLabel.h src/frame/LinkLabel.cpp
   src/frame/Twips.h src/frame/Twips.cpp
+  src/frame/StartUpChecks.h src/frame/StartUpChecks.cpp
 )
 list(APPEND KIV_CORE_SOURCES
   src/frame/BlasterBatch.h src/frame/BlasterBatch.cpp

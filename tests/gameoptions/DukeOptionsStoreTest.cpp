@@ -215,7 +215,7 @@ TEST_F(DukeOptionsStoreTest, CorruptResetWithoutAConfigFileRefusesOkButStillStor
 TEST_F(DukeOptionsStoreTest, SaveWritesTwentyNineKeysInOrder)
 {
     RecordingStore recording(p.settings());
-    HostFileOperations files(p.dialogs());
+    HostFileOperations files(p.dialogs(), p.scratch(QStringLiteral("Operations")));
     ProgramContext ctx(Services{recording, p.dialogs(), files, p.processes(), p.system(), p.desktop(), p.exit()});
     ctx.frmMain().SubGetSystemFolders();
     useGameFolder(ctx, *game);

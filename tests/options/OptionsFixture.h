@@ -38,7 +38,7 @@ protected:
         QDir(root.path()).mkpath(QStringLiteral("scratch"));
         ini = std::make_unique<IniSettingsStore>(root.filePath(QStringLiteral("settings/kiv.ini")));
         store = std::make_unique<RecordingSettingsStore>(*ini);
-        files = std::make_unique<HostFileOperations>(dialogs);
+        files = std::make_unique<HostFileOperations>(dialogs, root.filePath(QStringLiteral("settings/Operations")));
         system.program = root.filePath(QStringLiteral("Kiv/kiv"));
         system.windows = root.filePath(QStringLiteral("scratch"));
         system.record = VersionRecord{true, 10, 0, 2};

@@ -10,7 +10,7 @@ TestProgram::TestProgram()
     QDir(m_root.path()).mkpath(QStringLiteral("scratch"));
     QDir(m_root.path()).mkpath(QStringLiteral("Windows"));
     m_settings = std::make_unique<IniSettingsStore>(m_root.filePath(QStringLiteral("settings/kiv.ini")));
-    m_files = std::make_unique<HostFileOperations>(m_dialogs);
+    m_files = std::make_unique<HostFileOperations>(m_dialogs, m_root.filePath(QStringLiteral("settings/Operations")));
     m_system.program = m_root.filePath(QStringLiteral("Kiv/kiv"));
     m_system.windows = m_root.filePath(QStringLiteral("Windows"));
     m_ctx = std::make_unique<ProgramContext>(
