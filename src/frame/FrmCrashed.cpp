@@ -206,6 +206,7 @@ void FrmCrashed::subreset()
             try {
                 store.deleteSection(app, section);
             } catch (const KivError &error) {
+                m_ctx.tellSettingsFailure(error);
                 m_ctx.msgBox(QStringLiteral("Cannot Delete Registry Settings..."), Msg::OkOnly, Msg::Critical,
                              QStringLiteral("Fatal error -") + Conv::numText(error.number()));
                 return;

@@ -1,20 +1,23 @@
 #include "frame/ProgramContext.h"
 
+#include "filedata/FrmBackup.h"
 #include "frame/FrmAbout.h"
 #include "frame/FrmBugReport.h"
 #include "frame/FrmCrashed.h"
-#include "filedata/FrmBackup.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/FrmPlayer.h"
 #include "mainwindow/FrmIconSpacing.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "platform/FileAssociations.h"
+#include "platform/KivError.h"
 #include "platform/PathRules.h"
 #include "platform/ProgramExit.h"
 #include "platform/SettingsStore.h"
 
-ProgramContext::ProgramContext(const Services &services) : m_services(services) {}
+ProgramContext::ProgramContext(const Services &services) : m_services(services)
+{
+}
 
 ProgramContext::~ProgramContext()
 {
@@ -135,7 +138,17 @@ QString ProgramContext::readSetting(const QString &section, const QString &key, 
 
 void ProgramContext::writeSetting(const QString &section, const QString &key, const QString &value)
 {
-    m_services.settings.write(frmMain().RegName, section, key, value);
+    try {
+        m_services.settings.write(frmMain().RegName, section, key, value);
+    } catch (const KivError &error) {
+        tellSettingsFailure(error);
+        throw;
+    }
+}
+
+void ProgramContext::tellSettingsFailure(const KivError &error)
+{
+    msgBox(error.description(), Msg::OkOnly, Msg::Exclamation, QStringLiteral("Settings Error"));
 }
 
 void ProgramContext::activate(QWidget &window)

@@ -17,6 +17,7 @@ class Desktop;
 class ProgramExit;
 class FileAssociations;
 class QWidget;
+class KivError;
 
 class FrmMain;
 class FrmOptions;
@@ -44,12 +45,12 @@ struct Services {
 
 // What a fault handler records before it shows the fault dialog.
 struct FaultReport {
-    QString location;      // errform: the handler's location code
-    QString step;          // errsection; null leaves the field as it was
-    QString number;        // errno; null leaves the field as it was
-    QString mayContinue;   // errcontinue; null leaves the field as it was
-    QString description;   // errdes; null leaves the field as it was
-    QStringList context;   // ProStatus1 upwards
+    QString location;    // errform: the handler's location code
+    QString step;        // errsection; null leaves the field as it was
+    QString number;      // errno; null leaves the field as it was
+    QString mayContinue; // errcontinue; null leaves the field as it was
+    QString description; // errdes; null leaves the field as it was
+    QStringList context; // ProStatus1 upwards
 };
 
 // A window's activation work: runs when the window becomes the program's
@@ -100,9 +101,12 @@ public:
     Msg::Answer msgBox(const QString &text, Msg::Buttons buttons = Msg::OkOnly, Msg::Icon icon = Msg::NoIcon,
                        const QString &title = QString(), int defaultButton = 1);
 
-    // Settings under the application name RegName of the main window.
+    // Settings under the application name RegName of the main window. A
+    // write that fails shows the store's explanation before it throws on.
     QString readSetting(const QString &section, const QString &key, const QString &defaultValue);
     void writeSetting(const QString &section, const QString &key, const QString &value);
+    // Tells the player why the settings store failed (the file and what to do).
+    void tellSettingsFailure(const KivError &error);
 
     // Shows a window modally through the dialog layer, running its activation
     // work, and that of the window under it once it closes.

@@ -290,6 +290,8 @@ TEST_F(OptionConfirmTest, AFaultWhileStoringGoesToTheFaultDialog)
 {
     store->failWrites = true;
     ctx().buffer().errcontinue = "left alone";
+    // The store's explanation reaches the player, not only the fault record.
+    dialogs.expectBox("The settings store cannot be written", "Settings Error", Msg::OkOnly, Msg::Exclamation);
     dialogs.expectModal("FrmCrashed");
     page().ok1();
     EXPECT_EQ(ctx().buffer().errform, "OPOK9471");

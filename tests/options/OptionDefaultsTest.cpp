@@ -188,6 +188,7 @@ TEST_F(OptionDefaultsTest, AFaultInTheResetGoesToTheFaultDialog)
     page().SSTab1->setCurrentIndex(2);
     main().saveicons = true;
     store->failWrites = true;
+    dialogs.expectBox("The settings store cannot be written", "Settings Error", Msg::OkOnly, Msg::Exclamation);
     dialogs.expectModal("FrmCrashed");
     page().icondefaults();
     EXPECT_EQ(ctx().buffer().errform, "OPID5031");
