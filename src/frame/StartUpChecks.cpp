@@ -2,6 +2,7 @@
 
 #include "frame/ProgramContext.h"
 #include "platform/FileOperations.h"
+#include "platform/SettingsStore.h"
 
 namespace StartUpChecks {
 
@@ -13,8 +14,22 @@ void recoverFileOperations(ProgramContext &ctx)
                    QStringLiteral("Interrupted File Operation"));
 }
 
+void checkSettingsFile(ProgramContext &ctx)
+{
+    SettingsStore &store = ctx.settings();
+    const QString problem = store.problem();
+    if (problem.isEmpty())
+        return;
+    store.workInMemory();
+    ctx.msgBox(problem + QStringLiteral("\r\n\r\nThe file is kept as it is. KIV runs on its default settings this "
+                                        "time and saves no change to them.\r\n\r\nRepair or remove the file, or "
+                                        "name another settings file with KIV_SETTINGS, then start KIV again."),
+               Msg::OkOnly, Msg::Exclamation, QStringLiteral("Settings File Kept"));
+}
+
 void run(ProgramContext &ctx)
 {
+    checkSettingsFile(ctx);
     recoverFileOperations(ctx);
 }
 

@@ -9,6 +9,11 @@ namespace StartUpChecks {
 // names any that could not be put right.
 void recoverFileOperations(ProgramContext &ctx);
 
+// A settings file that exists but cannot be read or parsed: the player is
+// told once which file it is and that it is kept as it is, and the run goes
+// on its defaults without writing to it.
+void checkSettingsFile(ProgramContext &ctx);
+
 // Every check, in order; main() calls it once before the main window loads.
 void run(ProgramContext &ctx);
 

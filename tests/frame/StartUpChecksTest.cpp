@@ -1,9 +1,14 @@
 #include "frame/StartUpChecks.h"
+#include "mainwindow/FrmMain.h"
+#include "options/FrmOptions.h"
+#include "support/FakeGameFolder.h"
 #include "support/TestProgram.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,6 +75,59 @@ TEST_F(StartUpChecksTest, NothingInterruptedMeansNoQuestion)
 {
     StartUpChecks::run(program.ctx());
     EXPECT_TRUE(program.dialogs().empty());
+}
+
+} // namespace
+
+namespace {
+
+// A settings file that cannot be parsed: the player is told once, the
+// first-run page runs on the defaults, and its Ok saves nothing to the file
+// and shows no fault.
+TEST(StartUpSettings, ADamagedSettingsFileIsNamedOnceKeptAndTheRunGoesOnItsDefaults)
+{
+    const QByteArray damaged = "[KIV/Settings]\nFirst Run=1\n[KIV/Program Options\nVersion=4\n";
+    TestProgram program(damaged);
+    program.dialogs().expectBox("The settings file " + program.settingsFile() +
+                                    " cannot be read (line 3: a section name without its closing ]).\r\n\r\n"
+                                    "The file is kept as it is. KIV runs on its default settings this time and saves "
+                                    "no change to them.\r\n\r\n"
+                                    "Repair or remove the file, or name another settings file with KIV_SETTINGS, "
+                                    "then start KIV again.",
+                                "Settings File Kept", Msg::OkOnly, Msg::Exclamation);
+    StartUpChecks::run(program.ctx());
+    program.dialogs().verify();
+
+    QDir().mkpath(program.programPath("Favorites"));
+    FakeGameFolder game(program.scratch("Duke3D"));
+    game.withProgram("DUKE3D.EXE")
+        .withConfig({"[Setup]", "SetupVersion = \"1.5\""})
+        .withFile("GAME.CON")
+        .withGroupFile(26000000);
+    program.dialogs().expectModal("FrmOptions", [&](QWidget &) {
+        FrmOptions &options = program.ctx().frmOptions();
+        options.pdf->setText(game.file("DUKE3D.EXE"));
+        options.enteredduke();
+        options.ok->click();
+    });
+    program.ctx().frmMain().load();
+    EXPECT_EQ(program.exit().ends, 0);
+    EXPECT_TRUE(program.dialogs().empty());
+    EXPECT_EQ(program.stored("Settings", "First Run"), "1") << "this run's values stay with it";
+
+    QFile file(program.settingsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
+}
+
+TEST(StartUpSettings, AFileThatCanBeReadAsksNothing)
+{
+    TestProgram program(QByteArray("\xEF\xBB\xBF[KIV/Settings]\nFirst Run=1\n"));
+    StartUpChecks::run(program.ctx());
+    EXPECT_TRUE(program.dialogs().empty());
+    program.store("Settings", "Window Top", "300");
+    IniSettingsStore reopened(program.settingsFile());
+    EXPECT_EQ(reopened.read("KIV", "Settings", "Window Top", ""), "300");
 }
 
 } // namespace

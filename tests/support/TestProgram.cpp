@@ -3,9 +3,20 @@
 #include "mainwindow/FrmMain.h"
 
 #include <QDir>
+#include <QFile>
 
-TestProgram::TestProgram()
+TestProgram::TestProgram() : TestProgram(QByteArray())
 {
+}
+
+TestProgram::TestProgram(const QByteArray &settingsFileBytes)
+{
+    if (!settingsFileBytes.isNull()) {
+        QDir(m_root.path()).mkpath(QStringLiteral("settings"));
+        QFile file(m_root.filePath(QStringLiteral("settings/kiv.ini")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(settingsFileBytes);
+    }
     QDir(m_root.path()).mkpath(QStringLiteral("Kiv"));
     QDir(m_root.path()).mkpath(QStringLiteral("scratch"));
     QDir(m_root.path()).mkpath(QStringLiteral("Windows"));

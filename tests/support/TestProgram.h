@@ -16,6 +16,8 @@
 class TestProgram {
 public:
     TestProgram();
+    // A run whose settings file holds these bytes when the program starts.
+    explicit TestProgram(const QByteArray &settingsFileBytes);
     ~TestProgram();
 
     ProgramContext &ctx() { return *m_ctx; }
