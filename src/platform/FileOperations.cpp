@@ -41,28 +41,6 @@ FileOpOutcome failed(int number, const QString &message)
     return outcome;
 }
 
-// The program's error number for a host error.
-int numberOfErrno(int error)
-{
-    switch (error) {
-    case ENOENT:
-        return ErrNo::FileNotFound;
-    case ENOTDIR:
-        return ErrNo::PathNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return ErrNo::PermissionDenied;
-    case ENOSPC:
-    case EDQUOT:
-        return ErrNo::DiskFull;
-    case EEXIST:
-        return ErrNo::FileExists;
-    default:
-        return ErrNo::PathFileAccess;
-    }
-}
-
 QByteArray encoded(const QString &path)
 {
     return QFile::encodeName(path);
@@ -70,7 +48,7 @@ QByteArray encoded(const QString &path)
 
 [[noreturn]] void throwErrno(int error, const QString &what)
 {
-    throw KivError(numberOfErrno(error),
+    throw KivError(ErrNo::fromHostError(error),
                    QStringLiteral("%1: %2.").arg(what, QString::fromLocal8Bit(std::strerror(error))));
 }
 

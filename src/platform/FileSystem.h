@@ -19,6 +19,10 @@ QString resolveCase(const QString &path);
 // the path itself; a missing path gives empty text.
 QString shortPath(const QString &path);
 
+// True when the path names a regular file (links followed); a folder, a
+// named pipe or a device is none.
+bool isRegularFile(const QString &path);
+
 // The size in bytes of a file; -1 when it is missing.
 qint64 fileSize(const QString &path);
 

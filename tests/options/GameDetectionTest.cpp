@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -47,7 +49,6 @@ QByteArray bytesOf(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
-
 
 class GameDetection : public ::testing::Test {
 protected:
@@ -145,39 +146,67 @@ TEST_F(GameDetection, AnOldVersionShowsTheUpgradeTip)
     EXPECT_EQ(page().cvno->currentIndex(), 2);
 }
 
-TEST_F(GameDetection, MissingOrShortConfigFileGivesTheNotFoundMessageAndAtomic)
+// What the configuration file of the game folder holds decides the version;
+// anything that is not a readable regular file with the version among its
+// first hundred items gives the not-found message and the Atomic row.
+TEST_F(GameDetection, TheVersionComesFromTheHeadOfARegularConfigurationFileOnly)
 {
+    const QString cfg = game.file(QStringLiteral("DUKE3D.CFG"));
+    auto sparse = [&](const QByteArray &head) {
+        game.withFile(QStringLiteral("DUKE3D.CFG"), head);
+        QFile f(cfg);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(qint64(4) << 30)); // 4 GiB, no blocks written
+    };
+    const QString readError =
+        QStringLiteral("    An Error occured determining the Duke3D.exe Version...\r\n"
+                       "You must manually select the version from the `general Settings` section.");
+    const struct {
+        const char *name;
+        std::function<void()> arrange;
+        QString text; // empty: no message
+        QString title;
+        int index;
+    } cases[] = {
+        {"no configuration file", [] {}, NotFoundText, NotFoundTitle, 4},
+        {"a short file without the version",
+         [&] {
+             game.withConfig({QStringLiteral("[Setup]"), QStringLiteral("Environment = 1")});
+         },
+         NotFoundText, NotFoundTitle, 4},
+        {"an unknown version text", [&] { game.withConfig(configWithVersion(QStringLiteral("2.0"))); }, NotFoundText,
+         NotFoundTitle, 4},
+        {"a letter whose capital is longer before the key",
+         [&] {
+             game.withConfig({QStringLiteral("[Setup]"), QStringLiteral("\u00dfSetupVersion = \"1.3D\"")});
+         },
+         QString(), QString(), 3},
+        {"a folder of that name", [&] { QDir().mkpath(cfg); }, NotFoundText, NotFoundTitle, 4},
+        {"a named pipe of that name", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(cfg).constData(), 0600), 0); },
+         NotFoundText, NotFoundTitle, 4},
+        {"a huge file with the version at its head", [&] { sparse("[Setup]\r\nSetupVersion = \"1.3D\"\r\n"); },
+         QString(), QString(), 3},
+        {"a huge file of nothing", [&] { sparse(QByteArray()); }, NotFoundText, NotFoundTitle, 4},
+        // Reading /proc/self/mem from its start fails, although it is a regular file.
+        {"a file whose reading fails", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), cfg)); },
+         readError, QStringLiteral("Version Error"), 2},
+    };
     enterProgram();
-    page().cvno->setCurrentIndex(3);
-    p.dialogs().expectBox(NotFoundText, NotFoundTitle, Msg::OkOnly, Msg::Exclamation);
-    page().version();
-    EXPECT_EQ(page().cvno->currentIndex(), 4);
-
-    // A file that ends before its hundredth item and holds no version.
-    game.withConfig({QStringLiteral("[Setup]"), QStringLiteral("Environment = 1")});
-    page().cvno->setCurrentIndex(3);
-    p.dialogs().expectMessage(NotFoundText, NotFoundTitle);
-    page().version();
-    EXPECT_EQ(page().cvno->currentIndex(), 4);
-
-    // An unknown version text is not found either.
-    game.withConfig(configWithVersion(QStringLiteral("2.0")));
-    page().cvno->setCurrentIndex(3);
-    p.dialogs().expectMessage(NotFoundText, NotFoundTitle);
-    page().version();
-    EXPECT_EQ(page().cvno->currentIndex(), 4);
-}
-
-TEST_F(GameDetection, UnreadableConfigFileKeepsTheSelection)
-{
-    QDir(game.path()).mkdir(QStringLiteral("DUKE3D.CFG")); // exists, but cannot be read as a file
-    enterProgram();
-    page().cvno->setCurrentIndex(3);
-    p.dialogs().expectBox(QStringLiteral("    An Error occured determining the Duke3D.exe Version...\r\n"
-                             "You must manually select the version from the `general Settings` section."),
-              QStringLiteral("Version Error"), Msg::OkOnly, Msg::Exclamation);
-    page().version();
-    EXPECT_EQ(page().cvno->currentIndex(), 3);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(cfg);
+        QDir(cfg).removeRecursively();
+        c.arrange();
+        main().Loading = true; // the list's own tip stays quiet
+        page().cvno->setCurrentIndex(2);
+        main().Loading = false;
+        if (!c.text.isEmpty())
+            p.dialogs().expectBox(c.text, c.title, Msg::OkOnly, Msg::Exclamation);
+        page().version();
+        p.dialogs().verify();
+        EXPECT_EQ(page().cvno->currentIndex(), c.index);
+    }
+    QFile::remove(cfg);
 }
 
 TEST_F(GameDetection, NoGameFolderMeansNoVersion)
@@ -188,8 +217,9 @@ TEST_F(GameDetection, NoGameFolderMeansNoVersion)
     EXPECT_EQ(page().cvno->currentIndex(), 2);
     main().Loading = false;
 
-    p.dialogs().expectBox(QStringLiteral("You Must Enter The Duke3D.exe Location in the File Locations Section first..."),
-              QStringLiteral("Version Error"), Msg::OkOnly, Msg::Exclamation);
+    p.dialogs().expectBox(
+        QStringLiteral("You Must Enter The Duke3D.exe Location in the File Locations Section first..."),
+        QStringLiteral("Version Error"), Msg::OkOnly, Msg::Exclamation);
     page().Command1->click();
     page().pd->setText(p.scratch(QStringLiteral("gone")));
     p.dialogs().expectMessage(
@@ -204,7 +234,7 @@ TEST_F(GameDetection, VersionListTipsOnlyOutsideStartUpAndBelowV13d)
     page().cvno->setCurrentIndex(4);
     main().Loading = false;
     p.dialogs().expectBox(QStringLiteral("You must enter the Duke3D.exe location first"),
-              QStringLiteral("Cannot find Duke3d.exe"), Msg::OkOnly, Msg::Exclamation);
+                          QStringLiteral("Cannot find Duke3d.exe"), Msg::OkOnly, Msg::Exclamation);
     page().cvno->setCurrentIndex(1);
     EXPECT_EQ(page().cvno->currentIndex(), 1);
 
@@ -227,7 +257,7 @@ TEST_F(GameDetection, NewProgramOutsideFirstRunRepointsGameOptionsAndBacksUp)
     page().regfull->setChecked(true);
     const QString backups = p.programPath(QStringLiteral("Data/V13dSW"));
     p.dialogs().expectBox(NewLocationText, QStringLiteral("New Duke Nukem Location"), Msg::YesNo, Msg::Question,
-              Msg::Yes);
+                          Msg::Yes);
     p.dialogs().expectBox(BackupText, QStringLiteral("Backup Data"), Msg::YesNo, Msg::Information, Msg::Yes);
     p.dialogs().expectMessage(QStringLiteral("Backups Stored at ") + backups, QStringLiteral("Finished"));
     // A game program was set before, so the game options can rebuild their switches.
@@ -297,8 +327,8 @@ TEST_F(GameDetection, EnterInTheProgramBoxDetectsOrWarns)
     page().pd->setText(QStringLiteral("/somewhere"));
     page().pdf->setText(game.file(QStringLiteral("MISSING.EXE")));
     p.dialogs().expectBox(QStringLiteral("The Duke Nukem Program Location does not Exist... \r\n"
-                             "Please Check the Path in the Options Page."),
-              QStringLiteral("File Error"), Msg::OkOnly, Msg::Exclamation);
+                                         "Please Check the Path in the Options Page."),
+                          QStringLiteral("File Error"), Msg::OkOnly, Msg::Exclamation);
     EXPECT_TRUE(pressEnter(page().pdf));
     EXPECT_EQ(page().pd->text(), QString());
 
@@ -415,7 +445,7 @@ TEST_F(GameDetection, DisplayRefusesNamesThatWouldChangeTheBatchFile)
     page().pdf->setText(odd.file(QStringLiteral("DUKE3D.EXE")));
     page().SubUpdatePaths();
     p.dialogs().expectBox(QStringLiteral("Unable to Display version screen..."), QStringLiteral("Load Error  3"),
-              Msg::OkOnly, Msg::Exclamation);
+                          Msg::OkOnly, Msg::Exclamation);
     page().Command5->click();
     EXPECT_TRUE(p.processes().starts.isEmpty());
     EXPECT_FALSE(QFile::exists(odd.file(QStringLiteral("showver.bat"))));
@@ -430,15 +460,16 @@ TEST_F(GameDetection, DisplayReportsAFailedStartAndMissingProgram)
 
     page().pdf->setText(game.file(QStringLiteral("GONE.EXE")));
     p.dialogs().expectBox(QStringLiteral("You must Select a valid Duke Nukem Program Location First..."),
-              QStringLiteral("Not Specified"), Msg::OkOnly, Msg::Information);
+                          QStringLiteral("Not Specified"), Msg::OkOnly, Msg::Information);
     page().Command5->click();
     page().pdf->clear();
     p.dialogs().expectMessage(QStringLiteral("You must Select a valid Duke Nukem Program Location First..."),
                               QStringLiteral("Not Specified"));
     page().Command5->click();
 
-    p.dialogs().expectBox(QStringLiteral("You must select a valid Duke3D.exe Location from the `File Locations' Tab First."),
-              QStringLiteral("Duke3D.exe File not found"), Msg::OkOnly, Msg::Exclamation);
+    p.dialogs().expectBox(
+        QStringLiteral("You must select a valid Duke3D.exe Location from the `File Locations' Tab First."),
+        QStringLiteral("Duke3D.exe File not found"), Msg::OkOnly, Msg::Exclamation);
     page().dvnumber();
 }
 
