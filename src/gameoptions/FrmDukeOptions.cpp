@@ -112,6 +112,7 @@ FrmDukeOptions::FrmDukeOptions(ProgramContext &ctx) : m_ctx(ctx)
     sgc->hide();
 
     wireReactions();
+    OptionControls::takeAnyLength(this);
 
     const QSize designed(Twips::toPixels(7515), Twips::toPixels(5490));
     setFixedSize(designed.expandedTo(sizeHint()));

@@ -285,6 +285,17 @@ TEST_F(DukeOptionsStoreTest, TheSecondSwitchesKeyIsShownAndSavedUnderBoth)
     EXPECT_EQ(stored("Add sww12"), QStringLiteral("/two"));
 }
 
+// Boxes without a limit of their own hold what the store holds, however long.
+TEST_F(DukeOptionsStoreTest, AValueLongerThanQtsDefaultBoxLimitComesBackAndIsSavedWhole)
+{
+    const QString switches = QStringLiteral("/x") + QString(40000, QLatin1Char('s'));
+    p.store(section, QStringLiteral("Add sww12"), switches);
+    page().LoadDOFromReg();
+    EXPECT_EQ(page().asww1->text(), switches);
+    page().SubSaveSettings();
+    EXPECT_EQ(stored("Add sww12"), switches);
+}
+
 TEST_F(DukeOptionsStoreTest, DefaultsFillThePageAndStoreNothing)
 {
     page().LoadDOFromReg();
