@@ -232,8 +232,8 @@ void FrmOptions::enteredduke()
                            QString::number(error.number()),
                            QStringLiteral("1"),
                            QString(),
-                           {pdf->text(), PathRules::host().join(pd->text(), QStringLiteral("DUKE3D.CFG")),
-                            PathRules::host().join(pd->text(), QStringLiteral("GAME.CON"))}});
+                           {pdf->text(), gameFile(pd->text(), QStringLiteral("DUKE3D.CFG")),
+                            gameFile(pd->text(), QStringLiteral("GAME.CON"))}});
     }
 }
 
