@@ -224,8 +224,8 @@ void FrmCrashed::genreport()
     QStringList status;
     for (const QString &value : ProStatus)
         status << value;
-    preview.Text1->setPlainText(Fault::reportText(buffer.programversion, buffer.Build, lbled->text(),
-                                                  preview.ChkIncludeStatus->isChecked(), status));
+    preview.setReportText(Fault::reportText(buffer.programversion, buffer.Build, lbled->text(),
+                                            preview.ChkIncludeStatus->isChecked(), status));
 }
 
 void FrmCrashed::mouseMoveEvent(QMouseEvent *event)
