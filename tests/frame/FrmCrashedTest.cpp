@@ -142,8 +142,8 @@ TEST(FaultLog, TakesLinesUntilItIsLargerThanFiftyThousandBytes)
         const QString log = tp.programPath(QStringLiteral("Error.log"));
         if (c.before >= 0)
             writeBytes(log, c.before);
-        const QByteArray line =
-            (QStringLiteral("FOOP-FOOP-2-9-1019100     ") + Conv::dateTimeText(tp.system().clock)).toLatin1() + "\r\n";
+        // The clock stands at 14 December 2026, 12:00, and the tests run in the C locale.
+        const QByteArray line = "FOOP-FOOP-2-9-1019100     14 Dec 2026 12:00:00\r\n";
         tp.dialogs().expectModal(QStringLiteral("FrmCrashed"),
                                  [](QWidget &w) { static_cast<FrmCrashed &>(w).Command1->click(); });
         tp.ctx().reportFault(faultAt(QStringLiteral("FOOP"), QStringLiteral("2"), QStringLiteral("9")));
