@@ -142,7 +142,8 @@ TEST_F(OptionConfirmTest, RefusalsNameTheProblemStoreNothingAndShowTheirTab)
          "The Duke Nukem Path is not Valid...", scratch("Elsewhere/Duke3D.exe"), 3},
         {"favorites missing", [&] { page().TxtFavFileToUse->setText(scratch("Nowhere")); },
          "The Path to the `Defaults Favorites folder` is Invalid...", "Options Error", 1},
-        {"favorites of blanks", [&] { page().TxtFavFileToUse->setText("  "); },
+        {"favorites missing, blanks around it",
+         [&] { page().TxtFavFileToUse->setText(" " + scratch("Nowhere") + " "); },
          "The Path to the `Defaults Favorites folder` is Invalid...", "Options Error", 1},
         {"blank SET BLASTER line",
          [&] {
@@ -187,12 +188,23 @@ TEST_F(OptionConfirmTest, SetBlasterLineOfBlanksPassesAndStartUpSkipsTheEmptyLin
 
 TEST_F(OptionConfirmTest, BlankMapsAndFavoritesFoldersBecomeTheProgramFoldersOwn)
 {
-    page().md->setText("  ");
-    page().TxtFavFileToUse->setText("");
+    for (const QString &blank : {QString(), QStringLiteral("  ")}) {
+        page().md->setText("  ");
+        page().TxtFavFileToUse->setText(blank);
+        page().ok1();
+        EXPECT_EQ(stored("Maps Dir"), programFolder());
+        EXPECT_EQ(stored("KIV Fav File"), programPath("Favorites"));
+        EXPECT_EQ(page().TxtFavFileToUse->text(), programPath("Favorites"));
+    }
+}
+
+// The favorites folder is checked as it is stored, without the blanks around it.
+TEST_F(OptionConfirmTest, AFavoritesFolderWithBlanksAroundItIsCheckedAndStoredTrimmed)
+{
+    const QString folder = makeFolder("My Favorites");
+    page().TxtFavFileToUse->setText("  " + folder + " ");
     page().ok1();
-    EXPECT_EQ(stored("Maps Dir"), programFolder());
-    EXPECT_EQ(stored("KIV Fav File"), programPath("Favorites"));
-    EXPECT_EQ(page().TxtFavFileToUse->text(), programPath("Favorites"));
+    EXPECT_EQ(stored("KIV Fav File"), folder);
 }
 
 TEST_F(OptionConfirmTest, ChangedGameLocationStoresTheOptionsAndEndsTheProgramWithoutTheToolbars)
