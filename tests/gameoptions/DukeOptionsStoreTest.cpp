@@ -121,6 +121,7 @@ TEST(DukeOptionsStoreCorrupt, EachCorruptValueResetsAndStoresTheDefaults)
         {"Level No.", "abc", 14},
         {"Episode No.", "abc", 15},
         {"Episode No.", "0", 50},
+        {"Episode No.", "100", 50},
         {"Weapon Order", "123456789", 99},
         {"Weapon Order", "12345678901", 99},
         {"Number Players", "9", 90},
@@ -179,8 +180,10 @@ TEST(DukeOptionsStoreNumbers, StoredNumbersReachTheirBoxesAsTheNumberTheyPassedA
     };
     const Row rows[] = {
         {"Number Players", "5x", "5"}, {"Number Players", " 5", "5"}, {"Number Players", "7.5", "8"},
-        {"Level No.", "  7", "7"},     {"Level No.", "1e1", "10"},    {"Level No.", "12", "12"},
-        {"Episode No.", " 3 ", "3"},   {"Episode No.", "4.0", "4"},
+        {"Number Players", "2", "2"},  {"Number Players", "8", "8"},  {"Level No.", "  7", "7"},
+        {"Level No.", "1e1", "10"},    {"Level No.", "12", "12"},     {"Level No.", "1", "1"},
+        {"Level No.", "99", "99"},     {"Episode No.", " 3 ", "3"},   {"Episode No.", "4.0", "4"},
+        {"Episode No.", "1", "1"},     {"Episode No.", "99", "99"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(std::string(row.key) + " = '" + row.value + "'");

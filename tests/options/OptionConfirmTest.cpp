@@ -254,7 +254,7 @@ TEST_F(OptionConfirmTest, ACaptionThatIsNoToolbarItemOffersTheReset)
         } else {
             EXPECT_EQ(page().SSTab1->currentIndex(), 2);
             expectResetOrdersStored();
-            EXPECT_EQ(rows(page().List1), ToolbarCodes::captions(ToolbarCodes::Bar::Main, "42368971A0B5"));
+            EXPECT_EQ(rows(page().List1), resetMainRows);
             EXPECT_FALSE(main().saveicons);
         }
         EXPECT_EQ(stored("Form"), "<missing>");

@@ -305,6 +305,21 @@ TEST_F(OptionLoaderTest, UnreadableStoreCountsEveryReadAndTheFavoritesFolderItCa
     EXPECT_TRUE(store->writes.isEmpty());
 }
 
+// Only the favorites folder itself is made again, never the folders above it:
+// with its parent gone it cannot be made, and the message comes all the same.
+TEST_F(OptionLoaderTest, AFavoritesFolderWhoseParentIsMissingIsNotMadeWithItsParents)
+{
+    put("Duke3D Full", makeGame());
+    put("KIV Fav File", scratch("Gone/Favorites"));
+    dialogs.expectMessage(favoritesText, programTitle)
+        .expectMessage(corruptText, "Options Error  53")
+        .expectMessage("The Path to the `Defaults Favorites folder` is Invalid...", "Options Error");
+    const auto faults = load();
+    EXPECT_EQ(faults.count, 1);
+    EXPECT_FALSE(QFileInfo::exists(scratch("Gone")));
+    EXPECT_TRUE(store->writes.isEmpty());
+}
+
 TEST_F(OptionLoaderTest, TheFiftiethFaultEndsTheLoadingThroughTheFaultDialog)
 {
     store->failReads = true;
