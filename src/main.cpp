@@ -1,4 +1,5 @@
 #include "frame/ProgramContext.h"
+#include "frame/StartUpChecks.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/FileAssociations.h"
 #include "platform/FileOperations.h"
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     HostFileAssociations associations;
     ProgramContext ctx(Services{settings, dialogs, files, processes, system, desktop, exit, &associations});
 
+    StartUpChecks::run(ctx);
     FrmMain &main = ctx.frmMain();
     main.load();
     main.show();

@@ -2,12 +2,17 @@
 
 #include "platform/KivError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QUuid>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Conv {
 
@@ -22,8 +27,7 @@ double leadingNumber(const QString &text)
     for (QChar c : text)
         if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
             compact += c;
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][+-]?\\d+)?"));
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][+-]?\\d+)?"));
     const QRegularExpressionMatch m = number.match(compact);
     if (!m.hasMatch())
         return 0.0;
@@ -136,23 +140,29 @@ QDate parseDate(const QString &text)
 
 namespace {
 
-[[noreturn]] void throwFileError(const QFileDevice &file, const QString &path)
+QByteArray nativePath(const QString &path)
 {
-    int number = ErrNo::PathFileAccess;
-    switch (file.error()) {
-    case QFileDevice::ResourceError: number = ErrNo::DiskFull; break;
-    case QFileDevice::PermissionsError: number = ErrNo::PermissionDenied; break;
-    case QFileDevice::OpenError:
-        if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
-            number = ErrNo::PathNotFound;
-        else if (QFileInfo::exists(path) && !QFileInfo(path).isWritable())
-            number = ErrNo::PermissionDenied;
-        else if (!QFileInfo::exists(path))
-            number = ErrNo::FileNotFound;
-        break;
-    default: break;
+    return QFile::encodeName(path);
+}
+
+[[noreturn]] void throwHostError(int error, const QString &path, int notFound)
+{
+    throw KivError(ErrNo::fromHostError(error, notFound),
+                   QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t put = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += put;
     }
-    throw KivError(number, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    return true;
 }
 
 } // namespace
@@ -162,42 +172,83 @@ void writeLines8(const QString &path, const QStringList &lines)
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += line.toLatin1() + "\r\n";
-    QSaveFile file(path);
-    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
-        throw KivError(ErrNo::PathNotFound, QStringLiteral("%1: the folder does not exist").arg(path));
-    if (!file.open(QIODevice::WriteOnly))
-        throwFileError(file, path);
-    if (file.write(bytes) != bytes.size())
-        throwFileError(file, path);
-    // A write that fails while the buffer is flushed leaves the file short,
-    // and commit would still put it in place of the old one.
-    if (!file.flush()) {
-        file.cancelWriting();
-        throwFileError(file, path);
+    // The text goes into a side file that then takes the file's place, so a
+    // failure never leaves half a file.
+    const QFileInfo info(path);
+    const QString side = info.absoluteDir().filePath(
+        QStringLiteral(".%1.kiv-%2").arg(info.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(8)));
+    const int fd = ::open(nativePath(side).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throwHostError(errno, path, ErrNo::PathNotFound);
+    struct stat existing;
+    if (::stat(nativePath(path).constData(), &existing) == 0 && S_ISREG(existing.st_mode))
+        ::fchmod(fd, existing.st_mode & 07777);
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(nativePath(side).constData());
+        throwHostError(error, path, ErrNo::PathNotFound);
     }
-    if (!file.commit())
-        throwFileError(file, path);
+    ::close(fd);
+    if (::rename(nativePath(side).constData(), nativePath(path).constData()) != 0) {
+        const int error = errno;
+        ::unlink(nativePath(side).constData());
+        throwHostError(error, path, ErrNo::PathNotFound);
+    }
 }
 
 void appendLine8(const QString &path, const QString &line)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        throwFileError(file, path);
-    const QByteArray bytes = line.toLatin1() + "\r\n";
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throwFileError(file, path);
+    const int fd = ::open(nativePath(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throwHostError(errno, path, ErrNo::PathNotFound);
+    if (!writeAll(fd, line.toLatin1() + "\r\n")) {
+        const int error = errno;
+        ::close(fd);
+        throwHostError(error, path, ErrNo::PathNotFound);
+    }
+    ::close(fd);
+}
+
+QString readHead8(const QString &path, qint64 maxBytes)
+{
+    // Opened without blocking: a named pipe must not hold the window.
+    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throwHostError(errno, path, ErrNo::FileNotFound);
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw KivError(ErrNo::FileNotFound, QStringLiteral("%1: not a file").arg(path));
+    }
+    QByteArray bytes;
+    char block[1 << 16];
+    while (maxBytes < 0 || bytes.size() < maxBytes) {
+        const size_t want = maxBytes < 0 ? sizeof block : size_t(qMin<qint64>(sizeof block, maxBytes - bytes.size()));
+        const ssize_t got = ::read(fd, block, want);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(fd);
+            throwHostError(error, path, ErrNo::FileNotFound);
+        }
+        if (got == 0)
+            break;
+        bytes.append(block, got);
+    }
+    ::close(fd);
+    return QString::fromLatin1(bytes);
 }
 
 QString readText8(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throwFileError(file, path);
-    return QString::fromLatin1(file.readAll());
+    return readHead8(path, -1);
 }
 
-ItemReader::ItemReader(QString text) : m_text(std::move(text)) {}
+ItemReader::ItemReader(QString text) : m_text(std::move(text))
+{
+}
 
 ItemReader ItemReader::fromFile(const QString &path)
 {

@@ -30,7 +30,10 @@ bool toBool(const QString &text);
 QString boolText(bool value);
 
 // Check box states as stored: "0", "1" (and "2" for a greyed box).
-inline QString boxText(int state) { return QString::number(state); }
+inline QString boxText(int state)
+{
+    return QString::number(state);
+}
 
 // Date and time as the player's region writes them: the short date and the
 // long time, without a comma, read back by parseDateTime and parseDate.
@@ -41,10 +44,17 @@ QDateTime parseDateTime(const QString &text); // invalid when it is no date
 QDate parseDate(const QString &text);         // the date part; invalid when none
 
 // Files of the program's own formats: 8-bit text (Latin-1), CR LF line ends.
-// Failures throw KivError with the number the program tests (53, 76, 61, 70, 75).
+// Failures throw KivError with the number the program tests, from the host's
+// error: 53 file not found, 76 path not found, 61 disk full, 70 permission
+// denied (a read-only folder or file system), 75 anything else.
 void writeLines8(const QString &path, const QStringList &lines); // each line ends with CR LF
 void appendLine8(const QString &path, const QString &line);
+// Anything but a regular file (a folder, a named pipe, a device) counts as
+// missing (53); reading never blocks on it.
 QString readText8(const QString &path);
+// At most the first maxBytes bytes (all of them for -1): game files that
+// the program only looks into are read no further than it looks.
+QString readHead8(const QString &path, qint64 maxBytes);
 
 // Reads items as the program's data files hold them: an item ends at a comma
 // or a line end; blanks before it are skipped; an item that begins with a

@@ -2,6 +2,7 @@
 
 #include "frame/FrmCrashed.h"
 #include "mainwindow/FrmMain.h"
+#include "platform/FileSystem.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -112,14 +114,16 @@ void FrmBugReport::activated()
     m_ctx.frmCrashed().genreport();
 }
 
+void FrmBugReport::setReportText(const QString &text)
+{
+    // The text box keeps lines, not line ends, so the text itself is kept.
+    m_report = text;
+    Text1->setPlainText(text);
+}
+
 QString FrmBugReport::reportText() const
 {
-    // The text box keeps lines, not line ends; the report's lines end in CR LF.
-    QStringList lines = Text1->toPlainText().split(QLatin1Char('\n'));
-    for (QString &line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    return lines.join(QStringLiteral("\r\n"));
+    return m_report;
 }
 
 void FrmBugReport::subclipboard()
@@ -127,6 +131,24 @@ void FrmBugReport::subclipboard()
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(reportText());
+}
+
+QString FrmBugReport::reportFile() const
+{
+    return FileSystem::resolveCase(m_ctx.programPath(QStringLiteral("Bug Report.txt")));
+}
+
+// The desktop's clipboard loses what a program put there when the program
+// ends, and the fault dialog ends it: the report is kept in a file too.
+void FrmBugReport::keepReportInAFile()
+{
+    QSaveFile file(reportFile());
+    const QByteArray bytes = reportText().toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return; // the clipboard still holds it
+    m_ctx.msgBox(QStringLiteral("The report is on the clipboard, and also in the file\r\n\r\n") + reportFile() +
+                     QStringLiteral("\r\n\r\nwhich keeps it after KIV has ended."),
+                 Msg::OkOnly, Msg::Information, QStringLiteral("Bug Report"));
 }
 
 void FrmBugReport::clearStatus()
@@ -139,6 +161,7 @@ void FrmBugReport::reportClicked()
 {
     ProgramContext &ctx = m_ctx;
     subclipboard();
+    keepReportInAFile();
     FrmMain &main = ctx.frmMain();
     main.InternetSite = QStringLiteral("Bug Report");
     main.Internet();

@@ -24,10 +24,16 @@ public:
     QPushButton *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr;
 
     void activated() override;
+    // Shows a newly built report text.
+    void setReportText(const QString &text);
     // Puts the whole preview text on the clipboard as plain text.
     void subclipboard();
-    // The preview text as built, with its CR LF line ends.
+    // The preview text exactly as built, with its CR LF line ends (a line
+    // feed inside a value stays as it is).
     QString reportText() const;
+    // The file in the program folder that keeps the copied report after the
+    // program ends, when the desktop's clipboard would lose it.
+    QString reportFile() const;
 
     static QString privacyText();
 
@@ -43,6 +49,8 @@ private:
     void reportClicked();
     void cancelClicked();
     void clearStatus();
+    void keepReportInAFile();
 
     ProgramContext &m_ctx;
+    QString m_report;
 };

@@ -206,6 +206,7 @@ void FrmCrashed::subreset()
             try {
                 store.deleteSection(app, section);
             } catch (const KivError &error) {
+                m_ctx.tellSettingsFailure(error);
                 m_ctx.msgBox(QStringLiteral("Cannot Delete Registry Settings..."), Msg::OkOnly, Msg::Critical,
                              QStringLiteral("Fatal error -") + Conv::numText(error.number()));
                 return;
@@ -223,8 +224,8 @@ void FrmCrashed::genreport()
     QStringList status;
     for (const QString &value : ProStatus)
         status << value;
-    preview.Text1->setPlainText(Fault::reportText(buffer.programversion, buffer.Build, lbled->text(),
-                                                  preview.ChkIncludeStatus->isChecked(), status));
+    preview.setReportText(Fault::reportText(buffer.programversion, buffer.Build, lbled->text(),
+                                            preview.ChkIncludeStatus->isChecked(), status));
 }
 
 void FrmCrashed::mouseMoveEvent(QMouseEvent *event)

@@ -16,6 +16,7 @@
 #include "mainwindow/FrmTips.h"
 #include "options/FrmOptions.h"
 #include "platform/FileAssociations.h"
+#include "platform/KivError.h"
 #include "platform/PathRules.h"
 #include "platform/ProcessStarter.h"
 #include "platform/ProgramExit.h"
@@ -236,7 +237,17 @@ QString ProgramContext::readSetting(const QString &section, const QString &key, 
 
 void ProgramContext::writeSetting(const QString &section, const QString &key, const QString &value)
 {
-    m_services.settings.write(frmMain().RegName, section, key, value);
+    try {
+        m_services.settings.write(frmMain().RegName, section, key, value);
+    } catch (const KivError &error) {
+        tellSettingsFailure(error);
+        throw ToldError(error.number(), error.description());
+    }
+}
+
+void ProgramContext::tellSettingsFailure(const KivError &error)
+{
+    msgBox(error.description(), Msg::OkOnly, Msg::Exclamation, QStringLiteral("Settings Error"));
 }
 
 void ProgramContext::activate(QWidget &window)

@@ -18,6 +18,7 @@ class Desktop;
 class ProgramExit;
 class FileAssociations;
 class QWidget;
+class KivError;
 
 class FrmMain;
 class FrmOptions;
@@ -119,9 +120,12 @@ public:
     Msg::Answer msgBox(const QString &text, Msg::Buttons buttons = Msg::OkOnly, Msg::Icon icon = Msg::NoIcon,
                        const QString &title = QString(), int defaultButton = 1);
 
-    // Settings under the application name RegName of the main window.
+    // Settings under the application name RegName of the main window. A
+    // write that fails shows the store's explanation before it throws on.
     QString readSetting(const QString &section, const QString &key, const QString &defaultValue);
     void writeSetting(const QString &section, const QString &key, const QString &value);
+    // Tells the player why the settings store failed (the file and what to do).
+    void tellSettingsFailure(const KivError &error);
 
     // Shows a window modally through the dialog layer, running its activation
     // work, and that of the window under it once it closes.

@@ -19,6 +19,7 @@ list(APPEND KIV_UI_SOURCES
   src/frame/Updater.h src/frame/Updater.cpp
   src/frame/StartUp.h src/frame/StartUp.cpp
   src/frame/FirstActivation.h src/frame/FirstActivation.cpp
+  src/frame/StartUpChecks.h src/frame/StartUpChecks.cpp
 )
 list(APPEND KIV_CORE_SOURCES
   src/frame/BlasterBatch.h src/frame/BlasterBatch.cpp

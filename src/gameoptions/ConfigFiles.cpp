@@ -151,12 +151,11 @@ void FrmDukeOptions::defaultConfig()
 
 void FrmDukeOptions::defaultGameCon()
 {
-    const QString pd = m_ctx.frmOptions().pd->text();
     GameCon->setText(inGameFolder(m_ctx, QStringLiteral("GAME.CON")));
-    // The message has always named the folder in capitals; only the field
-    // keeps the folder as stored.
-    m_ctx.msgBox(QStringLiteral("File Entered as ") + PathRules::host().join(pd.toUpper(), QStringLiteral("Game.con")),
-                 Msg::OkOnly, Msg::Information, QStringLiteral("Defult Game.com File"));
+    // The message names the file as the field holds it: an upper-cased host
+    // path would name another file where letter case counts.
+    m_ctx.msgBox(QStringLiteral("File Entered as ") + GameCon->text(), Msg::OkOnly, Msg::Information,
+                 QStringLiteral("Defult Game.com File"));
 }
 
 void FrmDukeOptions::showSwitches()

@@ -120,6 +120,7 @@ FrmDukeOptions::FrmDukeOptions(ProgramContext &ctx) : m_ctx(ctx)
     sgc->hide();
 
     wireReactions();
+    OptionControls::takeAnyLength(this);
 
     const QSize designed(Twips::toPixels(pageWidth), Twips::toPixels(pageHeight));
     setFixedSize(designed.expandedTo(sizeHint()));

@@ -9,6 +9,8 @@ bool storeOrTell(ProgramContext &ctx, const std::function<void()> &work)
     try {
         work();
         return true;
+    } catch (const ToldError &) {
+        return false; // the settings store has said what went wrong
     } catch (const KivError &e) {
         ctx.msgBox(e.description(), Msg::OkOnly, Msg::Exclamation,
                    QStringLiteral("Error ") + Conv::numText(e.number()));

@@ -317,8 +317,7 @@ void FrmOptions::wireFileLocations()
                 med->setText(pd->text());
                 return;
             }
-            m_ctx.msgBox(QStringLiteral("  No Default Map Editor Found..."), Msg::OkOnly, Msg::Exclamation,
-                         PathRules::host().join(pd->text(), QStringLiteral("BUILD.EXE")));
+            m_ctx.msgBox(QStringLiteral("  No Default Map Editor Found..."), Msg::OkOnly, Msg::Exclamation, editor);
             med->clear();
             medf->setText(QStringLiteral("None Found"));
         } catch (const KivError &error) {

@@ -1,4 +1,5 @@
 #include "options/FrmOptions.h"
+#include "options/OptionControls.h"
 
 #include "frame/Help.h"
 #include "frame/LinkLabel.h"
@@ -105,6 +106,7 @@ FrmOptions::FrmOptions(ProgramContext &ctx) : m_ctx(ctx)
     wireGameDetection();
     wireFileLocations();
     wireWizard();
+    OptionControls::takeAnyLength(this);
 }
 
 FrmOptions::~FrmOptions() = default;
@@ -204,7 +206,7 @@ void FrmOptions::buildLocationsTab()
     addLocation(QStringLiteral("Browser for Viewing Help Files."), TxtBrowser, "TxtBrowser", Command13, "Command13",
                 QStringLiteral("Def&ault"), Command10, "Command10");
     for (QLineEdit *box : {pdf, md, npdf, medf, pvdf})
-        box->setMaxLength(200);
+        box->setMaxLength(OptionControls::hostPathLength);
     grid->setRowStretch(row, 1);
 
     pd = hiddenBox(page, "pd");
@@ -279,8 +281,8 @@ void FrmOptions::buildSoundTab()
     auto *sound = new QVBoxLayout(Frame2);
     lblgeneral[3] =
         wrapped(Frame2, QStringLiteral("The SetBlaster Command will be Parsed Immediately After KIV is Loaded. "));
-    lblgeneral[1] = wrapped(
-        Frame2, QStringLiteral("Enabling this may cause the Screen to Briefly Go Blank When KIV has Loaded."));
+    lblgeneral[1] =
+        wrapped(Frame2, QStringLiteral("Enabling this may cause the Screen to Briefly Go Blank When KIV has Loaded."));
     Label18 = wrapped(Frame2,
                       QStringLiteral("This must only be enabled if there is no command in Windows startup files "
                                      "such as Autoexec.bat."),

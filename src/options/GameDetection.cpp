@@ -257,8 +257,8 @@ void FrmOptions::enteredduke()
                            QString::number(error.number()),
                            QStringLiteral("1"),
                            QString(),
-                           {pdf->text(), PathRules::host().join(pd->text(), QStringLiteral("DUKE3D.CFG")),
-                            PathRules::host().join(pd->text(), QStringLiteral("GAME.CON"))}});
+                           {pdf->text(), gameFile(pd->text(), QStringLiteral("DUKE3D.CFG")),
+                            gameFile(pd->text(), QStringLiteral("GAME.CON"))}});
     }
 }
 
@@ -269,9 +269,11 @@ void FrmOptions::version()
         return;
     const QString config = gameFile(folder, QStringLiteral("DUKE3D.CFG"));
     int index = -1;
-    if (PathHelpers::FileExists(config)) {
+    // A folder, a named pipe or a device of that name counts as no file.
+    if (FileSystem::isRegularFile(config)) {
         try {
-            if (const auto text = GameVersion::versionTextFromConfig(Conv::readText8(config)))
+            if (const auto text =
+                    GameVersion::versionTextFromConfig(Conv::readHead8(config, GameVersion::configReadLimit)))
                 index = GameVersion::versionIndex(*text);
         } catch (const KivError &) {
             m_ctx.msgBox(QStringLiteral("    An Error occured determining the Duke3D.exe Version...") + CrLf +

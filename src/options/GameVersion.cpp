@@ -26,9 +26,9 @@ std::optional<QString> versionTextFromConfig(const QString &configText)
         if (reader.atEnd())
             return std::nullopt;
         const QString item = reader.next();
-        const QString upper = item.toUpper();
+        // Found and cut in the same text: upper-casing can change its length ("ß" is "SS").
         for (int offset = 0; offset <= 2; ++offset) {
-            if (upper.mid(offset, prefix.size()) == prefix)
+            if (item.mid(offset, prefix.size()).compare(prefix, Qt::CaseInsensitive) == 0)
                 return item.mid(offset + prefix.size() + 1, 3).trimmed();
         }
     }

@@ -15,6 +15,11 @@ enum class Edition { Shareware, Full, Unknown };
 // (size below 0) and sizes outside both ranges are Unknown.
 Edition editionFromSize(qint64 size);
 
+// How much of the game's configuration file the program reads: its first 100
+// items (the version) and four searches of 100 items each (the sound card)
+// lie well within it, and a huge file or a device cannot hold the window.
+constexpr qint64 configReadLimit = 64 * 1024;
+
 // The version text of the configuration file: the first of its first 100
 // items that holds "SETUPVERSION = " (in any case) at its first, second or
 // third character gives the three characters that begin one character after

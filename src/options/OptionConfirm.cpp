@@ -80,7 +80,8 @@ void FrmOptions::ok1()
                 return;
             }
             step = 8;
-            if (!TxtFavFileToUse->text().isEmpty() && !FileSystem::exists(TxtFavFileToUse->text())) {
+            // What is checked is what is stored: the path trimmed.
+            if (!storedPath(TxtFavFileToUse).isEmpty() && !FileSystem::exists(storedPath(TxtFavFileToUse))) {
                 refuse(QStringLiteral("The Path to the `Defaults Favorites folder` is Invalid..."),
                        QStringLiteral("Options Error"), 1);
                 return;

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace OptionControls {
 
@@ -70,6 +71,14 @@ void setIndexFromText(QComboBox *list, const QString &text)
     if (index < -1 || index >= list->count())
         refuse();
     list->setCurrentIndex(index);
+}
+
+void takeAnyLength(QWidget *window)
+{
+    const int qtDefault = QLineEdit().maxLength();
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        if (box->maxLength() == qtDefault)
+            box->setMaxLength(INT_MAX);
 }
 
 } // namespace OptionControls

@@ -2,8 +2,11 @@
 
 #include <QString>
 
+#include <climits>
+
 class QCheckBox;
 class QComboBox;
+class QWidget;
 
 // Option values as the program holds them in its controls: a check box is
 // 0 (unticked), 1 (ticked) or 2 (greyed); a list is its selected index, -1
@@ -18,5 +21,11 @@ void setBoxValue(QCheckBox *box, int value);
 void setBoxFromText(QCheckBox *box, const QString &text);
 // A stored list index from -1 to the last row.
 void setIndexFromText(QComboBox *list, const QString &text);
+
+// A path box takes a path as long as the host allows.
+constexpr int hostPathLength = PATH_MAX;
+// Every text box of the window that has no limit of its own takes any
+// length, so what the store holds comes back unchanged (Qt cuts at 32767).
+void takeAnyLength(QWidget *window);
 
 } // namespace OptionControls

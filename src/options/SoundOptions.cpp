@@ -8,6 +8,7 @@
 #include "frame/WebPages.h"
 #include "mainwindow/FrmMain.h"
 #include "options/BlasterGrab.h"
+#include "options/GameVersion.h"
 #include "options/OptionControls.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
@@ -73,13 +74,14 @@ void FrmOptions::wireSoundOptions()
             step = 2;
             const QString config =
                 FileSystem::resolveCase(PathRules::host().join(folder, QStringLiteral("duke3d.cfg")));
-            if (!PathHelpers::FileExists(config)) {
+            // A folder, a named pipe or a device of that name counts as no file.
+            if (!FileSystem::isRegularFile(config)) {
                 m_ctx.msgBox(QStringLiteral("The Duke3d.cfg File Does not exist in The Current Duke Nukem Folder..."),
                              Msg::OkOnly, Msg::Exclamation, QStringLiteral("Cannot Scan Config File"));
                 return;
             }
             step = 3;
-            Conv::ItemReader items = Conv::ItemReader::fromFile(config);
+            Conv::ItemReader items(Conv::readHead8(config, GameVersion::configReadLimit));
             step = 5;
             const BlasterGrab::Result found = BlasterGrab::scan(items);
             if (found.outcome != BlasterGrab::Outcome::Found) {

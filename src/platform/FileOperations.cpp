@@ -1,13 +1,26 @@
 #include "platform/FileOperations.h"
 
 #include "platform/Dialogs.h"
+#include "platform/IniSettingsStore.h"
 #include "platform/KivError.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QList<Transfer> FileOperations::intoFolder(const QStringList &sources, const QString &folder) const
 {
@@ -28,60 +41,71 @@ FileOpOutcome failed(int number, const QString &message)
     return outcome;
 }
 
-int errorNumberOf(const QFileDevice &file)
+QByteArray encoded(const QString &path)
 {
-    switch (file.error()) {
-    case QFileDevice::ResourceError:
-        return ErrNo::DiskFull;
-    case QFileDevice::PermissionsError:
-        return ErrNo::PermissionDenied;
-    case QFileDevice::OpenError:
-        return QFileInfo::exists(file.fileName()) ? ErrNo::PermissionDenied : ErrNo::FileNotFound;
-    default:
-        return ErrNo::PathFileAccess;
-    }
+    return QFile::encodeName(path);
+}
+
+[[noreturn]] void throwErrno(int error, const QString &what)
+{
+    throw KivError(ErrNo::fromHostError(error),
+                   QStringLiteral("%1: %2.").arg(what, QString::fromLocal8Bit(std::strerror(error))));
+}
+
+// Whether anything (a dangling link too) has this name.
+bool present(const QString &path)
+{
+    struct stat info;
+    return !path.isEmpty() && ::lstat(encoded(path).constData(), &info) == 0;
 }
 
 QString sideName(const QString &target, const char *tag)
 {
     const QFileInfo info(target);
-    return info.dir().filePath(QStringLiteral(".%1.kiv-%2-%3")
-                                   .arg(info.fileName(), QLatin1String(tag),
-                                        QUuid::createUuid().toString(QUuid::WithoutBraces).left(8)));
+    return info.dir().filePath(
+        QStringLiteral(".%1.kiv-%2-%3")
+            .arg(info.fileName(), QLatin1String(tag), QUuid::createUuid().toString(QUuid::WithoutBraces).left(8)));
+}
+
+QString cleanAbsolute(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 bool isInside(const QString &path, const QString &folder)
 {
-    const QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    const QString f = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString p = cleanAbsolute(path);
+    const QString f = cleanAbsolute(folder);
     return p == f || p.startsWith(f + QLatin1Char('/'));
 }
 
-// Copies a file or a whole folder to a new path that does not exist yet.
-// On failure it removes what it made and throws.
-void copyTree(const QString &from, const QString &to)
+// A rename within one file system that never replaces an existing entry and
+// never falls back to copying (which would write straight into the final
+// name); errno tells why it failed, EXDEV for another file system.
+bool renameEntry(const QString &from, const QString &to)
 {
-    const QFileInfo info(from);
-    if (info.isDir() && !info.isSymLink()) {
-        if (!QDir().mkpath(to))
-            throw KivError(ErrNo::PathFileAccess, QStringLiteral("Cannot create the folder %1.").arg(to));
-        try {
-            const QStringList entries =
-                QDir(from).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-            for (const QString &entry : entries)
-                copyTree(QDir(from).filePath(entry), QDir(to).filePath(entry));
-        } catch (...) {
-            QDir(to).removeRecursively();
-            throw;
-        }
+    const QByteArray f = encoded(from);
+    const QByteArray t = encoded(to);
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the no-replace flag.
+    if (present(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(f.constData(), t.constData()) == 0;
+}
+
+// Makes the entries of a folder (new names, renames) durable.
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
         return;
-    }
-    QFile source(from);
-    if (!source.copy(to)) {
-        QFile::remove(to);
-        throw KivError(errorNumberOf(source), QStringLiteral("Cannot copy %1 to %2: %3.")
-                                                  .arg(from, to, source.errorString()));
-    }
+    ::fsync(fd);
+    ::close(fd);
 }
 
 bool removeTree(const QString &path)
@@ -89,123 +113,439 @@ bool removeTree(const QString &path)
     const QFileInfo info(path);
     if (info.isDir() && !info.isSymLink())
         return QDir(path).removeRecursively();
-    return QFile::remove(path);
+    return QFile::remove(path) || !present(path);
 }
 
-// One placed item: what to undo if a later item fails.
-struct Placed {
-    QString target;
-    QString backup; // the replaced target, moved aside; empty when none
-    QString movedFrom; // set when the item was renamed into place
+void copyFileDurably(const QString &from, const QString &to, const struct stat &meta)
+{
+    const int in = ::open(encoded(from).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        throwErrno(errno, QStringLiteral("Cannot read %1").arg(from));
+    const int out =
+        ::open(encoded(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, (meta.st_mode & 07777) | S_IWUSR);
+    if (out < 0) {
+        const int error = errno;
+        ::close(in);
+        throwErrno(error, QStringLiteral("Cannot create %1").arg(to));
+    }
+    auto fail = [&](const QString &what) {
+        const int error = errno;
+        ::close(in);
+        ::close(out);
+        throwErrno(error, what);
+    };
+    char block[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(in, block, sizeof block);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(QStringLiteral("Cannot read %1").arg(from));
+        }
+        if (got == 0)
+            break;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(out, block + done, size_t(got - done));
+            if (put < 0) {
+                if (errno == EINTR)
+                    continue;
+                fail(QStringLiteral("Cannot write %1").arg(to));
+            }
+            done += put;
+        }
+    }
+    ::fchmod(out, meta.st_mode & 07777);
+    const struct timespec times[2] = {meta.st_atim, meta.st_mtim};
+    ::futimens(out, times);
+    if (::fsync(out) != 0)
+        fail(QStringLiteral("Cannot write %1").arg(to));
+    ::close(in);
+    if (::close(out) != 0)
+        throwErrno(errno, QStringLiteral("Cannot write %1").arg(to));
+}
+
+// Copies a file, a link or a whole folder to a new path that does not exist
+// yet, each file on disk before this returns. What it made is left for the
+// caller's roll-back when it throws.
+void copyTree(const QString &from, const QString &to)
+{
+    struct stat meta;
+    if (::lstat(encoded(from).constData(), &meta) != 0)
+        throwErrno(errno, QStringLiteral("Cannot find %1").arg(from));
+    if (S_ISLNK(meta.st_mode)) {
+        QByteArray target(4096, '\0');
+        const ssize_t length = ::readlink(encoded(from).constData(), target.data(), size_t(target.size()));
+        if (length < 0)
+            throwErrno(errno, QStringLiteral("Cannot read the link %1").arg(from));
+        target.truncate(length);
+        if (::symlink(target.constData(), encoded(to).constData()) != 0)
+            throwErrno(errno, QStringLiteral("Cannot create %1").arg(to));
+        return;
+    }
+    if (S_ISDIR(meta.st_mode)) {
+        if (::mkdir(encoded(to).constData(), 0700) != 0)
+            throwErrno(errno, QStringLiteral("Cannot create the folder %1").arg(to));
+        const QStringList entries =
+            QDir(from).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString &entry : entries)
+            copyTree(QDir(from).filePath(entry), QDir(to).filePath(entry));
+        ::chmod(encoded(to).constData(), meta.st_mode & 07777);
+        syncFolder(to);
+        return;
+    }
+    if (!S_ISREG(meta.st_mode))
+        throw KivError(ErrNo::PathFileAccess,
+                       QStringLiteral("Cannot copy %1: it is not a file or a folder.").arg(from));
+    copyFileDurably(from, to, meta);
+}
+
+// One item as the journal records it, with every name it may leave behind.
+struct Step {
+    QString from;
+    QString to;
+    QString aside; // where a replaced target waits until the end; empty when none
+    QString part;  // where a copy is made before it is renamed into place
+    bool targetExisted = false;
+    bool copied = false; // placed through a copy: a moved source goes at the end
 };
 
-void undo(QList<Placed> &placed)
+// The journal of one operation. It is on disk before anything changes and
+// again once every item is in place; a flock on its lock file tells a
+// running operation from one that a crash interrupted.
+struct Journal {
+    QString path;
+    bool moving = false;
+    bool placed = false;
+    QList<Step> steps;
+    int lock = -1;
+
+    // "<id>.lock" beside "<id>.journal".
+    QString lockPath() const { return path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".lock"); }
+};
+
+void writeJournal(const Journal &journal)
 {
-    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-        if (!it->movedFrom.isEmpty())
-            QDir().rename(it->target, it->movedFrom);
-        else
-            removeTree(it->target);
-        if (!it->backup.isEmpty())
-            QDir().rename(it->backup, it->target);
+    QJsonArray steps;
+    for (const Step &s : journal.steps)
+        steps.append(QJsonObject{{QStringLiteral("from"), s.from},
+                                 {QStringLiteral("to"), s.to},
+                                 {QStringLiteral("aside"), s.aside},
+                                 {QStringLiteral("part"), s.part},
+                                 {QStringLiteral("targetExisted"), s.targetExisted},
+                                 {QStringLiteral("copied"), s.copied}});
+    const QJsonObject root{
+        {QStringLiteral("operation"), journal.moving ? QStringLiteral("move") : QStringLiteral("copy")},
+        {QStringLiteral("phase"), journal.placed ? QStringLiteral("placed") : QStringLiteral("placing")},
+        {QStringLiteral("steps"), steps}};
+    const QByteArray bytes = QJsonDocument(root).toJson();
+    QSaveFile file(journal.path);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
+                         ::fsync(file.handle()) == 0 && file.commit();
+    if (!written)
+        throw KivError(ErrNo::PathFileAccess,
+                       QStringLiteral("Cannot write the journal %1 of the file operation (%2). Check that its folder "
+                                      "can be written.")
+                           .arg(journal.path, file.errorString()));
+    syncFolder(QFileInfo(journal.path).absolutePath());
+}
+
+bool readJournal(const QString &path, Journal &journal)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.read(1 << 24), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    const QJsonObject root = document.object();
+    journal.path = path;
+    journal.moving = root.value(QStringLiteral("operation")).toString() == QLatin1String("move");
+    journal.placed = root.value(QStringLiteral("phase")).toString() == QLatin1String("placed");
+    for (const QJsonValue &value : root.value(QStringLiteral("steps")).toArray()) {
+        const QJsonObject o = value.toObject();
+        Step s;
+        s.from = o.value(QStringLiteral("from")).toString();
+        s.to = o.value(QStringLiteral("to")).toString();
+        s.aside = o.value(QStringLiteral("aside")).toString();
+        s.part = o.value(QStringLiteral("part")).toString();
+        s.targetExisted = o.value(QStringLiteral("targetExisted")).toBool();
+        s.copied = o.value(QStringLiteral("copied")).toBool();
+        if (s.from.isEmpty() || s.to.isEmpty())
+            return false;
+        journal.steps.append(s);
     }
-    placed.clear();
+    return true;
+}
+
+// Takes the lock of a journal; false when a running operation holds it.
+bool lockJournal(Journal &journal)
+{
+    journal.lock = ::open(encoded(journal.lockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (journal.lock < 0)
+        return false;
+    if (::flock(journal.lock, LOCK_EX | LOCK_NB) != 0) {
+        ::close(journal.lock);
+        journal.lock = -1;
+        return false;
+    }
+    return true;
+}
+
+void closeJournal(Journal &journal)
+{
+    QFile::remove(journal.path);
+    if (journal.lock >= 0) {
+        ::unlink(encoded(journal.lockPath()).constData());
+        ::close(journal.lock);
+        journal.lock = -1;
+    }
+}
+
+// Puts one item back as it was before the operation. Safe to repeat, so a
+// crash during a roll-back is rolled back again at the next start.
+bool rollBackStep(const Step &s, bool moving)
+{
+    bool ok = true;
+    if (!s.part.isEmpty() && present(s.part))
+        ok = removeTree(s.part) && ok;
+    const bool asideThere = !s.aside.isEmpty() && present(s.aside);
+    // The target is this operation's unless it is the one that was there.
+    if (present(s.to) && (!s.targetExisted || asideThere)) {
+        if (moving && !present(s.from))
+            ok = renameEntry(s.to, s.from) && ok;
+        else
+            ok = removeTree(s.to) && ok;
+    }
+    if (asideThere && !present(s.to))
+        ok = renameEntry(s.aside, s.to) && ok;
+    return ok;
+}
+
+// Clears up after an item that is in place: the replaced target and, for a
+// move that had to copy, the source.
+bool finishStep(const Step &s, bool moving)
+{
+    bool ok = true;
+    if (!s.aside.isEmpty() && present(s.aside))
+        ok = removeTree(s.aside) && ok;
+    if (!s.part.isEmpty() && present(s.part))
+        ok = removeTree(s.part) && ok;
+    if (moving && s.copied && present(s.from) && present(s.to))
+        ok = removeTree(s.from) && ok;
+    return ok;
+}
+
+bool rollBack(const Journal &journal, qsizetype upTo)
+{
+    bool ok = true;
+    for (qsizetype i = upTo; i >= 0; --i)
+        ok = rollBackStep(journal.steps.at(i), journal.moving) && ok;
+    return ok;
 }
 
 } // namespace
 
-FileOpOutcome HostFileOperations::check(const QList<Transfer> &items, bool askBeforeReplacing)
+HostFileOperations::HostFileOperations(Dialogs &dialogs, QString journalFolder)
+    : m_dialogs(dialogs), m_journalFolder(journalFolder.isEmpty() ? defaultJournalFolder() : std::move(journalFolder))
+{
+}
+
+QString HostFileOperations::defaultJournalFolder()
+{
+    return QFileInfo(IniSettingsStore::defaultFileName()).absoluteDir().filePath(QStringLiteral("Operations"));
+}
+
+FileOpOutcome HostFileOperations::check(const QList<Transfer> &items, bool askBeforeReplacing, bool moving,
+                                        QList<Transfer> &kept)
 {
     for (const Transfer &item : items) {
         const QFileInfo source(item.from);
-        if (!source.exists() && !source.isSymLink())
+        if (!present(item.from))
             return failed(ErrNo::FileNotFound, QStringLiteral("Cannot find %1.").arg(item.from));
         const QFileInfo targetFolder(QFileInfo(item.to).absolutePath());
         if (!targetFolder.isDir())
             return failed(ErrNo::PathNotFound,
                           QStringLiteral("The folder %1 does not exist.").arg(targetFolder.filePath()));
-        if (source.isDir() && isInside(item.to, item.from))
-            return failed(ErrNo::PathFileAccess,
-                          QStringLiteral("Cannot put the folder %1 into itself or into one of its own folders.")
-                              .arg(item.from));
-        if (QFileInfo(item.to).absoluteFilePath() == source.absoluteFilePath())
-            return failed(ErrNo::PathFileAccess,
-                          QStringLiteral("%1 cannot take the place of itself.").arg(item.from));
+        if (source.isDir() && !source.isSymLink() && isInside(item.to, item.from))
+            return failed(
+                ErrNo::PathFileAccess,
+                QStringLiteral("Cannot put the folder %1 into itself or into one of its own folders.").arg(item.from));
+        if (cleanAbsolute(item.to) == cleanAbsolute(item.from))
+            return failed(ErrNo::PathFileAccess, QStringLiteral("%1 cannot take the place of itself.").arg(item.from));
+        if (moving && ::access(encoded(QFileInfo(item.from).absolutePath()).constData(), W_OK) != 0)
+            return failed(ErrNo::PermissionDenied,
+                          QStringLiteral("Cannot move %1: its folder cannot be written.").arg(item.from));
     }
-    for (const Transfer &item : items) {
-        const QFileInfo target(item.to);
-        if (!target.exists())
-            continue;
-        if (!askBeforeReplacing)
-            continue;
-        MessageRequest question;
-        question.title = QStringLiteral("Confirm File Replace");
-        question.text = QStringLiteral("%1 already exists.\r\n\r\nDo you want to replace it with %2?")
-                            .arg(QDir::toNativeSeparators(item.to), QDir::toNativeSeparators(item.from));
-        question.buttons = Msg::YesNo;
-        question.icon = Msg::Question;
-        if (m_dialogs.message(question) != Msg::Yes) {
-            FileOpOutcome outcome;
-            outcome.result = FileOpOutcome::Declined;
-            return outcome;
+    // One target inside another would be placed twice over.
+    for (const Transfer &outer : items)
+        for (const Transfer &inner : items)
+            if (&outer != &inner && cleanAbsolute(inner.to) != cleanAbsolute(outer.to) && isInside(inner.to, outer.to))
+                return failed(
+                    ErrNo::PathFileAccess,
+                    QStringLiteral("%1 and %2 cannot be placed in one operation.").arg(outer.from, inner.from));
+
+    // Two sources of one name: the later one replaces the earlier one, as it
+    // would replace a file already there, and the earlier one stays where it is.
+    QHash<QString, qsizetype> lastOfTarget;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        lastOfTarget.insert(cleanAbsolute(items.at(i).to), i);
+    QHash<QString, bool> claimed;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const Transfer &item = items.at(i);
+        const QString target = cleanAbsolute(item.to);
+        if (askBeforeReplacing && (present(item.to) || claimed.contains(target))) {
+            MessageRequest question;
+            question.title = QStringLiteral("Confirm File Replace");
+            question.text = QStringLiteral("%1 already exists.\r\n\r\nDo you want to replace it with %2?")
+                                .arg(QDir::toNativeSeparators(item.to), QDir::toNativeSeparators(item.from));
+            question.buttons = Msg::YesNo;
+            question.icon = Msg::Question;
+            if (m_dialogs.message(question) != Msg::Yes) {
+                FileOpOutcome outcome;
+                outcome.result = FileOpOutcome::Declined;
+                return outcome;
+            }
         }
+        claimed.insert(target, true);
+        if (lastOfTarget.value(target) == i)
+            kept.append(item);
     }
     return {};
 }
 
 FileOpOutcome HostFileOperations::transfer(const QList<Transfer> &items, bool askBeforeReplacing, bool moving)
 {
-    FileOpOutcome checked = check(items, askBeforeReplacing);
-    if (!checked.done())
+    QList<Transfer> kept;
+    FileOpOutcome checked = check(items, askBeforeReplacing, moving, kept);
+    if (!checked.done() || kept.isEmpty())
         return checked;
 
-    QList<Placed> placed;
-    QStringList copiedSources; // sources of cross-device moves, deleted at the end
+    Journal journal;
+    journal.moving = moving;
+    for (const Transfer &item : kept) {
+        Step s;
+        s.from = item.from;
+        s.to = item.to;
+        s.targetExisted = present(item.to);
+        if (s.targetExisted)
+            s.aside = sideName(item.to, "old");
+        s.part = sideName(item.to, "part");
+        journal.steps.append(s);
+    }
+    if (!QDir().mkpath(m_journalFolder))
+        return failed(ErrNo::PathFileAccess,
+                      QStringLiteral("Cannot create the folder %1 that keeps the journal of file operations. Check "
+                                     "that it can be written.")
+                          .arg(m_journalFolder));
+    journal.path =
+        QDir(m_journalFolder).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".journal"));
+    if (!lockJournal(journal))
+        return failed(ErrNo::PathFileAccess,
+                      QStringLiteral("Cannot lock the journal of file operations in %1. Check that the folder can "
+                                     "be written.")
+                          .arg(m_journalFolder));
+
+    qsizetype current = -1;
     try {
-        for (const Transfer &item : items) {
-            Placed step;
-            step.target = item.to;
-            if (QFileInfo::exists(item.to) || QFileInfo(item.to).isSymLink()) {
-                step.backup = sideName(item.to, "old");
-                if (!QDir().rename(item.to, step.backup))
-                    throw KivError(ErrNo::PermissionDenied,
-                                   QStringLiteral("Cannot replace %1: it cannot be moved aside.").arg(item.to));
+        writeJournal(journal);
+        reached("journal");
+        for (Step &s : journal.steps) {
+            ++current;
+            if (s.targetExisted) {
+                if (!renameEntry(s.to, s.aside))
+                    throwErrno(errno, QStringLiteral("Cannot replace %1: it cannot be moved aside").arg(s.to));
+                reached("aside");
             }
-            if (moving && QDir().rename(item.from, item.to)) {
-                step.movedFrom = item.from;
-                placed.append(step);
+            if (moving && renameEntry(s.from, s.to)) {
+                reached("placed");
                 continue;
             }
-            const QString part = sideName(item.to, "part");
-            try {
-                copyTree(item.from, part);
-            } catch (...) {
-                if (!step.backup.isEmpty())
-                    QDir().rename(step.backup, item.to);
-                throw;
-            }
-            if (!QDir().rename(part, item.to)) {
-                removeTree(part);
-                if (!step.backup.isEmpty())
-                    QDir().rename(step.backup, item.to);
-                throw KivError(ErrNo::PathFileAccess, QStringLiteral("Cannot create %1.").arg(item.to));
-            }
-            placed.append(step);
-            if (moving)
-                copiedSources.append(item.from);
+            if (moving && errno != EXDEV)
+                throwErrno(errno, QStringLiteral("Cannot move %1 to %2").arg(s.from, s.to));
+            // Another file system, or a copy: the copy is made under a side
+            // name, on disk, and only then takes the target's name.
+            copyTree(s.from, s.part);
+            reached("copied");
+            if (!renameEntry(s.part, s.to))
+                throwErrno(errno, QStringLiteral("Cannot create %1").arg(s.to));
+            s.copied = true;
+            reached("placed");
         }
+        for (const Step &s : journal.steps) {
+            syncFolder(QFileInfo(s.to).absolutePath());
+            if (moving)
+                syncFolder(QFileInfo(s.from).absolutePath());
+        }
+        journal.placed = true;
+        writeJournal(journal);
     } catch (const KivError &error) {
-        undo(placed);
+        if (rollBack(journal, current))
+            closeJournal(journal);
+        else
+            ::close(journal.lock); // the next start takes back what is left
         return failed(error.number(), error.description());
     }
+    reached("committed");
 
-    // Everything is in place: the replaced files and the copied sources go.
-    for (const Placed &step : placed)
-        if (!step.backup.isEmpty())
-            removeTree(step.backup);
-    for (const QString &source : copiedSources)
-        removeTree(source);
+    // Everything is in place: the replaced targets and the copied sources go.
+    QStringList left;
+    for (const Step &s : journal.steps) {
+        if (!finishStep(s, moving))
+            left << (moving && s.copied && present(s.from) ? s.from : s.aside);
+        if (moving && s.copied)
+            reached("source-removed");
+    }
+    closeJournal(journal);
+    if (!left.isEmpty())
+        return failed(ErrNo::PermissionDenied,
+                      QStringLiteral("Every file is in its new place, but %1 cannot be removed.")
+                          .arg(left.join(QStringLiteral(", "))));
     return {};
+}
+
+QStringList HostFileOperations::recoverInterrupted()
+{
+    QStringList problems;
+    QDir folder(m_journalFolder);
+    if (!folder.exists())
+        return problems;
+    // A journal that was being written when the crash came: nothing had changed.
+    for (const QString &name : folder.entryList({QStringLiteral("*.journal.*")}, QDir::Files | QDir::Hidden))
+        folder.remove(name);
+    for (const QString &name : folder.entryList({QStringLiteral("*.journal")}, QDir::Files | QDir::Hidden)) {
+        Journal journal;
+        journal.path = folder.filePath(name);
+        if (!lockJournal(journal))
+            continue; // a running operation of another instance
+        Journal read;
+        if (!readJournal(journal.path, read)) {
+            problems << QStringLiteral("The journal %1 of an interrupted file operation cannot be read; it is kept.")
+                            .arg(journal.path);
+            ::close(journal.lock);
+            continue;
+        }
+        read.lock = journal.lock;
+        bool ok = true;
+        if (read.placed) {
+            for (const Step &s : read.steps)
+                ok = finishStep(s, read.moving) && ok;
+        } else {
+            ok = rollBack(read, read.steps.size() - 1);
+        }
+        if (ok) {
+            closeJournal(read);
+        } else {
+            QStringList names;
+            for (const Step &s : read.steps)
+                names << s.to;
+            problems << QStringLiteral("An interrupted file operation on %1 cannot be put right; its journal %2 is "
+                                       "kept and KIV tries again at its next start.")
+                            .arg(names.join(QStringLiteral(", ")), journal.path);
+            ::close(read.lock);
+        }
+    }
+    return problems;
 }
 
 FileOpOutcome HostFileOperations::copy(const QList<Transfer> &items, bool askBeforeReplacing)
@@ -226,7 +566,7 @@ FileOpOutcome HostFileOperations::rename(const QString &from, const QString &to,
 FileOpOutcome HostFileOperations::remove(const QStringList &paths)
 {
     for (const QString &path : paths)
-        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        if (!present(path))
             return failed(ErrNo::FileNotFound, QStringLiteral("Cannot find %1.").arg(path));
     QList<QPair<QString, QString>> trashed;
     for (const QString &path : paths) {

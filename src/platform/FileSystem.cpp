@@ -1,7 +1,10 @@
 #include "platform/FileSystem.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace FileSystem {
 
@@ -53,6 +56,12 @@ QString resolveCase(const QString &path)
     if (path.endsWith(sep) && !current.endsWith(sep))
         current += sep;
     return current;
+}
+
+bool isRegularFile(const QString &path)
+{
+    struct stat info;
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 qint64 fileSize(const QString &path)

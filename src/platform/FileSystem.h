@@ -15,6 +15,10 @@ bool exists(const QString &path);
 // that it is used or overwritten, never given a twin in another case.
 QString resolveCase(const QString &path);
 
+// True when the path names a regular file (links followed); a folder, a
+// named pipe or a device is none.
+bool isRegularFile(const QString &path);
+
 // The size in bytes of a file; -1 when it is missing.
 qint64 fileSize(const QString &path);
 

@@ -1,17 +1,163 @@
 #include "platform/IniSettingsStore.h"
 
 #include "platform/KivError.h"
+#include "platform/SettingsFileFormat.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QSet>
 #include <QStandardPaths>
 
-IniSettingsStore::IniSettingsStore(const QString &fileName)
-    : m_settings(std::make_unique<QSettings>(fileName, QSettings::IniFormat))
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+// What the reader found in each file, by absolute name: the writer refuses to
+// replace a file whose last reading found it damaged, whenever QSettings
+// reads it, so a damaged file is kept byte for byte.
+struct FileStates {
+    QMutex mutex;
+    QHash<QString, QString> damaged;
+    QSet<QString> oldForm;
+};
+
+FileStates &states()
 {
-    // A file that exists but cannot be read is never overwritten: the player
-    // keeps it and is told when a write is refused.
-    m_unreadable = m_settings->status() == QSettings::FormatError;
+    static FileStates s;
+    return s;
+}
+
+QString absoluteName(const QString &fileName)
+{
+    return QFileInfo(fileName).absoluteFilePath();
+}
+
+QString nameOf(const QIODevice &device)
+{
+    const auto *file = qobject_cast<const QFileDevice *>(&device);
+    return file ? absoluteName(file->fileName()) : QString();
+}
+
+bool readPlain(QIODevice &device, QSettings::SettingsMap &map)
+{
+    const SettingsFileFormat::Parsed parsed = SettingsFileFormat::read(device.readAll());
+    const QString name = nameOf(device);
+    {
+        QMutexLocker lock(&states().mutex);
+        if (parsed.ok())
+            states().damaged.remove(name);
+        else
+            states().damaged.insert(name, parsed.problem);
+        if (parsed.ok() && parsed.oldForm)
+            states().oldForm.insert(name);
+        else
+            states().oldForm.remove(name);
+    }
+    if (!parsed.ok())
+        return false;
+    map = parsed.values;
+    return true;
+}
+
+bool writePlain(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    {
+        QMutexLocker lock(&states().mutex);
+        if (states().damaged.contains(nameOf(device)))
+            return false;
+    }
+    const QByteArray bytes = SettingsFileFormat::write(map);
+    return device.write(bytes) == bytes.size();
+}
+
+QSettings::Format plainFormat()
+{
+    static const QSettings::Format format =
+        QSettings::registerFormat(QStringLiteral("ini"), readPlain, writePlain, Qt::CaseSensitive);
+    return format;
+}
+
+QString damageOf(const QString &fileName)
+{
+    QMutexLocker lock(&states().mutex);
+    return states().damaged.value(absoluteName(fileName));
+}
+
+void forget(const QString &fileName)
+{
+    QMutexLocker lock(&states().mutex);
+    states().damaged.remove(absoluteName(fileName));
+    states().oldForm.remove(absoluteName(fileName));
+}
+
+bool inOldForm(const QString &fileName)
+{
+    QMutexLocker lock(&states().mutex);
+    return states().oldForm.contains(absoluteName(fileName));
+}
+
+// QSettings locks the file with a QLockFile, which takes a lock file that
+// names no living process as stale only after 30 seconds. A crash while it
+// was being made can leave it empty or half written. Its holder keeps a flock
+// on it from before it writes a byte, so a lock file that no process holds is
+// stale whatever it says, and is cleared at once.
+void clearStaleLock(const QString &fileName)
+{
+    const QByteArray lock = QFile::encodeName(fileName + QStringLiteral(".lock"));
+    const int fd = ::open(lock.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlink(lock.constData());
+    ::close(fd);
+}
+
+} // namespace
+
+IniSettingsStore::IniSettingsStore(const QString &fileName)
+{
+    open(fileName);
+    if (!m_problem.isEmpty())
+        return;
+    const QFileInfo info(fileName);
+    if (info.exists() && (m_settings->status() == QSettings::AccessError || !info.isFile())) {
+        QFile file(fileName);
+        const QString why = info.isDir()                     ? QStringLiteral("it is a folder")
+                            : file.open(QIODevice::ReadOnly) ? QStringLiteral("it cannot be read")
+                                                             : file.errorString();
+        m_problem = QStringLiteral("The settings file %1 cannot be opened (%2).").arg(fileName, why);
+        return;
+    }
+    // A file in the earlier form is rewritten in the plain one at once.
+    if (inOldForm(fileName)) {
+        const QStringList keys = m_settings->allKeys();
+        if (!keys.isEmpty()) {
+            m_settings->setValue(keys.first(), m_settings->value(keys.first()));
+            m_settings->sync();
+            if (m_settings->status() != QSettings::NoError)
+                open(fileName); // the next write tries again
+        }
+    }
+}
+
+void IniSettingsStore::open(const QString &fileName)
+{
+    m_fileName = fileName;
+    clearStaleLock(fileName);
+    // QSettings shares one reading of a file within the process and reads it
+    // again only when it changed; what the reader found last stays true. It
+    // does not read an empty file at all.
+    if (QFileInfo(fileName).size() == 0)
+        forget(fileName);
+    m_settings = std::make_unique<QSettings>(fileName, plainFormat());
+    const QString damage = damageOf(fileName);
+    if (!damage.isEmpty())
+        m_problem = QStringLiteral("The settings file %1 cannot be read (%2).").arg(fileName, damage);
 }
 
 QString IniSettingsStore::defaultFileName()
@@ -27,7 +173,19 @@ QString IniSettingsStore::defaultFileName()
 
 QString IniSettingsStore::fileName() const
 {
-    return m_settings->fileName();
+    return m_fileName;
+}
+
+QString IniSettingsStore::problem() const
+{
+    return m_problem;
+}
+
+void IniSettingsStore::workInMemory()
+{
+    // A file of our own that ends with the run stands in for the player's.
+    m_memory = std::make_unique<QTemporaryDir>();
+    m_settings = std::make_unique<QSettings>(m_memory->filePath(QStringLiteral("kiv.ini")), plainFormat());
 }
 
 // The spelling of an existing child group that matches without regard to
@@ -60,14 +218,8 @@ QString IniSettingsStore::read(const QString &app, const QString &section, const
     s.beginGroup(sectionGroup);
     const QString storedKey = findKey(key);
     QString result = defaultValue;
-    if (!storedKey.isEmpty()) {
-        const QVariant v = s.value(storedKey);
-        // A value that QSettings split at commas is joined back into the text.
-        if (v.metaType().id() == QMetaType::QStringList)
-            result = v.toStringList().join(QLatin1Char(','));
-        else
-            result = v.toString();
-    }
+    if (!storedKey.isEmpty())
+        result = s.value(storedKey).toString();
     s.endGroup();
     s.endGroup();
     return result;
@@ -75,26 +227,53 @@ QString IniSettingsStore::read(const QString &app, const QString &section, const
 
 void IniSettingsStore::refuseIfUnreadable() const
 {
-    if (m_unreadable)
+    if (!m_problem.isEmpty() && !m_memory)
         throw KivError(ErrNo::PathFileAccess,
-                       QStringLiteral("The settings file %1 cannot be read, so it is left as it is. Repair or "
-                                      "remove it, or name another file with KIV_SETTINGS.")
-                           .arg(m_settings->fileName()));
+                       m_problem + QStringLiteral(" It is left as it is. Repair or remove it, or name another file "
+                                                  "with KIV_SETTINGS."));
 }
 
 void IniSettingsStore::syncOrThrow()
 {
+    const QString file = m_settings->fileName();
+    clearStaleLock(file);
     m_settings->sync();
-    if (m_settings->status() != QSettings::NoError)
-        throw KivError(ErrNo::PathFileAccess,
-                       QStringLiteral("Cannot write the settings file %1. Check that its folder exists and "
-                                      "can be written.")
-                           .arg(m_settings->fileName()));
+    if (m_settings->status() == QSettings::NoError)
+        return;
+
+    QString why;
+    const QString damage = damageOf(file);
+    if (!damage.isEmpty()) {
+        // Damaged since it was opened: kept from now on.
+        m_problem = QStringLiteral("The settings file %1 cannot be read (%2).").arg(file, damage);
+        why = m_problem + QStringLiteral(" It is left as it is. Repair or remove it, or name another file with "
+                                         "KIV_SETTINGS.");
+    } else if (!QFileInfo(QFileInfo(file).absolutePath()).isDir()) {
+        why = QStringLiteral("Cannot write the settings file %1: its folder %2 does not exist. Check that its "
+                             "folder exists and can be written.")
+                  .arg(file, QFileInfo(file).absolutePath());
+    } else {
+        why = QStringLiteral("Cannot write the settings file %1. Check that its folder exists and can be written.")
+                  .arg(file);
+    }
+    // QSettings keeps its first error for good: the next operation starts with
+    // a fresh one.
+    m_failed = true;
+    throw KivError(ErrNo::PathFileAccess, why);
+}
+
+void IniSettingsStore::startOperation()
+{
+    refuseIfUnreadable();
+    if (m_failed) {
+        m_failed = false;
+        m_settings = std::make_unique<QSettings>(m_settings->fileName(), plainFormat());
+    }
 }
 
 void IniSettingsStore::write(const QString &app, const QString &section, const QString &key, const QString &value)
 {
-    refuseIfUnreadable();
+    startOperation();
     QSettings &s = *m_settings;
     s.beginGroup(findGroup(app));
     s.beginGroup(findGroup(section));
@@ -109,7 +288,7 @@ void IniSettingsStore::write(const QString &app, const QString &section, const Q
 
 void IniSettingsStore::deleteSection(const QString &app, const QString &section)
 {
-    refuseIfUnreadable();
+    startOperation();
     QSettings &s = *m_settings;
     const QString appGroup = findGroup(app);
     if (!s.childGroups().contains(appGroup))
@@ -126,7 +305,7 @@ void IniSettingsStore::deleteSection(const QString &app, const QString &section)
 
 void IniSettingsStore::deleteApplication(const QString &app)
 {
-    refuseIfUnreadable();
+    startOperation();
     QSettings &s = *m_settings;
     const QString appGroup = findGroup(app);
     if (!s.childGroups().contains(appGroup))

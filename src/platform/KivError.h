@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cerrno>
 #include <exception>
 
 // Error numbers that the program tests and shows.
@@ -16,6 +17,31 @@ constexpr int InputPastEnd = 62;
 constexpr int PermissionDenied = 70;
 constexpr int PathFileAccess = 75;
 constexpr int PathNotFound = 76;
+
+// The number for a host error (errno). notFound is what a missing name
+// means to the caller: 53 for a file it reads, 76 for a folder it writes in.
+inline int fromHostError(int error, int notFound = FileNotFound)
+{
+    switch (error) {
+    case ENOENT:
+        return notFound;
+    case ENOTDIR:
+        return PathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return PermissionDenied;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return DiskFull;
+    case EEXIST:
+        return FileExists;
+    default:
+        return PathFileAccess;
+    }
+}
 } // namespace ErrNo
 
 // The one exception type of the platform layer and the conversions: a failure
@@ -35,4 +61,12 @@ private:
     int m_number;
     QString m_description;
     QByteArray m_what;
+};
+
+// A failure its layer has already told the player about (the settings store
+// names its file and what to do). A handler that would only repeat the
+// message stays quiet; one that reports faults still may.
+class ToldError : public KivError {
+public:
+    using KivError::KivError;
 };

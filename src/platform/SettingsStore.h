@@ -17,6 +17,13 @@ public:
     virtual void deleteSection(const QString &app, const QString &section) = 0;
     virtual void deleteApplication(const QString &app) = 0;
 
+    // Why the store's file cannot be used, naming it, when it exists but
+    // cannot be read or parsed; empty otherwise. Such a file is never written.
+    virtual QString problem() const { return QString(); }
+    // Lets the run go on without the file: from now on reads start from
+    // nothing and writes stay with this run; the file is left as it is.
+    virtual void workInMemory() {}
+
     // Defaults written as the program's numbers and Booleans read as their text.
     QString read(const QString &app, const QString &section, const QString &key, int defaultValue) const
     {

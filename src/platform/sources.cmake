@@ -2,6 +2,7 @@ list(APPEND KIV_CORE_SOURCES
   src/platform/KivError.h
   src/platform/SettingsStore.h
   src/platform/IniSettingsStore.h src/platform/IniSettingsStore.cpp
+  src/platform/SettingsFileFormat.h src/platform/SettingsFileFormat.cpp
   src/platform/PathRules.h src/platform/PathRules.cpp
   src/platform/FileSystem.h src/platform/FileSystem.cpp
   src/platform/FileAttributes.h src/platform/FileAttributes.cpp

@@ -2,8 +2,8 @@
 #include "frame/Conversions.h"
 #include "platform/FileOperations.h"
 #include "support/FileBytes.h"
-#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SteppedFileOperations.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -85,7 +85,7 @@ protected:
 
     QTemporaryDir root;
     ScriptedDialogs dialogs;
-    HostFileOperations files{dialogs};
+    SteppedFileOperations files{dialogs};
     DependantLists lists;
 };
 
@@ -240,6 +240,16 @@ TEST_F(DependantsTest, NamesThatAreNoFileNamesAndTheGamesProgramsAreAskedAbout)
 TEST_F(DependantsTest, AFailedCopyIsToldAndLeavesNoTraceWhileTheOthersAreCopied)
 {
     make(QStringLiteral("Maps/TILES000.ART"), QByteArray(5000, 't'));
+    // The copy of TILES000.ART vanishes before it takes its place in the
+    // game folder (the game's own file was backed up): that copy fails.
+    files.onStep = [&](const char *point) {
+        if (QByteArray(point) != "copied")
+            return;
+        const QDir game(path(QStringLiteral("Duke3D")));
+        for (const QString &side :
+             game.entryList({QStringLiteral(".TILES000.ART.kiv-part-*")}, QDir::Files | QDir::Hidden))
+            QFile::remove(game.filePath(side));
+    };
     make(QStringLiteral("Maps/sky.art"), "sky");
     const auto before = snapshot(QStringLiteral("Duke3D"));
     dialogs.expectMessageWith([](const MessageRequest &r) {
@@ -249,11 +259,8 @@ TEST_F(DependantsTest, AFailedCopyIsToldAndLeavesNoTraceWhileTheOthersAreCopied)
             << r.text.toStdString();
         return Msg::Ok;
     });
-    DependantOutcome outcome;
-    {
-        const FileSizeLimit limit(2000);
-        outcome = copy(inputs({QStringLiteral("TILES000.ART"), QStringLiteral("sky.art")}));
-    }
+    const DependantOutcome outcome = copy(inputs({QStringLiteral("TILES000.ART"), QStringLiteral("sky.art")}));
+    files.onStep = nullptr;
     EXPECT_TRUE(outcome.dependcopysuccess);
     EXPECT_EQ(bytes(QStringLiteral("Duke3D/TILES000.ART")).toStdString(), "the game's own tiles");
     EXPECT_EQ(lists.LstFilesCopied, QStringList{QStringLiteral("sky.art")});

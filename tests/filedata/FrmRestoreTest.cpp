@@ -3,7 +3,6 @@
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "support/FileBytes.h"
-#include "support/FileSizeLimit.h"
 #include "support/TestProgram.h"
 
 #include <QCheckBox>
@@ -130,36 +129,28 @@ TEST_F(FrmRestoreTest, EscapeDoesNotCloseIt)
 TEST_F(FrmRestoreTest, ACopyThatFailsAfterCopyingRestoresBeforeTheFaultReport)
 {
     const QString game = program.scratch(QStringLiteral("Duke3D"));
-    const QString map = program.scratch(QStringLiteral("Maps/Hollow.map"));
-    // The log may grow to its copied-files heading and a little more: its
-    // write after the first copy fails.
-    const QStringList head{QStringLiteral("KIV Dependant Files Coping"),
-                           map,
-                           Conv::dateTimeText(program.system().clock),
-                           QStringLiteral(" "),
-                           QStringLiteral("<< Files Backed-up to ") + program.programFolder() +
-                               QStringLiteral("/Depends/"),
-                           QStringLiteral("GAME.CON"),
-                           QStringLiteral("19"),
-                           QString(),
-                           QStringLiteral("<< Files Copied to The Duke Nukem Folder:")};
-    const rlim_t room = rlim_t(head.join(QStringLiteral("\r\n")).size() + 2 + 3);
-
+    // Once the first dependant stands in the game folder, the log can no
+    // longer be written: a folder has taken its name.
+    int committed = 0;
+    program.files().onStep = [&](const char *point) {
+        if (QByteArray(point) == "committed" && ++committed == 2) {
+            QFile::remove(main().dumpfile1);
+            QDir().mkpath(main().dumpfile1);
+        }
+    };
     program.dialogs()
         .expectBox(QStringLiteral("KIV will now restore the Dependant Files already Backed up..."),
                    QStringLiteral("Dependant Files"), Msg::OkOnly, Msg::Information)
         .expectModal(QStringLiteral("FrmRestore"),
-                     [](QWidget &w) {
+                     [this](QWidget &w) {
                          auto &restore = static_cast<FrmRestore &>(w);
                          EXPECT_EQ(rows(restore.List1).last().toStdString(), "game.con");
+                         QDir(main().dumpfile1).removeRecursively(); // the folder goes before the restore
                          restore.Command1->click();
                      })
         .expectModal(QStringLiteral("FrmCrashed"));
-    Dependants::LaunchCopy copied;
-    {
-        const FileSizeLimit limit(room);
-        copied = copyForLaunch();
-    }
+    const Dependants::LaunchCopy copied = copyForLaunch();
+    program.files().onStep = nullptr;
     EXPECT_FALSE(copied.outcome.dependcopysuccess);
     EXPECT_EQ(copied.restore, FrmRestore::Yes);
     EXPECT_EQ(program.ctx().buffer().errform.toStdString(), "FCDE7351");

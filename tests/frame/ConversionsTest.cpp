@@ -1,6 +1,7 @@
 #include "frame/Conversions.h"
 #include "platform/KivError.h"
 #include "support/FileSizeLimit.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -156,6 +158,39 @@ TEST(Conversions, AWriteThatFailsHalfwayLeavesTheOldFile)
     }
     EXPECT_EQ(bytesOf(path), QByteArray("old\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
+}
+
+// A folder the program may not write in: the write is refused with a
+// permission number, not "file not found", and nothing is left in it.
+TEST(Conversions, AWriteRefusedByAReadOnlyFolderIsAPermissionFailure)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("locked"));
+    const QString folder = dir.filePath(QStringLiteral("locked"));
+    ReadOnlyFolder locked(folder);
+    if (!locked.effective())
+        GTEST_SKIP() << "no way to make a folder read-only here";
+    EXPECT_EQ(errorOf([&] { Conv::writeLines8(folder + QStringLiteral("/Blaster.bat"), {QStringLiteral("x")}); }),
+              ErrNo::PermissionDenied);
+    EXPECT_EQ(errorOf([&] { Conv::appendLine8(folder + QStringLiteral("/Error.log"), QStringLiteral("x")); }),
+              ErrNo::PermissionDenied);
+    EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// A named pipe or a folder is no file to read: it counts as missing and
+// reading does not wait on it; a read stops at its bound.
+TEST(Conversions, OnlyRegularFilesAreReadAndNoFurtherThanAsked)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("DUKE3D.CFG"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(errorOf([&] { Conv::readText8(pipe); }), ErrNo::FileNotFound);
+    EXPECT_EQ(errorOf([&] { Conv::readHead8(dir.path(), 10); }), ErrNo::FileNotFound);
+
+    const QString file = dir.filePath(QStringLiteral("big.cfg"));
+    Conv::writeLines8(file, {QStringLiteral("Caf\u00e9 one"), QStringLiteral("two")});
+    EXPECT_EQ(Conv::readHead8(file, 6), QStringLiteral("Caf\u00e9 o"));
+    EXPECT_EQ(Conv::readText8(file), QStringLiteral("Caf\u00e9 one\r\ntwo\r\n"));
 }
 
 TEST(Conversions, TheItemReaderSplitsAtCommasAndLineEnds)

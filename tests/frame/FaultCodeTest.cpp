@@ -31,14 +31,6 @@ INSTANTIATE_TEST_SUITE_P(LocationShapes, FaultCodes,
                                            CodeCase{"AB", "7", "", "AB-AB-7--1019100"},
                                            CodeCase{"", "", "", "----1019100"}));
 
-TEST(FaultLog, TakesLinesUpToFiftyThousandBytes)
-{
-    EXPECT_TRUE(Fault::logHasRoom(-1)); // missing
-    EXPECT_TRUE(Fault::logHasRoom(0));
-    EXPECT_TRUE(Fault::logHasRoom(50000));
-    EXPECT_FALSE(Fault::logHasRoom(50001));
-}
-
 TEST(FaultLog, ALineIsTheCodeFiveBlanksAndTheDateAndTime)
 {
     const QDateTime when(QDate(2026, 12, 14), QTime(9, 5, 7));

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,12 +96,20 @@ TEST_F(ReportPreview, ReportCopiesTheTextOpensTheBugPageAndComesBackToTheFaultDi
     QString shown;
     preview(
         QStringLiteral("LOMA7581"),
-        [&shown](FrmBugReport &p) {
-            shown = p.reportText();
+        [this, &shown](FrmBugReport &p) {
+            shown = p.Text1->toPlainText();
+            tp.dialogs().expectBox("The report is on the clipboard, and also in the file\r\n\r\n" +
+                                       tp.programPath("Bug Report.txt") + "\r\n\r\nwhich keeps it after KIV has ended.",
+                                   "Bug Report", Msg::OkOnly, Msg::Information);
             p.Command3->click();
         },
         [this, &shown](FrmCrashed &crashed) {
+            // The preview's lines, each ended by CR LF, on the clipboard and in the file.
+            shown.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
             EXPECT_EQ(QGuiApplication::clipboard()->text(), shown);
+            QFile kept(tp.programPath("Bug Report.txt"));
+            EXPECT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QString::fromUtf8(kept.readAll()), shown);
             EXPECT_EQ(tp.desktop().openedUrls, QStringList{QStringLiteral("http://www.vantrel.com/kiv/bug.htm")});
             EXPECT_EQ(tp.ctx().frmMain().InternetSite, QStringLiteral("Bug Report"));
             for (const QString &value : crashed.ProStatus)
@@ -112,6 +121,38 @@ TEST_F(ReportPreview, ReportCopiesTheTextOpensTheBugPageAndComesBackToTheFaultDi
         });
     EXPECT_TRUE(shown.contains(QStringLiteral("/maps/My Map.map\r\n")));
     EXPECT_EQ(tp.exit().ends, 1);
+}
+
+// A context value may hold a line feed of its own: the clipboard and the
+// kept file hold the text exactly as the preview was built, line feed and all.
+TEST_F(ReportPreview, ALineFeedInsideAValueReachesTheClipboardAsItIs)
+{
+    tp.dialogs().expectModal(QStringLiteral("FrmCrashed"), [this](QWidget &w) {
+        auto &crashed = static_cast<FrmCrashed &>(w);
+        tp.dialogs().expectModal(QStringLiteral("FrmBugReport"), [this](QWidget &p) {
+            tp.dialogs().expectMessageContaining("Bug Report.txt", "Bug Report");
+            static_cast<FrmBugReport &>(p).Command3->click();
+        });
+        crashed.Command5->click();
+        crashed.Command1->click();
+    });
+    FaultReport report;
+    report.location = QStringLiteral("LOMA7581");
+    report.step = QStringLiteral("1");
+    report.number = QStringLiteral("53");
+    report.context = {QStringLiteral("first\nsecond"), QStringLiteral("cr\rhere")};
+    tp.ctx().reportFault(report);
+    const std::string expected = std::string(header) + "Error Type:  LOMA-7581-1-53-1019100\r\n"
+                                                       "\r\n"
+                                                       "PROGRAM STATUS:\r\n"
+                                                       "\r\n"
+                                                       "first\nsecond\r\n"
+                                                       "cr\rhere\r\n"
+                                                       "\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), expected);
+    QFile kept(tp.programPath("Bug Report.txt"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll().toStdString(), expected);
 }
 
 TEST_F(ReportPreview, ASecondPreviewAfterCancelStartsTickedWithEmptyStatusLines)
@@ -141,10 +182,11 @@ TEST_F(ReportPreview, TheCloseBoxUnloadsThePreviewButKeepsTheContextValues)
         [](FrmCrashed &crashed) { EXPECT_EQ(crashed.ProStatus[0], QStringLiteral("/maps/My Map.map")); });
 }
 
+// The Escape key runs Cancel, which (unlike the close box) clears the values.
 TEST_F(ReportPreview, EscIsCancel)
 {
     preview(
-        QStringLiteral("LOMA7581"), [](FrmBugReport &p) { p.reject(); },
+        QStringLiteral("LOMA7581"), [](FrmBugReport &p) { QTest::keyClick(&p, Qt::Key_Escape); },
         [](FrmCrashed &crashed) { EXPECT_EQ(crashed.ProStatus[0], QString()); });
 }
 

@@ -142,8 +142,8 @@ TEST(FaultLog, TakesLinesUntilItIsLargerThanFiftyThousandBytes)
         const QString log = tp.programPath(QStringLiteral("Error.log"));
         if (c.before >= 0)
             writeBytes(log, c.before);
-        const QByteArray line =
-            (QStringLiteral("FOOP-FOOP-2-9-1019100     ") + Conv::dateTimeText(tp.system().clock)).toLatin1() + "\r\n";
+        // The clock stands at 14 December 2026, 12:00, and the tests run in the C locale.
+        const QByteArray line = "FOOP-FOOP-2-9-1019100     14 Dec 2026 12:00:00\r\n";
         tp.dialogs().expectModal(QStringLiteral("FrmCrashed"),
                                  [](QWidget &w) { static_cast<FrmCrashed &>(w).Command1->click(); });
         tp.ctx().reportFault(faultAt(QStringLiteral("FOOP"), QStringLiteral("2"), QStringLiteral("9")));
@@ -298,6 +298,30 @@ TEST_F(FaultDialog, ResetWithNoPassesOverAnAbsentSection)
     EXPECT_EQ(tp.stored("Names", "Name1"), "Duke");
 }
 
+// An editor saved the settings file with a byte-order mark: every deletion
+// of the reset succeeds and says so.
+TEST_F(FaultDialog, ResetWithNoDeletesEverySectionOfAFileWithAByteOrderMark)
+{
+    settingsToReset();
+    QFile file(tp.settingsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF" + text + "\n");
+    file.close();
+    fault([this](FrmCrashed &dialog) {
+        expectResetQuestions(Msg::Ok, Msg::No);
+        dialog.Command6->click();
+    });
+    EXPECT_EQ(tp.exit().ends, 1);
+    IniSettingsStore reopened(tp.settingsFile());
+    EXPECT_EQ(reopened.read("KIV", "Settings", "First Run", "gone"), "gone");
+    EXPECT_EQ(reopened.read("KIV", "Program Options", "Version", "gone"), "gone");
+    EXPECT_EQ(reopened.read("KIV", "Duke Options", "Config", "gone"), "gone");
+    EXPECT_EQ(reopened.read("KIV", "Names", "Name1", ""), "Duke");
+}
+
 TEST_F(FaultDialog, ResetWithNoStopsAtAStoreThatCannotBeWritten)
 {
     settingsToReset();
@@ -306,8 +330,12 @@ TEST_F(FaultDialog, ResetWithNoStopsAtAStoreThatCannotBeWritten)
     const QString folder = QFileInfo(tp.settingsFile()).absolutePath();
     ASSERT_TRUE(QDir(folder).removeRecursively());
     writeBytes(folder, 1);
-    fault([this](FrmCrashed &dialog) {
+    fault([this, folder](FrmCrashed &dialog) {
         expectResetQuestions(Msg::Ok, Msg::No);
+        // The store's own explanation names the file first.
+        tp.dialogs().expectBox("Cannot write the settings file " + tp.settingsFile() + ": its folder " + folder +
+                                   " does not exist. Check that its folder exists and can be written.",
+                               "Settings Error", Msg::OkOnly, Msg::Exclamation);
         tp.dialogs().expectMessageWith([](const MessageRequest &r) {
             EXPECT_EQ(r.text, QStringLiteral("Cannot Delete Registry Settings..."));
             EXPECT_EQ(r.title, QStringLiteral("Fatal error - 75"));

@@ -140,15 +140,36 @@ TEST_F(ConfigFilesTest, TheDefaultDialogOffersDuke3dCfgOrAChoiceAtStart)
     EXPECT_EQ(page().ConfigFile->text(), QStringLiteral("kept"));
 }
 
-TEST_F(ConfigFilesTest, TheConDefaultKeepsTheFolderAsStoredAndNamesItInCapitals)
+// The default CON file is the one the game folder holds, whatever its case,
+// and the message names it as it is on disk.
+TEST_F(ConfigFilesTest, TheConDefaultIsTheFileOnDiskAndTheMessageNamesItAsItIs)
 {
     QFile::rename(inGame(QStringLiteral("GAME.CON")), inGame(QStringLiteral("game.con")));
     page().GameCon->setText(QString());
     ASSERT_NE(game->path(), game->path().toUpper());
-    p.dialogs().expectMessage(QStringLiteral("File Entered as ") + game->path().toUpper() + QStringLiteral("/Game.con"),
+    p.dialogs().expectMessage(QStringLiteral("File Entered as ") + game->path() + QStringLiteral("/game.con"),
                               QStringLiteral("Defult Game.com File"));
     page().Command18->click();
     EXPECT_EQ(page().GameCon->text(), inGame(QStringLiteral("game.con")));
+}
+
+// A DOS game folder names its files in capitals: the page opens, resets and
+// confirms on them without a warning.
+TEST_F(ConfigFilesTest, AGameFolderWithCapitalNamesIsUsedWithoutAWarning)
+{
+    ASSERT_TRUE(QFile::exists(inGame(QStringLiteral("GAME.CON"))));
+    ASSERT_TRUE(QFile::exists(inGame(QStringLiteral("DUKE3D.CFG"))));
+    EXPECT_EQ(page().ConfigFile->text(), inGame(QStringLiteral("DUKE3D.CFG")));
+    EXPECT_EQ(page().GameCon->text(), inGame(QStringLiteral("GAME.CON")));
+    check();
+    page().defaults();
+    EXPECT_EQ(page().ConfigFile->text(), inGame(QStringLiteral("DUKE3D.CFG")));
+    EXPECT_EQ(page().GameCon->text(), inGame(QStringLiteral("GAME.CON")));
+    page().Command2->click(); // Ok
+    EXPECT_EQ(p.stored(QStringLiteral("Duke Options"), QStringLiteral("GameCon File")),
+              inGame(QStringLiteral("GAME.CON")));
+    page().LoadDOFromReg();
+    EXPECT_FALSE(main().DukeFail);
 }
 
 TEST_F(ConfigFilesTest, SwitchesWritesTheBatchFileAndStartsItInTheGameFolder)

@@ -121,6 +121,7 @@ TEST(DukeOptionsStoreCorrupt, EachCorruptValueResetsAndStoresTheDefaults)
         {"Level No.", "abc", 14},
         {"Episode No.", "abc", 15},
         {"Episode No.", "0", 50},
+        {"Episode No.", "100", 50},
         {"Weapon Order", "123456789", 99},
         {"Weapon Order", "12345678901", 99},
         {"Number Players", "9", 90},
@@ -179,8 +180,10 @@ TEST(DukeOptionsStoreNumbers, StoredNumbersReachTheirBoxesAsTheNumberTheyPassedA
     };
     const Row rows[] = {
         {"Number Players", "5x", "5"}, {"Number Players", " 5", "5"}, {"Number Players", "7.5", "8"},
-        {"Level No.", "  7", "7"},     {"Level No.", "1e1", "10"},    {"Level No.", "12", "12"},
-        {"Episode No.", " 3 ", "3"},   {"Episode No.", "4.0", "4"},
+        {"Number Players", "2", "2"},  {"Number Players", "8", "8"},  {"Level No.", "  7", "7"},
+        {"Level No.", "1e1", "10"},    {"Level No.", "12", "12"},     {"Level No.", "1", "1"},
+        {"Level No.", "99", "99"},     {"Episode No.", " 3 ", "3"},   {"Episode No.", "4.0", "4"},
+        {"Episode No.", "1", "1"},     {"Episode No.", "99", "99"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(std::string(row.key) + " = '" + row.value + "'");
@@ -215,7 +218,7 @@ TEST_F(DukeOptionsStoreTest, CorruptResetWithoutAConfigFileRefusesOkButStillStor
 TEST_F(DukeOptionsStoreTest, SaveWritesTwentyNineKeysInOrder)
 {
     RecordingStore recording(p.settings());
-    HostFileOperations files(p.dialogs());
+    HostFileOperations files(p.dialogs(), p.scratch(QStringLiteral("Operations")));
     ProgramContext ctx(Services{recording, p.dialogs(), files, p.processes(), p.system(), p.desktop(), p.exit()});
     ctx.frmMain().SubGetSystemFolders();
     useGameFolder(ctx, *game);
@@ -283,6 +286,17 @@ TEST_F(DukeOptionsStoreTest, TheSecondSwitchesKeyIsShownAndSavedUnderBoth)
     page().SubSaveSettings();
     EXPECT_EQ(stored("Add sww11"), QStringLiteral("/two"));
     EXPECT_EQ(stored("Add sww12"), QStringLiteral("/two"));
+}
+
+// Boxes without a limit of their own hold what the store holds, however long.
+TEST_F(DukeOptionsStoreTest, AValueLongerThanQtsDefaultBoxLimitComesBackAndIsSavedWhole)
+{
+    const QString switches = QStringLiteral("/x") + QString(40000, QLatin1Char('s'));
+    p.store(section, QStringLiteral("Add sww12"), switches);
+    page().LoadDOFromReg();
+    EXPECT_EQ(page().asww1->text(), switches);
+    page().SubSaveSettings();
+    EXPECT_EQ(stored("Add sww12"), switches);
 }
 
 TEST_F(DukeOptionsStoreTest, DefaultsFillThePageAndStoreNothing)

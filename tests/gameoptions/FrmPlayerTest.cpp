@@ -231,11 +231,11 @@ TEST_F(FrmPlayerTest, ANameThatCannotBeStoredIsReportedAndTheDialogStaysOpen)
         d.show();
         d.Text1->setText(QStringLiteral("Duke"));
         p.dialogs().expectMessageContaining(QStringLiteral("Cannot write the settings file"),
-                                            QStringLiteral("Error  75"));
+                                            QStringLiteral("Settings Error"));
         d.Command1->click();
         EXPECT_TRUE(d.isVisible());
         p.dialogs().expectMessageContaining(QStringLiteral("Cannot write the settings file"),
-                                            QStringLiteral("Error  75"));
+                                            QStringLiteral("Settings Error"));
         d.oadd->click();
         EXPECT_EQ(d.List1->count(), 1); // listed for this run
         d.Command2->click();

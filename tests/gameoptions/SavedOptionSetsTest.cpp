@@ -485,7 +485,7 @@ TEST_F(SavedOptionSetsTest, ASetThatCannotBeWrittenIsReportedAndTheDialogStaysOp
         p.dialogs().expectBox(QStringLiteral("Replace Existing Options File?"),
                               QStringLiteral("Overwrite Confirmation"), Msg::YesNo, Msg::Question, Msg::Yes);
         p.dialogs().expectMessageContaining(QStringLiteral("Cannot write the settings file"),
-                                            QStringLiteral("Error  75"));
+                                            QStringLiteral("Settings Error"));
         d.save->click();
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.List1->item(4)->text(), QStringLiteral("Before"));

@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -144,39 +146,67 @@ TEST_F(GameDetection, AnOldVersionShowsTheUpgradeTip)
     EXPECT_EQ(page().cvno->currentIndex(), 2);
 }
 
-TEST_F(GameDetection, MissingOrShortConfigFileGivesTheNotFoundMessageAndAtomic)
+// What the configuration file of the game folder holds decides the version;
+// anything that is not a readable regular file with the version among its
+// first hundred items gives the not-found message and the Atomic row.
+TEST_F(GameDetection, TheVersionComesFromTheHeadOfARegularConfigurationFileOnly)
 {
+    const QString cfg = game.file(QStringLiteral("DUKE3D.CFG"));
+    auto sparse = [&](const QByteArray &head) {
+        game.withFile(QStringLiteral("DUKE3D.CFG"), head);
+        QFile f(cfg);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(qint64(4) << 30)); // 4 GiB, no blocks written
+    };
+    const QString readError =
+        QStringLiteral("    An Error occured determining the Duke3D.exe Version...\r\n"
+                       "You must manually select the version from the `general Settings` section.");
+    const struct {
+        const char *name;
+        std::function<void()> arrange;
+        QString text; // empty: no message
+        QString title;
+        int index;
+    } cases[] = {
+        {"no configuration file", [] {}, NotFoundText, NotFoundTitle, 4},
+        {"a short file without the version",
+         [&] {
+             game.withConfig({QStringLiteral("[Setup]"), QStringLiteral("Environment = 1")});
+         },
+         NotFoundText, NotFoundTitle, 4},
+        {"an unknown version text", [&] { game.withConfig(configWithVersion(QStringLiteral("2.0"))); }, NotFoundText,
+         NotFoundTitle, 4},
+        {"a letter whose capital is longer before the key",
+         [&] {
+             game.withConfig({QStringLiteral("[Setup]"), QStringLiteral("\u00dfSetupVersion = \"1.3D\"")});
+         },
+         QString(), QString(), 3},
+        {"a folder of that name", [&] { QDir().mkpath(cfg); }, NotFoundText, NotFoundTitle, 4},
+        {"a named pipe of that name", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(cfg).constData(), 0600), 0); },
+         NotFoundText, NotFoundTitle, 4},
+        {"a huge file with the version at its head", [&] { sparse("[Setup]\r\nSetupVersion = \"1.3D\"\r\n"); },
+         QString(), QString(), 3},
+        {"a huge file of nothing", [&] { sparse(QByteArray()); }, NotFoundText, NotFoundTitle, 4},
+        // Reading /proc/self/mem from its start fails, although it is a regular file.
+        {"a file whose reading fails", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), cfg)); },
+         readError, QStringLiteral("Version Error"), 2},
+    };
     enterProgram();
-    page().cvno->setCurrentIndex(3);
-    p.dialogs().expectBox(NotFoundText, NotFoundTitle, Msg::OkOnly, Msg::Exclamation);
-    page().version();
-    EXPECT_EQ(page().cvno->currentIndex(), 4);
-
-    // A file that ends before its hundredth item and holds no version.
-    game.withConfig({QStringLiteral("[Setup]"), QStringLiteral("Environment = 1")});
-    page().cvno->setCurrentIndex(3);
-    p.dialogs().expectMessage(NotFoundText, NotFoundTitle);
-    page().version();
-    EXPECT_EQ(page().cvno->currentIndex(), 4);
-
-    // An unknown version text is not found either.
-    game.withConfig(configWithVersion(QStringLiteral("2.0")));
-    page().cvno->setCurrentIndex(3);
-    p.dialogs().expectMessage(NotFoundText, NotFoundTitle);
-    page().version();
-    EXPECT_EQ(page().cvno->currentIndex(), 4);
-}
-
-TEST_F(GameDetection, UnreadableConfigFileKeepsTheSelection)
-{
-    QDir(game.path()).mkdir(QStringLiteral("DUKE3D.CFG")); // exists, but cannot be read as a file
-    enterProgram();
-    page().cvno->setCurrentIndex(3);
-    p.dialogs().expectBox(QStringLiteral("    An Error occured determining the Duke3D.exe Version...\r\n"
-                                         "You must manually select the version from the `general Settings` section."),
-                          QStringLiteral("Version Error"), Msg::OkOnly, Msg::Exclamation);
-    page().version();
-    EXPECT_EQ(page().cvno->currentIndex(), 3);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(cfg);
+        QDir(cfg).removeRecursively();
+        c.arrange();
+        main().Loading = true; // the list's own tip stays quiet
+        page().cvno->setCurrentIndex(2);
+        main().Loading = false;
+        if (!c.text.isEmpty())
+            p.dialogs().expectBox(c.text, c.title, Msg::OkOnly, Msg::Exclamation);
+        page().version();
+        p.dialogs().verify();
+        EXPECT_EQ(page().cvno->currentIndex(), c.index);
+    }
+    QFile::remove(cfg);
 }
 
 TEST_F(GameDetection, NoGameFolderMeansNoVersion)

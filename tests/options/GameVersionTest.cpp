@@ -58,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigCase{"offset one", ";SETUPVERSION = \"1.5\"\r\n", QString("1.5")},
         ConfigCase{"offset two", ";;setupversion = \"1.4\"\r\n", QString("1.4")},
         ConfigCase{"offset three is not found", ";;;SetupVersion = \"1.4\"\r\n", std::nullopt},
+        // Its capital "SS" is longer than "\u00df": found and cut in the same text.
+        ConfigCase{"a letter with a longer capital first", "\u00dfSetupVersion = \"1.3\"\r\n", QString("1.3")},
+        ConfigCase{"two such letters", "\u00df\u00dfsetupversion = \"1.4\"\r\n", QString("1.4")},
         ConfigCase{"item after a comma", "a,b,SetupVersion = \"1.0\"\r\n", QString("1.0")},
         ConfigCase{"blanks around the number go", "SetupVersion = \" 2 \"\r\n", QString("2")},
         ConfigCase{"first of two", "SetupVersion = \"1.1\"\r\nSetupVersion = \"1.2\"\r\n", QString("1.1")},

@@ -142,7 +142,8 @@ TEST_F(OptionConfirmTest, RefusalsNameTheProblemStoreNothingAndShowTheirTab)
          "The Duke Nukem Path is not Valid...", scratch("Elsewhere/Duke3D.exe"), 3},
         {"favorites missing", [&] { page().TxtFavFileToUse->setText(scratch("Nowhere")); },
          "The Path to the `Defaults Favorites folder` is Invalid...", "Options Error", 1},
-        {"favorites of blanks", [&] { page().TxtFavFileToUse->setText("  "); },
+        {"favorites missing, blanks around it",
+         [&] { page().TxtFavFileToUse->setText(" " + scratch("Nowhere") + " "); },
          "The Path to the `Defaults Favorites folder` is Invalid...", "Options Error", 1},
         {"blank SET BLASTER line",
          [&] {
@@ -187,12 +188,23 @@ TEST_F(OptionConfirmTest, SetBlasterLineOfBlanksPassesAndStartUpSkipsTheEmptyLin
 
 TEST_F(OptionConfirmTest, BlankMapsAndFavoritesFoldersBecomeTheProgramFoldersOwn)
 {
-    page().md->setText("  ");
-    page().TxtFavFileToUse->setText("");
+    for (const QString &blank : {QString(), QStringLiteral("  ")}) {
+        page().md->setText("  ");
+        page().TxtFavFileToUse->setText(blank);
+        page().ok1();
+        EXPECT_EQ(stored("Maps Dir"), programFolder());
+        EXPECT_EQ(stored("KIV Fav File"), programPath("Favorites"));
+        EXPECT_EQ(page().TxtFavFileToUse->text(), programPath("Favorites"));
+    }
+}
+
+// The favorites folder is checked as it is stored, without the blanks around it.
+TEST_F(OptionConfirmTest, AFavoritesFolderWithBlanksAroundItIsCheckedAndStoredTrimmed)
+{
+    const QString folder = makeFolder("My Favorites");
+    page().TxtFavFileToUse->setText("  " + folder + " ");
     page().ok1();
-    EXPECT_EQ(stored("Maps Dir"), programFolder());
-    EXPECT_EQ(stored("KIV Fav File"), programPath("Favorites"));
-    EXPECT_EQ(page().TxtFavFileToUse->text(), programPath("Favorites"));
+    EXPECT_EQ(stored("KIV Fav File"), folder);
 }
 
 TEST_F(OptionConfirmTest, ChangedGameLocationStoresTheOptionsAndEndsTheProgramWithoutTheToolbars)
@@ -242,7 +254,7 @@ TEST_F(OptionConfirmTest, ACaptionThatIsNoToolbarItemOffersTheReset)
         } else {
             EXPECT_EQ(page().SSTab1->currentIndex(), 2);
             expectResetOrdersStored();
-            EXPECT_EQ(rows(page().List1), ToolbarCodes::captions(ToolbarCodes::Bar::Main, "42368971A0B5"));
+            EXPECT_EQ(rows(page().List1), resetMainRows);
             EXPECT_FALSE(main().saveicons);
         }
         EXPECT_EQ(stored("Form"), "<missing>");
@@ -290,6 +302,8 @@ TEST_F(OptionConfirmTest, AFaultWhileStoringGoesToTheFaultDialog)
 {
     store->failWrites = true;
     ctx().buffer().errcontinue = "left alone";
+    // The store's explanation reaches the player, not only the fault record.
+    dialogs.expectBox("The settings store cannot be written", "Settings Error", Msg::OkOnly, Msg::Exclamation);
     dialogs.expectModal("FrmCrashed");
     page().ok1();
     EXPECT_EQ(ctx().buffer().errform, "OPOK9471");

@@ -118,13 +118,13 @@ TEST_F(OptionDefaultsTest, ThisPageResetsOnlyTheShownTab)
             EXPECT_TRUE(w.key.startsWith("KeyKill Option")) << w.key.toStdString();
         EXPECT_EQ(ctx().buffer().tmp5, "");
         if (c.toolbars) {
-            EXPECT_EQ(rows(page().List1), ToolbarCodes::captions(Bar::Main, "42368971A0B5"));
-            EXPECT_EQ(rows(page().List3), ToolbarCodes::captions(Bar::Small, "1234A567809"));
+            EXPECT_EQ(rows(page().List1), resetMainRows);
+            EXPECT_EQ(rows(page().List3), resetSmallRows);
             EXPECT_EQ(page().List2->count() + page().List4->count(), 0);
         } else {
             // Filled afresh from the store.
-            EXPECT_EQ(rows(page().List1), ToolbarCodes::captions(Bar::Main, "4236"));
-            EXPECT_EQ(rows(page().List4), ToolbarCodes::captions(Bar::Small, "5678A90"));
+            EXPECT_EQ(rows(page().List1), mainRows4236);
+            EXPECT_EQ(rows(page().List4), smallRows5678A90);
         }
     }
 }
@@ -166,7 +166,7 @@ TEST_F(OptionDefaultsTest, SaveIconsStoresTheToolbarResetAndResetsNothingElse)
     expectResetOrdersStored();
     EXPECT_FALSE(main().saveicons);
     // The lists were refilled from memory, which used up the one-shot flag.
-    EXPECT_EQ(rows(page().List3), ToolbarCodes::captions(Bar::Small, "1234A567809"));
+    EXPECT_EQ(rows(page().List3), resetSmallRows);
     EXPECT_FALSE(main().IgnoreToolbarGetSettings);
 }
 
@@ -179,7 +179,7 @@ TEST_F(OptionDefaultsTest, SkipToolTwiceLeavesTheListsAndIsUsedOnce)
     EXPECT_TRUE(main().IgnoreToolbarGetSettings);
     EXPECT_EQ(ctx().buffer().tmp2, "");
     thisPage(0);
-    EXPECT_EQ(rows(page().List1), ToolbarCodes::captions(Bar::Main, "42368971A0B5"));
+    EXPECT_EQ(rows(page().List1), resetMainRows);
     EXPECT_FALSE(main().IgnoreToolbarGetSettings);
 }
 
@@ -188,6 +188,7 @@ TEST_F(OptionDefaultsTest, AFaultInTheResetGoesToTheFaultDialog)
     page().SSTab1->setCurrentIndex(2);
     main().saveicons = true;
     store->failWrites = true;
+    dialogs.expectBox("The settings store cannot be written", "Settings Error", Msg::OkOnly, Msg::Exclamation);
     dialogs.expectModal("FrmCrashed");
     page().icondefaults();
     EXPECT_EQ(ctx().buffer().errform, "OPID5031");

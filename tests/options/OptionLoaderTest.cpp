@@ -130,6 +130,40 @@ TEST_F(OptionLoaderTest, ABadBoxValueWarnsWithItsStepAndTheOkActionStoresWhatThe
     EXPECT_TRUE(page().isHidden());
 }
 
+// A game folder deeper than 200 characters and an option longer than Qt's
+// default box limit come back from the store whole, and Ok stores them whole.
+TEST_F(OptionLoaderTest, LongPathsAndValuesComeBackWholeAndAreStoredWhole)
+{
+    QString deep = scratch("Games");
+    while (deep.size() < 300)
+        deep += "/" + QString(40, QLatin1Char('d'));
+    FakeGameFolder game(deep);
+    game.withProgram("DUKE3D.EXE").withConfig({"[Setup]"}).withFile("GAME.CON");
+    ctx().frmDukeOptions().ConfigFile->setText(game.file("DUKE3D.CFG"));
+    ctx().frmDukeOptions().GameCon->setText(game.file("GAME.CON"));
+    const QString program = game.file("DUKE3D.EXE");
+    ASSERT_GT(program.size(), 300);
+    const QString longSwitches = " -x" + QString(40000, QLatin1Char('s'));
+    put("Duke3D Full", program);
+    put("KIV Fav File", makeFolder("Favorites"));
+    put("Switch After Name", longSwitches);
+    put("Setblaster Command", "SET BLASTER=" + QString(40000, QLatin1Char('b')));
+    EXPECT_EQ(load().count, 0);
+    EXPECT_EQ(page().pdf->text(), program);
+    EXPECT_EQ(page().pd->text(), deep);
+    EXPECT_EQ(page().saf->text(), longSwitches);
+
+    main().Loading = false;
+    page().ok1();
+    EXPECT_EQ(stored("Duke3D Full"), program);
+    EXPECT_EQ(stored("Switch After Name"), longSwitches);
+    EXPECT_EQ(stored("Setblaster Command"), "SET BLASTER=" + QString(40000, QLatin1Char('b')));
+
+    // Code that sets a path box is not cut either.
+    page().md->setText(deep + "/maps");
+    EXPECT_EQ(page().md->text(), deep + "/maps");
+}
+
 TEST_F(OptionLoaderTest, EveryUnreadableBoxVersionEditionAndBorderCountsTwentySevenFaults)
 {
     storeValidLocations();
@@ -268,6 +302,21 @@ TEST_F(OptionLoaderTest, UnreadableStoreCountsEveryReadAndTheFavoritesFolderItCa
         .expectMessage("You Must Enter The Duke3D Program Location Before You can Continue.", "Incomplete Setup");
     const auto faults = load();
     EXPECT_EQ(faults.count, 41);
+    EXPECT_TRUE(store->writes.isEmpty());
+}
+
+// Only the favorites folder itself is made again, never the folders above it:
+// with its parent gone it cannot be made, and the message comes all the same.
+TEST_F(OptionLoaderTest, AFavoritesFolderWhoseParentIsMissingIsNotMadeWithItsParents)
+{
+    put("Duke3D Full", makeGame());
+    put("KIV Fav File", scratch("Gone/Favorites"));
+    dialogs.expectMessage(favoritesText, programTitle)
+        .expectMessage(corruptText, "Options Error  53")
+        .expectMessage("The Path to the `Defaults Favorites folder` is Invalid...", "Options Error");
+    const auto faults = load();
+    EXPECT_EQ(faults.count, 1);
+    EXPECT_FALSE(QFileInfo::exists(scratch("Gone")));
     EXPECT_TRUE(store->writes.isEmpty());
 }
 

@@ -28,6 +28,40 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// Toolbar list rows, written out as the player reads them (the toolbar
+// orders named after each constant).
+const QStringList resetMainRows = {
+    "Launch Duke Nukem 3D",  "View Selected Text File", "View Maps Properties",       "Edit The Map",
+    "Switch View Mode",      "Return to Map Directory", "Duke Game Options",          "Program Options",
+    "Change Color Settings", "Perform a Search",        "View Launch String History", "View Help"};
+const QStringList resetSmallRows = {"Load Default Duke Nukem",
+                                    "Load Setup",
+                                    "Record a Demo",
+                                    "Change Player Name",
+                                    "Load Map Editor",
+                                    "Rename File",
+                                    "Copy File",
+                                    "Move File",
+                                    "Delete File",
+                                    "Create New Folder",
+                                    "Add File to Favorites"};
+const QStringList missingSmallRows = {"Load Default Duke Nukem",
+                                      "Load Setup",
+                                      "Record a Demo",
+                                      "Change Player Name",
+                                      "Rename File",
+                                      "Copy File",
+                                      "Move File",
+                                      "Delete File",
+                                      "Load Map Editor",
+                                      "Add File to Favorites",
+                                      "Create New Folder"};
+const QStringList mainRows4236 = {"Launch Duke Nukem 3D", "View Selected Text File", "View Maps Properties",
+                                  "Edit The Map"};
+const QStringList smallRows5678A90 = {"Rename File",      "Copy File",       "Move File",
+                                      "Delete File",      "Load Map Editor", "Add File to Favorites",
+                                      "Create New Folder"};
+
 // One run of the program for the options page: a temporary program folder,
 // a settings file behind a store that records its writes, scripted dialogs
 // and fakes for the world outside.
@@ -39,7 +73,7 @@ protected:
         QDir(root.path()).mkpath(QStringLiteral("scratch"));
         ini = std::make_unique<IniSettingsStore>(root.filePath(QStringLiteral("settings/kiv.ini")));
         store = std::make_unique<RecordingSettingsStore>(*ini);
-        files = std::make_unique<HostFileOperations>(dialogs);
+        files = std::make_unique<HostFileOperations>(dialogs, root.filePath(QStringLiteral("settings/Operations")));
         system.program = root.filePath(QStringLiteral("Kiv/kiv"));
         system.windows = root.filePath(QStringLiteral("scratch"));
         system.record = VersionRecord{true, 10, 0, 2};

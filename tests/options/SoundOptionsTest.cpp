@@ -4,6 +4,7 @@
 #include "frame/LinkLabel.h"
 
 #include <QApplication>
+#include <sys/stat.h>
 
 namespace {
 
@@ -77,6 +78,18 @@ TEST_F(SoundOptionsTest, GrabRefusalsLeaveTheLineAsItWas)
                  {"BlasterAddress = 0x22&del", "BlasterType = 6", "BlasterInterrupt = 5", "BlasterDma8 = 1"});
          },
          unableToExtract, "File Error"},
+        {"a folder of that name",
+         [&] {
+             QDir().mkpath(makeFolder("Duke3D") + "/DUKE3D.CFG");
+             page().pd->setText(scratch("Duke3D"));
+         },
+         "The Duke3d.cfg File Does not exist in The Current Duke Nukem Folder...", "Cannot Scan Config File"},
+        {"a named pipe of that name",
+         [&] {
+             page().pd->setText(makeFolder("Duke3D"));
+             ASSERT_EQ(mkfifo(QFile::encodeName(scratch("Duke3D/DUKE3D.CFG")).constData(), 0600), 0);
+         },
+         "The Duke3d.cfg File Does not exist in The Current Duke Nukem Folder...", "Cannot Scan Config File"},
         {"hostile type",
          [&] {
              gameWithConfig({"BlasterAddress = 0x220", "BlasterType = 6>x", "BlasterInterrupt = 5", "BlasterDma8 = 1"},
@@ -97,12 +110,24 @@ TEST_F(SoundOptionsTest, GrabRefusalsLeaveTheLineAsItWas)
 
 TEST_F(SoundOptionsTest, AConfigurationFileThatCannotBeReadSaysSoWithTheStep)
 {
-    // A folder in place of the file exists but cannot be read as one.
-    QDir().mkpath(scratch("Duke3D/DUKE3D.CFG"));
-    page().pd->setText(scratch("Duke3D"));
+    // Reading /proc/self/mem from its start fails, although it is a regular file.
+    page().pd->setText(makeFolder("Duke3D"));
+    ASSERT_TRUE(QFile::link("/proc/self/mem", scratch("Duke3D/DUKE3D.CFG")));
     dialogs.expectMessage("Cannot Grab Settings... ", "Error  3: 75");
     grab();
     EXPECT_EQ(page().TxtSetBlaster->text(), "SET BLASTER=A240 I7 D3 T4");
+}
+
+// Only the head of a huge configuration file is read, where the details are.
+TEST_F(SoundOptionsTest, AHugeConfigurationFileIsReadOnlyAtItsHead)
+{
+    gameWithConfig({"BlasterAddress = 0x220", "BlasterType = 6", "BlasterInterrupt = 5", "BlasterDma8 = 1"});
+    QFile f(scratch("Duke3D/duke3d.cfg"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(qint64(4) << 30)); // 4 GiB, no blocks written
+    f.close();
+    dialogs.expectMessage("Setting Entered as SET BLASTER=A220 I5 D1 T6", "Scanning Complete");
+    grab();
 }
 
 TEST_F(SoundOptionsTest, SoundHelpSaysWhenItsPageIsMissing)

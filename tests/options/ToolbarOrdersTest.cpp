@@ -37,7 +37,7 @@ TEST_F(ToolbarOrdersTest, NoStoredOrdersShowEveryButtonInTheFirstRunOrders)
               QStringList({"Launch Duke Nukem 3D", "View Selected Text File", "View Maps Properties", "Edit The Map",
                            "Switch View Mode", "Return to Map Directory", "Duke Game Options", "Program Options",
                            "Change Color Settings", "Perform a Search", "View Launch String History", "View Help"}));
-    EXPECT_EQ(rows(page().List3), ToolbarCodes::captions(Bar::Small, "12345678A90"));
+    EXPECT_EQ(rows(page().List3), missingSmallRows);
     EXPECT_EQ(page().List2->count() + page().List4->count(), 0);
     EXPECT_EQ(ctx().buffer().sbo, "12345678A90");
     for (QListWidget *list : {page().List1, page().List2, page().List3, page().List4})
@@ -51,7 +51,7 @@ TEST_F(ToolbarOrdersTest, MainAvailableItemsAreSortedAndSmallOnesKeepTheirOrder)
     put("SwitchBar Order", "1234");
     put("SwitchBar Order2", "5678A90");
     main().LoadToolbarOrder();
-    EXPECT_EQ(rows(page().List1), ToolbarCodes::captions(Bar::Main, "4236"));
+    EXPECT_EQ(rows(page().List1), mainRows4236);
     EXPECT_EQ(rows(page().List2),
               QStringList({"Change Color Settings", "Duke Game Options", "Perform a Search", "Program Options",
                            "Return to Map Directory", "Switch View Mode", "View Help", "View Launch String History"}));
@@ -115,11 +115,11 @@ TEST_F(ToolbarOrdersTest, CorruptOrdersAnsweredYesStoreTheResetAndFillTheListsNe
     put("ToolBar Order", "4236");
     put("ToolBar Order2", "8971A0B5");
     main().LoadToolbarOrder();
-    EXPECT_EQ(rows(page().List1), ToolbarCodes::captions(Bar::Main, "42368971A0B5"));
-    EXPECT_EQ(rows(page().List3), ToolbarCodes::captions(Bar::Small, "1234A567809"));
+    EXPECT_EQ(rows(page().List1), resetMainRows);
+    EXPECT_EQ(rows(page().List3), resetSmallRows);
     EXPECT_FALSE(main().IgnoreToolbarGetSettings);
     main().LoadToolbarOrder();
-    EXPECT_EQ(rows(page().List1), ToolbarCodes::captions(Bar::Main, "4236"));
+    EXPECT_EQ(rows(page().List1), mainRows4236);
 }
 
 TEST_F(ToolbarOrdersTest, AnUnreadableStoreGoesToTheFaultDialog)

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -63,8 +66,9 @@ protected:
     QString unplaceable() const { return path(QStringLiteral("to/") + QString(300, QLatin1Char('n'))); }
 
     QTemporaryDir dir;
+    QTemporaryDir journals;
     ScriptedDialogs dialogs;
-    HostFileOperations files{dialogs};
+    HostFileOperations files{dialogs, journals.path()};
 };
 
 TEST_F(HostFiles, CopyAsksBeforeReplacingAndReplacesOnYes)
@@ -111,6 +115,56 @@ TEST_F(HostFiles, AFolderIsNeverPutIntoItselfOrItsOwnFolders)
         }
     }
     EXPECT_EQ(snapshot(), before);
+}
+
+// A folder is not inside a sibling whose name merely begins with its own.
+TEST_F(HostFiles, AFolderGoesIntoASiblingWhoseNameBeginsWithItsOwn)
+{
+    for (const QString &sibling : {QStringLiteral("from/maps2"), QStringLiteral("from/maps old")}) {
+        QDir().mkpath(path(sibling));
+        const FileOpOutcome outcome = files.copy({{path("from/maps"), path(sibling + QStringLiteral("/maps"))}});
+        EXPECT_TRUE(outcome.done()) << sibling.toStdString() << ": " << outcome.message.toStdString();
+        EXPECT_EQ(content(sibling + QStringLiteral("/maps/inner.map")), "inner");
+    }
+    QDir().mkpath(path("to/maps2"));
+    EXPECT_TRUE(files.move({{path("from/maps"), path("to/maps2/maps")}}).done());
+    EXPECT_EQ(content("to/maps2/maps/inner.map"), "inner");
+    EXPECT_FALSE(QFileInfo::exists(path("from/maps")));
+}
+
+// Two sources of one name from different folders: the clash is asked about
+// before anything changes, like a file already there.
+TEST_F(HostFiles, TwoSourcesOfOneNameAreAskedAboutAndNoFileIsLost)
+{
+    QDir().mkpath(path("other"));
+    put("other/DUKE3D.CFG", "other cfg");
+    for (bool moving : {false, true}) {
+        SCOPED_TRACE(moving ? "move" : "copy");
+        QFile::remove(path("to/DUKE3D.CFG"));
+        const QStringList before = snapshot();
+        const QList<Transfer> items = files.intoFolder({path("from/DUKE3D.CFG"), path("other/DUKE3D.CFG")}, path("to"));
+
+        expectReplaceQuestion(path("to/DUKE3D.CFG"), path("other/DUKE3D.CFG"), Msg::No);
+        FileOpOutcome outcome = moving ? files.move(items) : files.copy(items);
+        EXPECT_EQ(outcome.result, FileOpOutcome::Declined);
+        EXPECT_EQ(snapshot(), before);
+
+        expectReplaceQuestion(path("to/DUKE3D.CFG"), path("other/DUKE3D.CFG"), Msg::Yes);
+        outcome = moving ? files.move(items) : files.copy(items);
+        EXPECT_TRUE(outcome.done()) << outcome.message.toStdString();
+        EXPECT_EQ(content("to/DUKE3D.CFG"), "other cfg");
+        EXPECT_EQ(content("from/DUKE3D.CFG"), "new cfg") << "the replaced one stays where it was";
+        EXPECT_EQ(content("other/DUKE3D.CFG"), moving ? QByteArray("<missing>") : QByteArray("other cfg"));
+        if (moving) {
+            ASSERT_TRUE(QFile::rename(path("to/DUKE3D.CFG"), path("other/DUKE3D.CFG")));
+        }
+    }
+    // Told not to ask, the later one still wins and the earlier one is kept.
+    QFile::remove(path("to/DUKE3D.CFG"));
+    EXPECT_TRUE(
+        files.move(files.intoFolder({path("from/DUKE3D.CFG"), path("other/DUKE3D.CFG")}, path("to")), false).done());
+    EXPECT_EQ(content("to/DUKE3D.CFG"), "other cfg");
+    EXPECT_EQ(content("from/DUKE3D.CFG"), "new cfg");
 }
 
 TEST_F(HostFiles, AMissingSourceFailsBeforeAnythingChanges)
@@ -191,6 +245,154 @@ TEST_F(HostFiles, RemoveMovesToTheTrashAndAFailureBringsEverythingBack)
         qunsetenv("XDG_DATA_HOME");
     else
         qputenv("XDG_DATA_HOME", oldData);
+}
+
+// File operations that end the process at one named point, as a crash or a
+// kill would, in a forked child.
+class DyingFileOperations : public HostFileOperations {
+public:
+    DyingFileOperations(Dialogs &dialogs, const QString &journals, const char *point)
+        : HostFileOperations(dialogs, journals), m_point(point)
+    {
+    }
+
+protected:
+    void reached(const char *point) override
+    {
+        if (qstrcmp(point, m_point) == 0)
+            _exit(7);
+    }
+
+private:
+    const char *m_point;
+};
+
+class InterruptedFiles : public HostFiles {
+protected:
+    // Runs the move in a child that dies at the point; true when it died there.
+    bool moveDyingAt(const char *point, const QList<Transfer> &items)
+    {
+        const pid_t child = fork();
+        if (child == 0) {
+            ScriptedDialogs none;
+            DyingFileOperations dying(none, journals.path(), point);
+            dying.move(items, false);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 7;
+    }
+    // The files the journal folder and the target folders hold besides the player's.
+    QStringList leftOver(const QStringList &folders) const
+    {
+        QStringList found = QDir(journals.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString &folder : folders)
+            for (const QString &name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+                if (name.contains(QStringLiteral(".kiv-")))
+                    found << name;
+        return found;
+    }
+    // A folder on another file system than the test's, or empty.
+    QString otherFileSystem()
+    {
+        struct stat here, there;
+        if (!shm.isValid() || ::stat(QFile::encodeName(dir.path()).constData(), &here) != 0 ||
+            ::stat(QFile::encodeName(shm.path()).constData(), &there) != 0 || here.st_dev == there.st_dev)
+            return QString();
+        return shm.path();
+    }
+
+    QTemporaryDir shm{QStringLiteral("/dev/shm/kiv-test-XXXXXX")};
+};
+
+// The source of a move across file systems is gone and the journal still
+// there: the next start finishes the move and leaves no side file.
+TEST_F(InterruptedFiles, AMoveAcrossFileSystemsKilledAfterTheSourceWentIsFinishedAtTheNextStart)
+{
+    const QString other = otherFileSystem();
+    if (other.isEmpty())
+        GTEST_SKIP() << "no second file system";
+    QByteArray big(3 << 20, 'x');
+    put("from/GAME.GRP", big);
+    QFile old(other + QStringLiteral("/GAME.GRP"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old group");
+    old.close();
+    const QList<Transfer> items{{path("from/GAME.GRP"), other + QStringLiteral("/GAME.GRP")},
+                                {path("from/maps"), other + QStringLiteral("/maps")}};
+    ASSERT_TRUE(moveDyingAt("source-removed", items));
+    EXPECT_FALSE(QFileInfo::exists(path("from/GAME.GRP")));
+    EXPECT_FALSE(leftOver({other}).isEmpty()) << "the crash left its journal and the replaced file";
+
+    EXPECT_TRUE(files.recoverInterrupted().isEmpty());
+    QFile moved(other + QStringLiteral("/GAME.GRP"));
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(moved.readAll(), big);
+    EXPECT_TRUE(QFileInfo::exists(other + QStringLiteral("/maps/inner.map")));
+    EXPECT_FALSE(QFileInfo::exists(path("from/maps")));
+    EXPECT_EQ(leftOver({other}), QStringList());
+}
+
+// A kill before every item is in place: the next start takes everything back.
+TEST_F(InterruptedFiles, AMoveKilledBeforeEveryItemIsInPlaceIsTakenBackAtTheNextStart)
+{
+    const QString other = otherFileSystem();
+    if (other.isEmpty())
+        GTEST_SKIP() << "no second file system";
+    QDir().mkpath(other + QStringLiteral("/to"));
+    QFile old(other + QStringLiteral("/to/E1L1.MAP"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old map");
+    old.close();
+    const QStringList before = snapshot();
+    for (const char *point : {"journal", "aside", "copied", "placed"}) {
+        SCOPED_TRACE(point);
+        ASSERT_TRUE(moveDyingAt(point, {{path("from/E1L1.MAP"), other + QStringLiteral("/to/E1L1.MAP")},
+                                        {path("from/DUKE3D.CFG"), other + QStringLiteral("/to/DUKE3D.CFG")}}));
+        EXPECT_TRUE(files.recoverInterrupted().isEmpty());
+        EXPECT_EQ(snapshot(), before);
+        QFile target(other + QStringLiteral("/to/E1L1.MAP"));
+        ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+        EXPECT_EQ(target.readAll(), "old map");
+        EXPECT_FALSE(QFileInfo::exists(other + QStringLiteral("/to/DUKE3D.CFG")));
+        EXPECT_EQ(leftOver({other + QStringLiteral("/to")}), QStringList());
+    }
+}
+
+// Within one file system a replace moves the old file aside: a kill there
+// leaves the target missing until the next start brings it back.
+TEST_F(InterruptedFiles, AReplaceKilledWithTheOldFileAsideGetsItBackAtTheNextStart)
+{
+    const QStringList before = snapshot();
+    ASSERT_TRUE(moveDyingAt("aside", {{path("from/E1L1.MAP"), path("to/E1L1.MAP")}}));
+    EXPECT_FALSE(QFileInfo::exists(path("to/E1L1.MAP")));
+    EXPECT_TRUE(files.recoverInterrupted().isEmpty());
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(leftOver({path("to")}), QStringList());
+
+    ASSERT_TRUE(moveDyingAt("committed", {{path("from/E1L1.MAP"), path("to/E1L1.MAP")}}));
+    EXPECT_TRUE(files.recoverInterrupted().isEmpty());
+    EXPECT_EQ(content("to/E1L1.MAP"), "new map");
+    EXPECT_FALSE(QFileInfo::exists(path("from/E1L1.MAP")));
+    EXPECT_EQ(leftOver({path("to")}), QStringList());
+}
+
+// A move across file systems copies, and the sources go once every item is
+// in place.
+TEST_F(InterruptedFiles, AMoveAcrossFileSystemsPlacesEveryItemAndRemovesTheSources)
+{
+    const QString other = otherFileSystem();
+    if (other.isEmpty())
+        GTEST_SKIP() << "no second file system";
+    const FileOpOutcome outcome =
+        files.move(files.intoFolder({path("from/maps"), path("from/DUKE3D.CFG")}, other), false);
+    EXPECT_TRUE(outcome.done()) << outcome.message.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(other + QStringLiteral("/maps/inner.map")));
+    EXPECT_TRUE(QFileInfo::exists(other + QStringLiteral("/DUKE3D.CFG")));
+    EXPECT_FALSE(QFileInfo::exists(path("from/maps")));
+    EXPECT_FALSE(QFileInfo::exists(path("from/DUKE3D.CFG")));
+    EXPECT_EQ(leftOver({other}), QStringList());
 }
 
 } // namespace

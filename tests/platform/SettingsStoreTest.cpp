@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,18 @@ class SettingsStoreTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString file() const { return dir.filePath(QStringLiteral("sub/kiv.ini")); }
+    void put(const QByteArray &bytes)
+    {
+        QDir().mkpath(dir.filePath(QStringLiteral("sub")));
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray bytes() const
+    {
+        QFile f(file());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
 };
 
 TEST_F(SettingsStoreTest, NamesMatchWithoutRegardToCaseAndKeepTheirFirstSpelling)
@@ -28,7 +42,7 @@ TEST_F(SettingsStoreTest, NamesMatchWithoutRegardToCaseAndKeepTheirFirstSpelling
     QFile raw(file());
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     const QByteArray text = raw.readAll();
-    EXPECT_TRUE(text.contains("Window%20left=1200")) << text.constData();
+    EXPECT_TRUE(text.contains("\nWindow left=1200\n")) << text.constData();
     EXPECT_FALSE(text.contains("WINDOW")) << text.constData();
 }
 
@@ -43,9 +57,32 @@ TEST_F(SettingsStoreTest, MissingValuesReadAsTheirDefaultAsTextAndWriteNothing)
 
 TEST_F(SettingsStoreTest, TextsComeBackExactlyAsWritten)
 {
-    const QStringList values = {"",           "  ",          "SET BLASTER=A220 I5 D1 T6", " -MAP",
-                                "a, b; c",    "\"quoted\"",  "C:\\Games\\Duke3D\\DUKE3D.EXE",
-                                "@at start",  "trailing  ",  "/home/player/Duke 3D/duke3d.exe"};
+    const QStringList values = {"",
+                                "  ",
+                                "SET BLASTER=A220 I5 D1 T6",
+                                " -MAP",
+                                "a, b; c",
+                                "\"quoted\"",
+                                "C:\\Games\\Duke3D\\DUKE3D.EXE",
+                                "@at start",
+                                "@@twice",
+                                "trailing  ",
+                                "\ttab at both ends\t",
+                                "/home/player/Duke 3D/duke3d.exe",
+                                "Grüße, ß, été, 日本",
+                                "a=b",
+                                "=",
+                                ";not a comment",
+                                "#not a comment",
+                                "[not a section]",
+                                "two\nlines",
+                                "cr\r\nlf",
+                                "ends with a backslash\\",
+                                "\\x41 is no escape",
+                                "\"",
+                                "half \"quote",
+                                "bell\a",
+                                QString(40000, QLatin1Char('w'))};
     {
         IniSettingsStore store(file());
         int i = 0;
@@ -127,6 +164,207 @@ TEST_F(SettingsStoreTest, AWriteOrDeletionThatCannotReachTheFileFails)
     EXPECT_THROW(store.deleteSection("KIV", "Settings"), KivError);
     EXPECT_THROW(store.write("KIV", "Settings", "Window Top", "300"), KivError);
     EXPECT_THROW(store.deleteApplication("KIV"), KivError);
+}
+
+// The file a player opens in an editor: a section per settings section,
+// names as the program spells them, values as stored.
+TEST_F(SettingsStoreTest, TheFileHasAPlainFormThatAPlayerCanRead)
+{
+    IniSettingsStore store(file());
+    store.write("KIV", "Settings", "First Run", "1");
+    store.write("KIV", "Program Options", "Pass Switch", "0");
+    store.write("KIV", "Program Options", "Duke3D Full", "/home/player/Duke 3D/duke3d.exe");
+    store.write("KIV", "Program Options", "Set Blaster", "SET BLASTER=A220 I5 D1 T6");
+    store.write("KIV", "Duke Options", "Additional Switches", " -map e1l1.map ");
+    store.write("KIV", "Names", "Name1", "two\nlines");
+    EXPECT_EQ(bytes(), QByteArray("[KIV/Duke Options]\n"
+                                  "Additional Switches=\" -map e1l1.map \"\n"
+                                  "\n"
+                                  "[KIV/Names]\n"
+                                  "Name1=\"two\\nlines\"\n"
+                                  "\n"
+                                  "[KIV/Program Options]\n"
+                                  "Duke3D Full=/home/player/Duke 3D/duke3d.exe\n"
+                                  "Pass Switch=0\n"
+                                  "Set Blaster=SET BLASTER=A220 I5 D1 T6\n"
+                                  "\n"
+                                  "[KIV/Settings]\n"
+                                  "First Run=1\n"));
+}
+
+// A file in the form QSettings' INI format wrote (percent-encoded names in
+// one section per application) is read and rewritten in the plain form.
+TEST_F(SettingsStoreTest, AFileInTheEarlierFormIsReadAndRewrittenInThePlainForm)
+{
+    // Written elsewhere and copied, as a file of an earlier run would be.
+    const QString elsewhere = dir.filePath("earlier.ini");
+    {
+        QSettings earlier(elsewhere, QSettings::IniFormat);
+        earlier.setValue("KIV/Program Options/Pass Switch", "0");
+        earlier.setValue("KIV/Settings/Player Name", " Duke, Nukem ");
+        earlier.setValue("KIV/Names/Name1", "Grüße\n=;#[x]");
+        earlier.setValue("KIV/Settings/Command", "@at start");
+        earlier.sync();
+        ASSERT_EQ(earlier.status(), QSettings::NoError);
+    }
+    QDir().mkpath(dir.filePath("sub"));
+    ASSERT_TRUE(QFile::copy(elsewhere, file()));
+    ASSERT_TRUE(bytes().contains("Program%20Options\\Pass%20Switch=0")) << bytes().constData();
+
+    IniSettingsStore store(file());
+    EXPECT_EQ(store.problem(), "");
+    EXPECT_EQ(store.read("KIV", "Program Options", "Pass Switch", "x"), "0");
+    EXPECT_EQ(store.read("KIV", "Settings", "Player Name", "x"), " Duke, Nukem ");
+    EXPECT_EQ(store.read("KIV", "Names", "Name1", "x"), "Grüße\n=;#[x]");
+    EXPECT_EQ(store.read("KIV", "Settings", "Command", "x"), "@at start");
+    EXPECT_EQ(bytes(), QString("[KIV/Names]\n"
+                               "Name1=\"Grüße\\n=;#[x]\"\n"
+                               "\n"
+                               "[KIV/Program Options]\n"
+                               "Pass Switch=0\n"
+                               "\n"
+                               "[KIV/Settings]\n"
+                               "Command=@at start\n"
+                               "Player Name=\" Duke, Nukem \"\n")
+                           .toUtf8());
+}
+
+// A file that exists but cannot be parsed is seen when it is opened, before
+// any write, and kept byte for byte: every write and deletion is refused with
+// an explanation that names the file.
+TEST_F(SettingsStoreTest, ADamagedFileIsSeenAtOpeningAndKeptByteForByte)
+{
+    const QByteArray damaged = "[KIV]\nSettings\\First%20Run=1\nProgram%20Options\\Pass%20Switch=0\n"
+                               "this line is no setting\n";
+    put(damaged);
+    IniSettingsStore store(file());
+    EXPECT_EQ(store.problem(),
+              "The settings file " + file() + " cannot be read (line 4: no \"=\" between a name and its value).");
+    try {
+        store.write("KIV", "Settings", "Window Top", "300");
+        FAIL() << "the write was reported as done";
+    } catch (const KivError &error) {
+        EXPECT_EQ(error.number(), ErrNo::PathFileAccess);
+        EXPECT_EQ(error.description(),
+                  "The settings file " + file() +
+                      " cannot be read (line 4: no \"=\" between a name and its value). It is left as it is. Repair "
+                      "or remove it, or name another file with KIV_SETTINGS.");
+    }
+    EXPECT_THROW(store.deleteSection("KIV", "Settings"), KivError);
+    EXPECT_THROW(store.deleteApplication("KIV"), KivError);
+    EXPECT_EQ(store.read("KIV", "Settings", "First Run", "default"), "default") << "the run goes on its defaults";
+    EXPECT_EQ(bytes(), damaged);
+
+    for (const QByteArray &other :
+         {QByteArray("[KIV/Settings\nFirst Run=1\n"), QByteArray("First Run=\"1\n"), QByteArray("Key=\"a\\qb\"\n"),
+          QByteArray("Key=1\0\0\0", 8), QByteArray("Name=Gr\xFC\xDF\n")}) {
+        put(other);
+        IniSettingsStore again(file());
+        EXPECT_NE(again.problem(), "") << other.constData();
+        EXPECT_THROW(again.write("KIV", "Settings", "First Run", "1"), KivError);
+        EXPECT_EQ(bytes(), other);
+    }
+}
+
+// Working in memory, the run stores what it likes and the file stays as it is.
+TEST_F(SettingsStoreTest, AKeptFileIsLeftAloneWhileTheRunWorksInMemory)
+{
+    const QByteArray damaged = "[KIV/Settings]\nFirst Run\n";
+    put(damaged);
+    IniSettingsStore store(file());
+    ASSERT_NE(store.problem(), "");
+    store.workInMemory();
+    EXPECT_NO_THROW(store.write("KIV", "Settings", "First Run", "1"));
+    EXPECT_EQ(store.read("KIV", "Settings", "First Run", ""), "1");
+    EXPECT_NO_THROW(store.deleteSection("KIV", "Settings"));
+    EXPECT_EQ(store.read("KIV", "Settings", "First Run", "gone"), "gone");
+    EXPECT_EQ(bytes(), damaged);
+}
+
+// Editors may save the file with a UTF-8 byte-order mark: it is read as the
+// start of an ordinary file, and every later write and deletion succeeds.
+TEST_F(SettingsStoreTest, AByteOrderMarkIsReadAsTheStartOfAnOrdinaryFile)
+{
+    for (const QByteArray &content : {QByteArray("\xEF\xBB\xBF[KIV/Settings]\nFirst Run=1\n"),
+                                      QByteArray("\xEF\xBB\xBF[KIV]\nSettings\\First%20Run=1\n")}) {
+        put(content);
+        IniSettingsStore store(file());
+        EXPECT_EQ(store.problem(), "");
+        EXPECT_EQ(store.read("KIV", "Settings", "First Run", ""), "1");
+        EXPECT_NO_THROW(store.write("KIV", "Settings", "Window Top", "300"));
+        EXPECT_NO_THROW(store.write("KIV", "Names", "Name1", "Duke"));
+        EXPECT_NO_THROW(store.deleteSection("KIV", "Names"));
+        IniSettingsStore reopened(file());
+        EXPECT_EQ(reopened.read("KIV", "Settings", "Window Top", ""), "300");
+        EXPECT_EQ(reopened.read("KIV", "Settings", "First Run", ""), "1");
+    }
+}
+
+// A folder that cannot be written for a while fails the writes of that
+// while; once it can be written again, each operation reports its own success.
+TEST_F(SettingsStoreTest, AFailureIsReportedOnlyForTheOperationThatFailed)
+{
+    IniSettingsStore store(file());
+    store.write("KIV", "Settings", "First Run", "1");
+    ASSERT_TRUE(QDir().rename(dir.filePath("sub"), dir.filePath("away")));
+    QFile blocker(dir.filePath("sub"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_THROW(store.write("KIV", "Settings", "Window Top", "300"), KivError);
+
+    ASSERT_TRUE(QFile::remove(dir.filePath("sub")));
+    ASSERT_TRUE(QDir().rename(dir.filePath("away"), dir.filePath("sub")));
+    EXPECT_NO_THROW(store.write("KIV", "Settings", "Window Left", "200"));
+    EXPECT_NO_THROW(store.write("KIV", "Names", "Name1", "Duke"));
+    EXPECT_NO_THROW(store.deleteSection("KIV", "Names"));
+    EXPECT_NO_THROW(store.deleteApplication("KIV"));
+    IniSettingsStore reopened(file());
+    EXPECT_EQ(reopened.read("KIV", "Settings", "Window Left", "gone"), "gone");
+}
+
+TEST_F(SettingsStoreTest, AFileThatCannotBeOpenedIsKept)
+{
+    QDir().mkpath(file());
+    IniSettingsStore store(file());
+    EXPECT_EQ(store.problem(), "The settings file " + file() + " cannot be opened (it is a folder).");
+    EXPECT_THROW(store.write("KIV", "Settings", "First Run", "1"), KivError);
+    EXPECT_TRUE(QFileInfo(file()).isDir());
+}
+
+// A crash inside the settings file's locking can leave a lock file that no
+// process holds, empty or half written: it is cleared at once rather than
+// after the 30 seconds that make it count as stale.
+TEST_F(SettingsStoreTest, ALockFileThatNoProcessHoldsIsClearedAtOnce)
+{
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    const QString lock = file() + ".lock";
+    for (const QByteArray &content :
+         {QByteArray(), QByteArray("12"), QByteArray("not a number\n"), QByteArray::number(gone) + "\nkiv\nhost\n"}) {
+        put("[KIV/Settings]\nFirst Run=1\n");
+        QFile f(lock);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        IniSettingsStore store(file());
+        EXPECT_FALSE(QFile::exists(lock)) << content.constData();
+        EXPECT_NO_THROW(store.write("KIV", "Settings", "Window Top", "300"));
+        EXPECT_EQ(store.read("KIV", "Settings", "First Run", ""), "1");
+    }
+}
+
+TEST_F(SettingsStoreTest, ALockFileThatAProcessHoldsIsLeftAlone)
+{
+    put("[KIV/Settings]\nFirst Run=1\n");
+    const QString lock = file() + ".lock";
+    QFile held(lock);
+    ASSERT_TRUE(held.open(QIODevice::ReadWrite));
+    ASSERT_EQ(flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+    IniSettingsStore store(file());
+    EXPECT_TRUE(QFile::exists(lock));
+    EXPECT_EQ(store.read("KIV", "Settings", "First Run", ""), "1");
 }
 
 } // namespace

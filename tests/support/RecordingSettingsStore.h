@@ -32,6 +32,8 @@ public:
     void write(const QString &app, const QString &section, const QString &key, const QString &value) override;
     void deleteSection(const QString &app, const QString &section) override;
     void deleteApplication(const QString &app) override;
+    QString problem() const override { return m_inner.problem(); }
+    void workInMemory() override { m_inner.workInMemory(); }
 
     using SettingsStore::read;
 

@@ -4,14 +4,26 @@
 #include "mainwindow/FrmMain.h"
 
 #include <QDir>
+#include <QFile>
 
-TestProgram::TestProgram()
+TestProgram::TestProgram() : TestProgram(QByteArray())
 {
+}
+
+TestProgram::TestProgram(const QByteArray &settingsFileBytes)
+{
+    if (!settingsFileBytes.isNull()) {
+        QDir(m_root.path()).mkpath(QStringLiteral("settings"));
+        QFile file(m_root.filePath(QStringLiteral("settings/kiv.ini")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(settingsFileBytes);
+    }
     QDir(m_root.path()).mkpath(QStringLiteral("Kiv"));
     QDir(m_root.path()).mkpath(QStringLiteral("scratch"));
     QDir(m_root.path()).mkpath(QStringLiteral("Windows"));
     m_settings = std::make_unique<IniSettingsStore>(m_root.filePath(QStringLiteral("settings/kiv.ini")));
-    m_files = std::make_unique<HostFileOperations>(m_dialogs);
+    m_files =
+        std::make_unique<SteppedFileOperations>(m_dialogs, m_root.filePath(QStringLiteral("settings/Operations")));
     m_system.program = m_root.filePath(QStringLiteral("Kiv/kiv"));
     m_system.windows = m_root.filePath(QStringLiteral("Windows"));
     m_ctx = std::make_unique<ProgramContext>(

@@ -6,6 +6,7 @@
 #include "support/FakeFileAssociations.h"
 #include "support/Fakes.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SteppedFileOperations.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -16,6 +17,8 @@
 class TestProgram {
 public:
     TestProgram();
+    // A run whose settings file holds these bytes when the program starts.
+    explicit TestProgram(const QByteArray &settingsFileBytes);
     ~TestProgram();
 
     ProgramContext &ctx() { return *m_ctx; }
@@ -26,6 +29,7 @@ public:
     FakeDesktop &desktop() { return m_desktop; }
     FakeProgramExit &exit() { return m_exit; }
     FakeFileAssociations &associations() { return m_associations; }
+    SteppedFileOperations &files() { return *m_files; }
 
     // The program folder (the folder of the program file) and a path in it.
     QString programFolder() const;
@@ -46,7 +50,7 @@ private:
     QTemporaryDir m_root;
     ScriptedDialogs m_dialogs;
     std::unique_ptr<IniSettingsStore> m_settings;
-    std::unique_ptr<HostFileOperations> m_files;
+    std::unique_ptr<SteppedFileOperations> m_files;
     FakeProcessStarter m_processes;
     FakeSystemInfo m_system;
     FakeDesktop m_desktop;
