@@ -14,10 +14,9 @@ public:
     // Copies the game's data files into the backup set of the version and
     // edition on the options page.
     void ok();
-
-private:
     // The backup set's name: the version code and the edition.
     QString getname() const;
 
+private:
     ProgramContext &m_ctx;
 };

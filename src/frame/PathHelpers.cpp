@@ -29,6 +29,11 @@ QString GetShortPath(const QString &path)
     return FileSystem::shortPath(path);
 }
 
+QString FileKind(const QString &name)
+{
+    return name.right(4).toUpper();
+}
+
 bool DriveReady(const QString &root)
 {
     if (root.isEmpty())

@@ -18,6 +18,9 @@ QString GetFileName(const QString &path);
 QString GetFolder(const QString &path);
 // The short form of an existing path; empty when it is missing.
 QString GetShortPath(const QString &path);
+// A file's kind: the upper-cased last four characters of its name (".MAP",
+// ".GRP", ...); the whole name when it is shorter.
+QString FileKind(const QString &name);
 // Whether the volume that holds the root can be read.
 bool DriveReady(const QString &root);
 

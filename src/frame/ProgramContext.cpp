@@ -1,11 +1,14 @@
 #include "frame/ProgramContext.h"
 
+#include "filedata/FrmBackup.h"
+#include "filedata/FrmProperties.h"
+#include "files/FSearch.h"
 #include "frame/FrmAbout.h"
 #include "frame/FrmBugReport.h"
 #include "frame/FrmCrashed.h"
-#include "filedata/FrmBackup.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/FrmPlayer.h"
+#include "mainwindow/FrmDiag.h"
 #include "mainwindow/FrmIconSpacing.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
@@ -14,7 +17,9 @@
 #include "platform/ProgramExit.h"
 #include "platform/SettingsStore.h"
 
-ProgramContext::ProgramContext(const Services &services) : m_services(services) {}
+ProgramContext::ProgramContext(const Services &services) : m_services(services)
+{
+}
 
 ProgramContext::~ProgramContext()
 {
@@ -23,6 +28,9 @@ ProgramContext::~ProgramContext()
     m_frmAbout.reset();
     m_frmCrashed.reset();
     m_frmBackup.reset();
+    m_fSearch.reset();
+    m_frmProperties.reset();
+    m_frmDiag.reset();
     m_frmPlayer.reset();
     m_frmOptions.reset();
     m_frmDukeOptions.reset();
@@ -83,6 +91,27 @@ FrmBackup &ProgramContext::frmBackup()
     if (!m_frmBackup)
         m_frmBackup = std::make_unique<FrmBackup>(*this);
     return *m_frmBackup;
+}
+
+FrmDiag &ProgramContext::frmDiag()
+{
+    if (!m_frmDiag)
+        m_frmDiag = std::make_unique<FrmDiag>(*this);
+    return *m_frmDiag;
+}
+
+FrmProperties &ProgramContext::frmProperties()
+{
+    if (!m_frmProperties)
+        m_frmProperties = std::make_unique<FrmProperties>(*this);
+    return *m_frmProperties;
+}
+
+FSearch &ProgramContext::fSearch()
+{
+    if (!m_fSearch)
+        m_fSearch = std::make_unique<FSearch>(*this);
+    return *m_fSearch;
 }
 
 FrmBugReport &ProgramContext::frmBugReport()

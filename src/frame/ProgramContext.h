@@ -27,6 +27,9 @@ class FrmAbout;
 class FrmIconSpacing;
 class FrmPlayer;
 class FrmBackup;
+class FrmDiag;
+class FrmProperties;
+class FSearch;
 
 // The services one run of the program works with. main() passes the host's;
 // a test passes fakes.
@@ -44,12 +47,12 @@ struct Services {
 
 // What a fault handler records before it shows the fault dialog.
 struct FaultReport {
-    QString location;      // errform: the handler's location code
-    QString step;          // errsection; null leaves the field as it was
-    QString number;        // errno; null leaves the field as it was
-    QString mayContinue;   // errcontinue; null leaves the field as it was
-    QString description;   // errdes; null leaves the field as it was
-    QStringList context;   // ProStatus1 upwards
+    QString location;    // errform: the handler's location code
+    QString step;        // errsection; null leaves the field as it was
+    QString number;      // errno; null leaves the field as it was
+    QString mayContinue; // errcontinue; null leaves the field as it was
+    QString description; // errdes; null leaves the field as it was
+    QStringList context; // ProStatus1 upwards
 };
 
 // A window's activation work: runs when the window becomes the program's
@@ -87,6 +90,9 @@ public:
     FrmIconSpacing &frmIconSpacing();
     FrmPlayer &frmPlayer();
     FrmBackup &frmBackup();
+    FrmDiag &frmDiag();
+    FrmProperties &frmProperties();
+    FSearch &fSearch();
     // Windows the program unloads are made anew when next shown.
     FrmBugReport &frmBugReport();
     void unloadBugReport();
@@ -137,4 +143,7 @@ private:
     std::unique_ptr<FrmIconSpacing> m_frmIconSpacing;
     std::unique_ptr<FrmPlayer> m_frmPlayer;
     std::unique_ptr<FrmBackup> m_frmBackup;
+    std::unique_ptr<FrmDiag> m_frmDiag;
+    std::unique_ptr<FrmProperties> m_frmProperties;
+    std::unique_ptr<FSearch> m_fSearch;
 };
