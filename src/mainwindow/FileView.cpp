@@ -53,6 +53,7 @@ FileView::FileView(QWidget *parent) : QTreeView(parent)
     m_model->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     m_model->setNameFilterDisables(false);
     m_model->setReadOnly(true);
+    m_model->setIconProvider(&m_icons);
     m_labels = new FileListModel(this);
     m_labels->setSourceModel(m_model);
     setModel(m_labels);
@@ -77,6 +78,14 @@ FileView::FileView(QWidget *parent) : QTreeView(parent)
     setColumnWidth(3, 140);
 
     connect(m_model, &QFileSystemModel::directoryLoaded, this, &FileView::folderLoaded);
+}
+
+FileView::~FileView()
+{
+    // The model goes before the icon provider it uses.
+    setModel(nullptr);
+    delete m_labels;
+    delete m_model;
 }
 
 void FileView::addColumns()

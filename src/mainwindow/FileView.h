@@ -1,7 +1,9 @@
 #pragma once
 
+#include "mainwindow/FolderView.h"
 #include <QHash>
 #include <QStringList>
+
 #include <QTreeView>
 
 class QFileSystemModel;
@@ -19,6 +21,7 @@ class FileView : public QTreeView {
 
 public:
     explicit FileView(QWidget *parent = nullptr);
+    ~FileView() override;
 
     // Asks the column-add event about each column; the owner calls it once
     // after connecting to that event.
@@ -84,4 +87,5 @@ private:
     FileListModel *m_labels = nullptr;
     QString m_folder;
     QString m_pattern;
+    ViewIconProvider m_icons;
 };

@@ -2,12 +2,15 @@
 
 #include "platform/KivError.h"
 
+#include <QApplication>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QMimeDatabase>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSortFilterProxyModel>
+#include <QStyle>
 
 int vbButton(Qt::MouseButton button)
 {
@@ -21,6 +24,40 @@ int vbButton(Qt::MouseButton button)
     default:
         return 0;
     }
+}
+
+ViewIconProvider::ViewIconProvider()
+    : m_file(QApplication::style()->standardIcon(QStyle::SP_FileIcon)),
+      m_folder(QApplication::style()->standardIcon(QStyle::SP_DirIcon))
+{
+}
+
+QIcon ViewIconProvider::icon(IconType type) const
+{
+    return type == Folder || type == Drive || type == Computer ? m_folder : m_file;
+}
+
+QIcon ViewIconProvider::icon(const QFileInfo &info) const
+{
+    return info.isDir() ? m_folder : m_file;
+}
+
+QString ViewIconProvider::type(const QFileInfo &info) const
+{
+    if (info.isDir())
+        return QStringLiteral("Folder");
+    const QString ending = info.completeSuffix().toLower();
+    const QString key = ending.isEmpty() ? info.fileName() : ending;
+    QMutexLocker lock(&m_lock);
+    const auto known = m_types.constFind(key);
+    if (known != m_types.constEnd())
+        return *known;
+    const QList<QMimeType> types = QMimeDatabase().mimeTypesForFileName(info.fileName());
+    QString type = !types.isEmpty()          ? types.first().comment()
+                   : info.suffix().isEmpty() ? QStringLiteral("File")
+                                             : info.suffix().toUpper() + QStringLiteral(" File");
+    m_types.insert(key, type);
+    return type;
 }
 
 namespace {
@@ -60,6 +97,7 @@ FolderView::FolderView(QWidget *parent) : QTreeView(parent)
     m_model = new QFileSystemModel(this);
     m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::Drives);
     m_model->setReadOnly(true);
+    m_model->setIconProvider(&m_icons);
     m_filter = new UnderRoot(this);
     m_filter->setSourceModel(m_model);
     m_filter->setSortCaseSensitivity(Qt::CaseInsensitive);
@@ -82,6 +120,14 @@ FolderView::FolderView(QWidget *parent) : QTreeView(parent)
         if (!m_keepInView.isEmpty())
             keepSelectedInView();
     });
+}
+
+FolderView::~FolderView()
+{
+    // The model goes before the icon provider it uses.
+    setModel(nullptr);
+    delete m_filter;
+    delete m_model;
 }
 
 void FolderView::setRootFolder(const QString &path)

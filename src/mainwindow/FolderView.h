@@ -1,9 +1,32 @@
 #pragma once
 
+#include <QAbstractFileIconProvider>
+#include <QHash>
+#include <QIcon>
+#include <QMutex>
 #include <QTreeView>
 
 class QFileSystemModel;
 class QSortFilterProxyModel;
+
+// Icons and type names for the views that never read a file's contents:
+// the file-system model asks for them on the window's thread for every item,
+// and sniffing 10,000 files there would freeze the window. The type comes
+// from the name alone ("MAP File" where the desktop knows none).
+class ViewIconProvider : public QAbstractFileIconProvider {
+public:
+    ViewIconProvider();
+    QIcon icon(IconType type) const override;
+    QIcon icon(const QFileInfo &info) const override;
+    QString type(const QFileInfo &info) const override;
+
+private:
+    QIcon m_file, m_folder;
+    // The desktop's type names by ending: looking one up costs more than
+    // reading a folder of files, so each ending is looked up once.
+    mutable QMutex m_lock;
+    mutable QHash<QString, QString> m_types;
+};
 
 // A folder tree over the file system: the whole file system, or the folders
 // under a root folder. It offers what the main window uses of a folder tree:
@@ -15,6 +38,7 @@ class FolderView : public QTreeView {
 
 public:
     explicit FolderView(QWidget *parent = nullptr);
+    ~FolderView() override;
 
     // The root folder; empty or "/" shows the whole file system.
     QString RootFolder() const { return m_root; }
@@ -66,6 +90,7 @@ private:
     bool m_reverting = false;
     // A folder selected by code is kept in view while the tree fills around it.
     QString m_keepInView;
+    ViewIconProvider m_icons;
 };
 
 // The mouse button as the program numbers it: 1 left, 2 right, 4 middle.
