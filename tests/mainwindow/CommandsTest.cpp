@@ -202,6 +202,25 @@ TEST_F(Commands, AMenuItemAndItsButtonRunOneCommand)
     EXPECT_EQ(main().LoadDefaultLS, QStringLiteral("DUKE3D.EXE"));
 }
 
+TEST_F(Commands, TheKeysWorkWhileTheListHasTheFocus)
+{
+    start();
+    main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    main().ListView1->setFocus();
+    QTest::keyClick(main().ListView1, Qt::Key_F6);
+    EXPECT_EQ(main().viewmode, QStringLiteral("2"));
+    QTest::keyClick(main().FavFile1, Qt::Key_F6);
+    EXPECT_EQ(main().viewmode, QStringLiteral("1"));
+    p.dialogs().expectModal("FrmDukeOptions");
+    QTest::keyClick(main().ListView1, Qt::Key_F9);
+    QTest::keyClick(main().ListView1, Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_FALSE(main().mvlb->isChecked());
+    EXPECT_TRUE(main().mainToolbar->isHidden());
+    QTest::keyClick(main().ListView1, Qt::Key_F12);
+    EXPECT_EQ(p.exit().ends, 1);
+}
+
 TEST_F(Commands, TheStoredTogglesWriteTheirOwnForms)
 {
     start();
