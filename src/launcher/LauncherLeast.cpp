@@ -86,6 +86,33 @@ bool prepareGameLaunch(ProgramContext &ctx)
     return true;
 }
 
+// The map editor, then a wait for the player to say that editing is done.
+void runEditor(ProgramContext &ctx, const QStringList &arguments)
+{
+    const QString editor = ctx.frmOptions().medf->text();
+    if (!PathHelpers::FileExists(editor)) {
+        ctx.msgBox(QStringLiteral("Cannot Find the Map Editor... Check the Location in the Program options."),
+                   Msg::OkOnly, Msg::Exclamation, editor);
+        return;
+    }
+    if (!startProgram(ctx, editor, arguments, gameFolder(ctx), QStringLiteral("Map Editor")))
+        return;
+    ctx.msgBox(QStringLiteral("Click OK when you have Finished Editing the Map..."), Msg::OkOnly, Msg::Information,
+               QStringLiteral("Map Editor"));
+    FrmMain &main = ctx.frmMain();
+    main.FormReset();
+    main.ListView1->RefreshView();
+}
+
+bool gameFolderMissing(ProgramContext &ctx)
+{
+    if (PathHelpers::FileExists(gameFolder(ctx)))
+        return false;
+    ctx.msgBox(QStringLiteral("The Duke Nukem Location in the Program Options Page is not Valid..."), Msg::OkOnly,
+               Msg::Exclamation, QStringLiteral("Folder Error"));
+    return true;
+}
+
 QListWidget *historyList(ProgramContext &ctx)
 {
     FrmMain &main = ctx.frmMain();
@@ -126,12 +153,7 @@ void loadmap(ProgramContext &ctx)
         start(ctx, main.ls->text(), main.umdi->text(), QStringLiteral("Load Error"));
         return;
     }
-    if (!PathHelpers::FileExists(gameFolder(ctx))) {
-        ctx.msgBox(QStringLiteral("The Duke Nukem Location in the Program Options Page is not Valid..."), Msg::OkOnly,
-                   Msg::Exclamation, QStringLiteral("Folder Error"));
-        return;
-    }
-    if (!prepareGameLaunch(ctx))
+    if (gameFolderMissing(ctx) || !prepareGameLaunch(ctx))
         return;
     addtolist(ctx);
     start(ctx, main.ls->text(), gameFolder(ctx), QStringLiteral("Load Error"));
@@ -157,20 +179,7 @@ void loadtext(ProgramContext &ctx)
 
 void loadedit(ProgramContext &ctx)
 {
-    const FrmOptions &options = ctx.frmOptions();
-    const QString editor = options.medf->text();
-    if (!PathHelpers::FileExists(editor)) {
-        ctx.msgBox(QStringLiteral("Cannot Find the Map Editor... Check the Location in the Program options."),
-                   Msg::OkOnly, Msg::Exclamation, editor);
-        return;
-    }
-    if (!startProgram(ctx, editor, {}, gameFolder(ctx), QStringLiteral("Map Editor")))
-        return;
-    ctx.msgBox(QStringLiteral("Click OK when you have Finished Editing the Map..."), Msg::OkOnly, Msg::Information,
-               QStringLiteral("Map Editor"));
-    FrmMain &main = ctx.frmMain();
-    main.FormReset();
-    main.ListView1->RefreshView();
+    runEditor(ctx, {});
 }
 
 void EditMap(ProgramContext &ctx)
@@ -185,18 +194,7 @@ void EditMap(ProgramContext &ctx)
         ctx.msgBox(QStringLiteral("This File does not appear to be a Map file... Load Anyway?"), Msg::YesNo,
                    Msg::Question, QStringLiteral("Map Editor")) != Msg::Yes)
         return;
-    const QString editor = ctx.frmOptions().medf->text();
-    if (!PathHelpers::FileExists(editor)) {
-        ctx.msgBox(QStringLiteral("Cannot Find the Map Editor... Check the Location in the Program options."),
-                   Msg::OkOnly, Msg::Exclamation, editor);
-        return;
-    }
-    if (!startProgram(ctx, editor, {main.shortumdf->text()}, gameFolder(ctx), QStringLiteral("Map Editor")))
-        return;
-    ctx.msgBox(QStringLiteral("Click OK when you have Finished Editing the Map..."), Msg::OkOnly, Msg::Information,
-               QStringLiteral("Map Editor"));
-    main.FormReset();
-    main.ListView1->RefreshView();
+    runEditor(ctx, {main.shortumdf->text()});
 }
 
 void loadsetup(ProgramContext &ctx)
@@ -213,11 +211,8 @@ void loadsetup(ProgramContext &ctx)
 void loaddefaultduke(ProgramContext &ctx)
 {
     FrmMain &main = ctx.frmMain();
-    if (!PathHelpers::FileExists(gameFolder(ctx))) {
-        ctx.msgBox(QStringLiteral("The Duke Nukem Location in the Program Options Page is not Valid..."), Msg::OkOnly,
-                   Msg::Exclamation, QStringLiteral("Folder Error"));
+    if (gameFolderMissing(ctx))
         return;
-    }
     main.ls->setText(main.LoadDefaultLS);
     if (!prepareGameLaunch(ctx))
         return;

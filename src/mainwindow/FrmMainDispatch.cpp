@@ -23,6 +23,29 @@ void makeCurrent(const QString &folder)
         throw KivError(ErrNo::PathNotFound, QStringLiteral("Path not found: %1").arg(path));
 }
 
+// Hands a kind the program knows to the launcher or the properties; false
+// leaves the file to the desktop.
+bool handOver(FrmMain &main, ProgramContext &ctx, Dispatch::Action action, bool normalProps)
+{
+    switch (action) {
+    case Dispatch::Action::LoadMap:
+        main.loadmap();
+        return true;
+    case Dispatch::Action::LoadText:
+        main.loadtext();
+        return true;
+    case Dispatch::Action::LoadProps:
+        if (normalProps)
+            ctx.buffer().tmp6 = QStringLiteral("NORMALPROPS");
+        FileDataLeast::loadprops(ctx);
+        return true;
+    case Dispatch::Action::Nothing:
+    case Dispatch::Action::Open:
+        break;
+    }
+    return false;
+}
+
 } // namespace
 
 bool FrmMain::refusedInvalidEntry()
@@ -44,24 +67,14 @@ void FrmMain::DoubleClick()
         step = 5;
         const QString kind = PathHelpers::FileKind(umfi->text());
         step = 6;
-        switch (Dispatch::byKind(kind)) {
-        case Dispatch::Action::Nothing:
+        const Dispatch::Action action = Dispatch::byKind(kind);
+        if (action == Dispatch::Action::Nothing) {
             m_ctx.msgBox(QStringLiteral("You Must Select a File First..."), Msg::OkOnly, Msg::Exclamation,
                          QStringLiteral("No File To Load"));
             return;
-        case Dispatch::Action::LoadMap:
-            loadmap();
-            return;
-        case Dispatch::Action::LoadText:
-            loadtext();
-            return;
-        case Dispatch::Action::LoadProps:
-            m_ctx.buffer().tmp6 = QStringLiteral("NORMALPROPS");
-            FileDataLeast::loadprops(m_ctx);
-            return;
-        case Dispatch::Action::Open:
-            break;
         }
+        if (handOver(*this, m_ctx, action, true))
+            return;
         step = 40;
         makeCurrent(umdi->text());
         step = 41;
@@ -99,21 +112,9 @@ void FrmMain::favoritesDoubleClick()
         step = 11;
         const QString kind = PathHelpers::FileKind(umfi->text());
         step = 12;
-        switch (Dispatch::byKind(kind)) {
-        case Dispatch::Action::Nothing:
+        const Dispatch::Action action = Dispatch::byKind(kind);
+        if (action == Dispatch::Action::Nothing || handOver(*this, m_ctx, action, false))
             return;
-        case Dispatch::Action::LoadMap:
-            loadmap();
-            return;
-        case Dispatch::Action::LoadText:
-            loadtext();
-            return;
-        case Dispatch::Action::LoadProps:
-            FileDataLeast::loadprops(m_ctx);
-            return;
-        case Dispatch::Action::Open:
-            break;
-        }
         step = 15;
         makeCurrent(umdi->text());
         step = 20;
