@@ -10,6 +10,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -204,6 +206,17 @@ TEST_F(MainWindow, TheLineWarnsOnceAboutALongLaunchStringForEachSelection)
     EXPECT_FALSE(main().IgnoreLongLS);
     main().ls->setText(QString(126, QLatin1Char('x')));
     main().ls->setText(QStringLiteral("<<") + long127);
+}
+
+TEST_F(MainWindow, TheStatusBarTipIsTheLaunchStringOfTheLastMouseMove)
+{
+    start();
+    click(main().ListView1, inMaps("GAME3.SAV"));
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 5), QPointF(10, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(main().StatusBar1, &move);
+    EXPECT_EQ(main().StatusBar1->toolTip(), QStringLiteral("DUKE3D.EXE /3"));
+    click(main().ListView1, inMaps("ADDON.GRP"));
+    EXPECT_EQ(main().StatusBar1->toolTip(), QStringLiteral("DUKE3D.EXE /3")); // until the mouse moves there again
 }
 
 TEST_F(MainWindow, TheTimerClearsOnlyTheScanningNotice)
