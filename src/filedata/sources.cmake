@@ -6,4 +6,6 @@ list(APPEND KIV_CORE_SOURCES
 list(APPEND KIV_UI_SOURCES
   src/filedata/FrmBackup.h src/filedata/FrmBackup.cpp
   src/filedata/FrmRestore.h src/filedata/FrmRestore.cpp
+  src/filedata/FrmProperties.h src/filedata/FrmProperties.cpp
+  src/filedata/FileDataLeast.h src/filedata/FileDataLeast.cpp
 )

@@ -1,6 +1,5 @@
 #include "frame/Help.h"
 
-#include "frame/FrmAbout.h"
 #include "frame/PathHelpers.h"
 #include "frame/ProgramContext.h"
 #include "frame/Updater.h"
@@ -11,51 +10,7 @@
 #include "platform/KivError.h"
 #include "platform/ProcessStarter.h"
 
-#include <QAction>
-#include <QMenu>
-
 namespace Help {
-
-namespace {
-
-QAction *item(QMenu &menu, QAction *&member, const char *name, const QString &caption)
-{
-    member = menu.addAction(caption);
-    member->setObjectName(QLatin1String(name));
-    return member;
-}
-
-} // namespace
-
-void buildHelpMenu(ProgramContext &ctx, FrmMain &main, QMenu &menu)
-{
-    menu.setObjectName(QStringLiteral("mhelp"));
-    item(menu, main.mcontents, "mcontents", QStringLiteral("Help &Contents"))->setShortcut(QKeySequence(Qt::Key_F1));
-    item(menu, main.MnuTShoot, "MnuTShoot", QStringLiteral("Trouble Shooting"));
-    item(menu, main.tat, "tat", QStringLiteral("&Tips and Tricks"));
-    item(menu, main.mnulicense, "mnulicense", QStringLiteral("License Details"));
-    menu.addSeparator();
-    item(menu, main.MnuUpdate, "MnuUpdate", QStringLiteral("Check for KIV Update"));
-    item(menu, main.homepage, "homepage", QStringLiteral("&Vantrel Software Homepage"));
-    item(menu, main.dn3dsite, "dn3dsite", QStringLiteral("&Official Duke Nukem Site"));
-    item(menu, main.MnuPort, "MnuPort", QStringLiteral("Tavin`s Duke Nukem Port"));
-    menu.addSeparator();
-    item(menu, main.mabout, "mabout", QStringLiteral("&About"));
-
-    ProgramContext *c = &ctx;
-    QObject::connect(main.mcontents, &QAction::triggered, &main, [c] { showHelpIndex(*c); });
-    QObject::connect(main.MnuTShoot, &QAction::triggered, &main,
-                     [c] { showHelpPage(*c, QStringLiteral("Help/Trouble.htm")); });
-    QObject::connect(main.tat, &QAction::triggered, &main,
-                     [c] { showHelpPage(*c, QStringLiteral("Help/tips and Tricks.htm")); });
-    QObject::connect(main.mnulicense, &QAction::triggered, &main, [c] { showLicense(*c); });
-    QObject::connect(main.MnuUpdate, &QAction::triggered, &main, [c] { SubUpdate(*c); });
-    QObject::connect(main.homepage, &QAction::triggered, &main, [c] { showWebPage(*c, QStringLiteral("home")); });
-    QObject::connect(main.dn3dsite, &QAction::triggered, &main,
-                     [c] { showWebPage(*c, QStringLiteral("3drealmsdownload")); });
-    QObject::connect(main.MnuPort, &QAction::triggered, &main, [c] { showWebPage(*c, QStringLiteral("Port")); });
-    QObject::connect(main.mabout, &QAction::triggered, &main, [c] { c->showModal(c->frmAbout()); });
-}
 
 QString helpPage(ProgramContext &ctx, const QString &relative)
 {

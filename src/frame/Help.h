@@ -3,15 +3,10 @@
 #include <QString>
 
 class ProgramContext;
-class FrmMain;
-class QMenu;
 
-// The main window's Help menu: help pages, web pages, the updater and the
-// About box. Each command is a function, so a toolbar button or key that does
-// the same thing calls the same one.
+// The help commands of the main window: help pages, web pages and the
+// updater. The menu items and toolbar buttons of the command table call these.
 namespace Help {
-
-void buildHelpMenu(ProgramContext &ctx, FrmMain &main, QMenu &menu);
 
 // A help page under the program folder ("Help/Trouble.htm"), found without
 // regard to letter case.

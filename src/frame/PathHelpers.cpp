@@ -30,6 +30,11 @@ QString GetShortPath(const DosView &view, const QString &path)
     return view.shortPath(path);
 }
 
+QString FileKind(const QString &name)
+{
+    return name.right(4).toUpper();
+}
+
 bool DriveReady(const QString &root)
 {
     if (root.isEmpty())

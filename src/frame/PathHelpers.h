@@ -24,6 +24,9 @@ QString GetFolder(const QString &path);
 // caller takes its own failure path. The program's view is ctx.dosView();
 // DosView::host() gives host paths (for host programs such as the browser).
 QString GetShortPath(const DosView &view, const QString &path);
+// A file's kind: the upper-cased last four characters of its name (".MAP",
+// ".GRP", ...); the whole name when it is shorter.
+QString FileKind(const QString &name);
 // Whether the volume that holds the root can be read.
 bool DriveReady(const QString &root);
 

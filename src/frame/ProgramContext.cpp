@@ -1,7 +1,9 @@
 #include "frame/ProgramContext.h"
 
 #include "filedata/FrmBackup.h"
+#include "filedata/FrmProperties.h"
 #include "filedata/FrmRestore.h"
+#include "files/FSearch.h"
 #include "frame/FrmAbout.h"
 #include "frame/FrmBugReport.h"
 #include "frame/FrmCrashed.h"
@@ -10,6 +12,7 @@
 #include "launcher/FrmDemoDiag.h"
 #include "launcher/FrmLSHistory.h"
 #include "mainwindow/FrmColor.h"
+#include "mainwindow/FrmDiag.h"
 #include "mainwindow/FrmIconSpacing.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/FrmPPattern.h"
@@ -46,6 +49,9 @@ ProgramContext::~ProgramContext()
     m_frmRestore.reset();
     m_frmLSHistory.reset();
     m_frmDemoDiag.reset();
+    m_fSearch.reset();
+    m_frmProperties.reset();
+    m_frmDiag.reset();
     m_frmPlayer.reset();
     m_frmOptions.reset();
     m_frmDukeOptions.reset();
@@ -185,6 +191,27 @@ DependantLists &ProgramContext::dependantLists()
     if (!m_dependantLists)
         m_dependantLists = std::make_unique<DependantLists>();
     return *m_dependantLists;
+}
+
+FrmDiag &ProgramContext::frmDiag()
+{
+    if (!m_frmDiag)
+        m_frmDiag = std::make_unique<FrmDiag>(*this);
+    return *m_frmDiag;
+}
+
+FrmProperties &ProgramContext::frmProperties()
+{
+    if (!m_frmProperties)
+        m_frmProperties = std::make_unique<FrmProperties>(*this);
+    return *m_frmProperties;
+}
+
+FSearch &ProgramContext::fSearch()
+{
+    if (!m_fSearch)
+        m_fSearch = std::make_unique<FSearch>(*this);
+    return *m_fSearch;
 }
 
 FrmBugReport &ProgramContext::frmBugReport()

@@ -36,6 +36,9 @@ class FrmRestore;
 class FrmLSHistory;
 class FrmDemoDiag;
 struct DependantLists;
+class FrmDiag;
+class FrmProperties;
+class FSearch;
 
 // The services one run of the program works with. main() passes the host's;
 // a test passes fakes.
@@ -100,6 +103,9 @@ public:
     FrmPPattern &frmPPattern();
     FrmTips &frmTips();
     FrmLSHistory &frmLSHistory();
+    FrmDiag &frmDiag();
+    FrmProperties &frmProperties();
+    FSearch &fSearch();
     // Windows the program unloads are made anew when next shown.
     FrmBugReport &frmBugReport();
     void unloadBugReport();
@@ -177,4 +183,7 @@ private:
     std::unique_ptr<FrmLSHistory> m_frmLSHistory;
     std::unique_ptr<FrmDemoDiag> m_frmDemoDiag;
     std::unique_ptr<DependantLists> m_dependantLists;
+    std::unique_ptr<FrmDiag> m_frmDiag;
+    std::unique_ptr<FrmProperties> m_frmProperties;
+    std::unique_ptr<FSearch> m_fSearch;
 };

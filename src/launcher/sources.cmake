@@ -1,8 +1,10 @@
 list(APPEND KIV_CORE_SOURCES
   src/launcher/LaunchBatches.h src/launcher/LaunchBatches.cpp
+  src/launcher/LaunchString.h src/launcher/LaunchString.cpp
 )
 list(APPEND KIV_UI_SOURCES
   src/launcher/ShellProg.h src/launcher/ShellProg.cpp
   src/launcher/FrmLSHistory.h src/launcher/FrmLSHistory.cpp
   src/launcher/FrmDemoDiag.h src/launcher/FrmDemoDiag.cpp
+  src/launcher/LauncherLeast.h src/launcher/LauncherLeast.cpp
 )

@@ -1,55 +1,54 @@
 #include "mainwindow/FrmMain.h"
 
 #include "BuildSettings.h"
-#include "frame/FrmAbout.h"
+#include "filedata/FileDataLeast.h"
+#include "frame/Conversions.h"
 #include "frame/Help.h"
 #include "frame/PathHelpers.h"
 #include "frame/Twips.h"
 #include "frame/WebPages.h"
 #include "gameoptions/EpisodeList.h"
 #include "gameoptions/FrmDukeOptions.h"
+#include "mainwindow/FileView.h"
+#include "mainwindow/FolderView.h"
 #include "options/FrmOptions.h"
 #include "options/OptionLoader.h"
 #include "options/ToolbarOrders.h"
-#include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/SystemInfo.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileSystemModel>
 #include <QGuiApplication>
-#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QThread>
 #include <QTimer>
-#include <QTreeView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 FrmMain::FrmMain(ProgramContext &ctx) : m_ctx(ctx)
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(ProgramContext::programTitle());
-    buildMenus();
+    buildHiddenFields();
     buildPanes();
+    buildToolbars();
+    buildMenus();
 
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(2000);
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(500);
     Timer2->setSingleShot(true);
-
-    ls = new QLineEdit(this);
-    ls->setObjectName(QStringLiteral("ls"));
-    ls->setReadOnly(true);
-    ls->hide();
-    TxtDestDir = new QLineEdit(this);
-    TxtDestDir->setObjectName(QStringLiteral("TxtDestDir"));
-    TxtDestDir->hide();
 
     for (QWidget **line : {&hl1, &hl2, &hl3, &hl4}) {
         *line = new QWidget(this);
@@ -60,118 +59,100 @@ FrmMain::FrmMain(ProgramContext &ctx) : m_ctx(ctx)
     hl3->setObjectName(QStringLiteral("hl3"));
     hl4->setObjectName(QStringLiteral("hl4"));
 
+    wireViews();
+    wireSelection();
+    wireLaunchLine();
+    Timer1->start();
+
     resize(Twips::toPixels(8900), Twips::toPixels(6310));
 }
 
 FrmMain::~FrmMain() = default;
 
-void FrmMain::buildMenus()
+void FrmMain::buildHiddenFields()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mexit = mnuFile->addAction(QStringLiteral("E&xit"));
-    mexit->setObjectName(QStringLiteral("mexit"));
-    connect(mexit, &QAction::triggered, this, [this] { unloadMainWindow(); });
-
-    mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
-    moptions = mnuOptions->addAction(QStringLiteral("&Program Options"));
-    moptions->setObjectName(QStringLiteral("moptions"));
-    moptions->setShortcut(QKeySequence(Qt::Key_F8));
-    connect(moptions, &QAction::triggered, this, [this] {
-        OptionSetup();
-        m_ctx.showModal(m_ctx.frmOptions());
-    });
-    mgameoptions = mnuOptions->addAction(QStringLiteral("&Duke Nukem Options"));
-    mgameoptions->setObjectName(QStringLiteral("mgameoptions"));
-    connect(mgameoptions, &QAction::triggered, this, [this] {
-        FrmDukeOptions &page = m_ctx.frmDukeOptions();
-        page.LoadDOFromReg();
-        if (!m_ctx.programEnded())
-            m_ctx.showModal(page);
-    });
-
-    // The view toggles start ticked; the main window's own issue stores them.
-    auto *view = menuBar()->addMenu(QStringLiteral("&View"));
-    vls = view->addAction(QStringLiteral("Status &Bar"));
-    mvlb = view->addAction(QStringLiteral("Main &ToolBar"));
-    mvsb = view->addAction(QStringLiteral("&Small Toolbar"));
-    mnushowtooltips = view->addAction(QStringLiteral("Display ToolBar Tips Over Mouse"));
-    mnutipsstartup = view->addAction(QStringLiteral("Display Tips During Startup"));
-    for (QAction *a : {vls, mvlb, mvsb, mnushowtooltips, mnutipsstartup}) {
-        a->setCheckable(true);
-        a->setChecked(true);
-    }
-    vls->setObjectName(QStringLiteral("vls"));
-    mvlb->setObjectName(QStringLiteral("mvlb"));
-    mvsb->setObjectName(QStringLiteral("mvsb"));
-    mnushowtooltips->setObjectName(QStringLiteral("mnushowtooltips"));
-    mnutipsstartup->setObjectName(QStringLiteral("mnutipsstartup"));
-    // Placed in its menu by the launch-string line's commands.
-    mnucaptureload = new QAction(QStringLiteral("Capture Load Screen to File (On/Off)"), this);
-    mnucaptureload->setObjectName(QStringLiteral("mnucaptureload"));
-    mnucaptureload->setCheckable(true);
-    mnutypenormal = new QAction(QStringLiteral("Normal Load"), this);
-    mnutypenormal->setObjectName(QStringLiteral("mnutypenormal"));
-    mnutypenormal->setCheckable(true);
-
-    // Popup of the options page's Default button; never in the menu bar.
-    mnuoptionsd = new QMenu(QStringLiteral("options2"), this);
-    mnuoptionsd->setObjectName(QStringLiteral("mnuoptionsd"));
-    mnudap = mnuoptionsd->addAction(QStringLiteral("All pages"));
-    mnudap->setObjectName(QStringLiteral("mnudap"));
-    mnudtp = mnuoptionsd->addAction(QStringLiteral("This page"));
-    mnudtp->setObjectName(QStringLiteral("mnudtp"));
-
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    Help::buildHelpMenu(m_ctx, *this, *mnuHelp);
+    auto hidden = [this](const char *name) {
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QLatin1String(name));
+        box->hide();
+        return box;
+    };
+    ls = hidden("ls");
+    ls->setReadOnly(true);
+    umdi = hidden("umdi");
+    umfi = hidden("umfi");
+    shortumdi = hidden("shortumdi");
+    shortumfi = hidden("shortumfi");
+    shortumdf = hidden("shortumdf");
+    TxtDestDir = hidden("TxtDestDir");
 }
 
 void FrmMain::buildPanes()
 {
     auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("central"));
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(2, 2, 2, 2);
-    m_splitter = new QSplitter(Qt::Horizontal, central);
+    layout->setSpacing(2);
 
-    auto *left = new QWidget(m_splitter);
+    mainToolbar = new QWidget(central);
+    mainToolbar->setObjectName(QStringLiteral("mainToolbar"));
+    smallToolbar = new QWidget(central);
+    smallToolbar->setObjectName(QStringLiteral("smallToolbar"));
+    layout->addWidget(mainToolbar);
+    layout->addWidget(smallToolbar);
+
+    // Explorer mode: the folder tree with the filter box beside the file list.
+    splitbar = new QSplitter(Qt::Horizontal, central);
+    splitbar->setObjectName(QStringLiteral("splitbar"));
+    splitbar->setChildrenCollapsible(false);
+    auto *left = new QWidget(splitbar);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    FolderTree1 = new QTreeView(left);
+    leftLayout->setSpacing(2);
+    FolderTree1 = new FolderView(left);
     FolderTree1->setObjectName(QStringLiteral("FolderTree1"));
     pattern1 = new QComboBox(left);
     pattern1->setObjectName(QStringLiteral("pattern1"));
     leftLayout->addWidget(FolderTree1);
     leftLayout->addWidget(pattern1);
-
-    ListView1 = new QTreeView(m_splitter);
+    ListView1 = new FileView(splitbar);
     ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setRootIsDecorated(false);
+    splitbar->setStretchFactor(1, 1);
 
-    // Until the explorer view is built the panes show the file system as is.
-    auto *folders = new QFileSystemModel(this);
-    folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    folders->setRootPath(QString());
-    FolderTree1->setModel(folders);
-    for (int c = 1; c < folders->columnCount(); ++c)
-        FolderTree1->hideColumn(c);
-    FolderTree1->header()->hide();
-    auto *files = new QFileSystemModel(this);
-    files->setFilter(QDir::Files);
-    files->setRootPath(QString());
-    ListView1->setModel(files);
-    connect(FolderTree1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this, folders, files](const QModelIndex &current) {
-                const QString path = folders->filePath(current);
-                ListView1->setRootIndex(files->setRootPath(path));
-            });
-
-    posfav = new QWidget(central);
+    // Favorites mode: the favorites tree beside the entry list.
+    posfav = new QSplitter(Qt::Horizontal, central);
     posfav->setObjectName(QStringLiteral("posfav"));
+    posfav->setChildrenCollapsible(false);
+    FavTree1 = new FolderView(posfav);
+    FavTree1->setObjectName(QStringLiteral("FavTree1"));
+    FavFile1 = new FileView(posfav);
+    FavFile1->setObjectName(QStringLiteral("FavFile1"));
+    FavFile1->setFilePattern(QStringLiteral("*.kfe"));
+    posfav->setStretchFactor(1, 1);
     posfav->hide();
+    FavTree1->hide();
+    FavFile1->hide();
 
-    m_splitter->setStretchFactor(1, 1);
-    layout->addWidget(m_splitter);
+    layout->addWidget(splitbar, 1);
+    layout->addWidget(posfav, 1);
     setCentralWidget(central);
-    statusBar()->showMessage(QString());
+
+    StatusBar1 = statusBar();
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    m_statusLabel = new QLabel(StatusBar1);
+    m_statusLabel->setObjectName(QStringLiteral("StatusBar1Text"));
+    m_statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    StatusBar1->addWidget(m_statusLabel, 1);
+    StatusBar1->installEventFilter(this);
+    StatusBar1->setMouseTracking(true);
+    m_statusLabel->setMouseTracking(true);
+    m_statusLabel->installEventFilter(this);
+}
+
+QString FrmMain::statusText() const
+{
+    return m_statusLabel->text();
 }
 
 // The least start-up that the options pages need; the start-up's own issue
@@ -190,8 +171,10 @@ void FrmMain::load()
     SubInitialise();
     m_ctx.frmDukeOptions().LoadDOFromReg();
     loadoptionreg();
+    restoreMenuToggles();
     LoadToolbarOrder();
     ArrangeToolbars();
+    SetLoadMenu();
 }
 
 void FrmMain::SubGetSystemFolders()
@@ -262,18 +245,26 @@ void FrmMain::SubInitialise()
 void FrmMain::activated()
 {
     if (Loading) {
+        // The explorer opens on the maps folder while the start-up flag still
+        // holds, so a missing folder is reported as a start-up matter.
+        image9mouseup();
         Loading = false;
         Timer2->start();
         pattern1->show();
         FolderTree1->show();
         ListView1->show();
-        if (QFileSystemModel *folders = qobject_cast<QFileSystemModel *>(FolderTree1->model())) {
-            const QString maps = m_ctx.frmOptions().md->text().trimmed();
-            if (!maps.isEmpty() && FileSystem::exists(maps))
-                FolderTree1->setCurrentIndex(folders->index(maps));
-        }
+        // Until the window layout restores them, the panes open at the stored
+        // default split positions.
+        auto splitOf = [](const QString &stored, int missing) {
+            const int twips = stored.isEmpty() ? missing : int(Conv::leadingNumber(stored));
+            return Twips::toPixels(qMax(1000, twips));
+        };
+        splitbar->setSizes({splitOf(m_ctx.buffer().splitpos, 3550), width()});
+        posfav->setSizes({splitOf(m_ctx.buffer().posfav, 3250), width()});
     }
     ResizeExpWindows();
+    HideFavExtensions();
+    SubFavColumns();
 }
 
 void FrmMain::closeEvent(QCloseEvent *event)
@@ -310,22 +301,22 @@ void FrmMain::EpisodeList()
     ::EpisodeList::fill(m_ctx);
 }
 
-// Least versions of the main window's own procedures; the main window's issue
-// builds them.
-void FrmMain::ArrangeToolbars()
-{
-    if (m_ctx.buffer().tmp5 == QLatin1String("DEF"))
-        return;
-}
-
-void FrmMain::MakeLaunchString()
-{
-}
-
+// Least versions of the layout passes and the colours; the window layout and
+// the colours come with their own work.
 void FrmMain::ResizeExpWindows()
 {
     if (isMinimized() || Loading)
         return;
+}
+
+void FrmMain::ResizeFavWindows()
+{
+    if (isMinimized() || Loading)
+        return;
+}
+
+void FrmMain::DoColor()
+{
 }
 
 void FrmMain::SubMouseMove()
@@ -334,16 +325,24 @@ void FrmMain::SubMouseMove()
         line->hide();
 }
 
-void FrmMain::SubFavColumns()
+void FrmMain::mouseMoveEvent(QMouseEvent *event)
 {
+    SubMouseMove();
+    QMainWindow::mouseMoveEvent(event);
 }
 
-void FrmMain::image9mouseup()
+void FrmMain::FormReset()
 {
+    // The pause lets an outside program that covered the window go first.
+    QThread::msleep(1000);
+    for (QToolButton *b : std::as_const(m_buttons))
+        b->repaint();
+    repaint();
 }
 
-void FrmMain::SetLoadMenu()
+void FrmMain::HideFavExtensions()
 {
+    FileDataLeast::HideFavExtensions(*FavFile1);
 }
 
 void FrmMain::Internet()

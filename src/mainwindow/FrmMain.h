@@ -1,19 +1,31 @@
 #pragma once
 
 #include "frame/ProgramContext.h"
+#include "mainwindow/CommandTable.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QMainWindow>
 
+class FileView;
+class FolderView;
 class QAction;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QSplitter;
+class QStatusBar;
 class QTimer;
-class QTreeView;
+class QToolButton;
 class QWidget;
 
-// The main window: the program starts on it and ends with it.
+// The main window: the program starts on it and ends with it. Its concerns
+// live in files of their own: the views (FrmMainViews.cpp), the selection
+// (FrmMainSelection.cpp), the double-click dispatch (FrmMainDispatch.cpp), the
+// folder and search buttons (FrmMainFolderActions.cpp), the menus and toolbars
+// built from the command table (FrmMainMenus.cpp), the commands
+// (FrmMainCommands.cpp) and the launch-string line (FrmMainLaunchLine.cpp).
 class FrmMain : public QMainWindow, public Activatable {
     Q_OBJECT
 
@@ -48,27 +60,71 @@ public:
     QString InternetSite;
     QString SaveConfig; // the section of the saved option set being read or written
 
-    // --- Controls other windows touch ---
-    QTreeView *FolderTree1 = nullptr;
-    QTreeView *ListView1 = nullptr;
-    QComboBox *pattern1 = nullptr;
-    QWidget *posfav = nullptr;
-    QWidget *hl1 = nullptr, *hl2 = nullptr, *hl3 = nullptr, *hl4 = nullptr;
-    QTimer *Timer2 = nullptr;
-    QLineEdit *ls = nullptr;         // the launch string (hidden)
-    QLineEdit *TxtDestDir = nullptr; // a destination folder chosen in a picker (hidden)
+    // --- The selection ---
+    QString umdf;           // full path of the selection
+    QString MapFileSetupBU; // file name of the last selection, for the setup program
+    bool IgnoreLongLS = false;
+    bool InvalidEntry = false;
+    qint16 MouseButton = 0; // last mouse-up over a file list: 1, 2, 4; 0 after a key
+    qint16 buttonvalue = 0; // last release over the maps-folder or search button
+    QString LoadDefaultLS;  // the plain game's launch string
+    QString PropertyFileName;
 
-    // Menus and menu items.
-    QMenu *mnuFile = nullptr, *mnuOptions = nullptr, *mnuHelp = nullptr;
+    // --- Controls ---
+    FolderView *FolderTree1 = nullptr; // the whole file system
+    FileView *ListView1 = nullptr;     // the files of FolderTree1's folder
+    FolderView *FavTree1 = nullptr;    // the favorites folder's tree
+    FileView *FavFile1 = nullptr;      // the entries of FavTree1's folder
+    QComboBox *pattern1 = nullptr;     // the file-type filter box
+    QSplitter *splitbar = nullptr;     // the explorer panes
+    QSplitter *posfav = nullptr;       // the favorites panes
+    QWidget *hl1 = nullptr, *hl2 = nullptr, *hl3 = nullptr, *hl4 = nullptr;
+    QTimer *Timer1 = nullptr; // clears scanning notices from the launch-string line
+    QTimer *Timer2 = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
+    // Hidden fields; umdi and umfi keep the short forms up to date.
+    QLineEdit *ls = nullptr; // the launch string
+    QLineEdit *umdi = nullptr, *umfi = nullptr;
+    QLineEdit *shortumdi = nullptr, *shortumfi = nullptr, *shortumdf = nullptr;
+    QLineEdit *TxtDestDir = nullptr; // a destination folder chosen in a picker
+
+    // Toolbar buttons and the pictures the launch and record buttons take.
+    QWidget *mainToolbar = nullptr, *smallToolbar = nullptr;
+    QToolButton *Image0 = nullptr, *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr,
+                *Image5 = nullptr, *Image6 = nullptr, *Image7 = nullptr, *Image8 = nullptr, *Image9 = nullptr,
+                *Image10 = nullptr, *image11 = nullptr;
+    QToolButton *sw1 = nullptr, *sw2 = nullptr, *sw3 = nullptr, *sw4 = nullptr, *sw5 = nullptr, *sw6 = nullptr,
+                *sw7 = nullptr, *sw8 = nullptr, *sw9 = nullptr, *sw10 = nullptr, *sw11 = nullptr;
+    QIcon d1, dm, dukesa, dukegr, rec1, rec2;
+
+    // Menus and their items, named as the command table names them.
+    QMenu *mfile = nullptr, *sk = nullptr, *mnucload = nullptr, *mbu = nullptr;
+    QMenu *mnuedit = nullptr, *MnuCopyLSClip = nullptr, *mview = nullptr, *mload = nullptr;
+    QMenu *mSettings = nullptr, *mhelp = nullptr;
+    QMenu *rc = nullptr;          // the context menu, never in the menu bar
     QMenu *mnuoptionsd = nullptr; // popup of the options page's Default button
     QAction *mnudap = nullptr, *mnudtp = nullptr;
-    QAction *vls = nullptr, *mvlb = nullptr, *mvsb = nullptr, *mnushowtooltips = nullptr, *mnutipsstartup = nullptr;
-    QAction *mnutypenormal = nullptr;
-    QAction *moptions = nullptr, *mgameoptions = nullptr;
-    QAction *mexit = nullptr, *mabout = nullptr, *MnuUpdate = nullptr;
+    QAction *record = nullptr, *mnurefreshwindow = nullptr, *ekn = nullptr, *dkn = nullptr;
+    QAction *mnucaptureload = nullptr, *mnuviewcapture = nullptr;
+    QAction *mnubackupdata = nullptr, *redf = nullptr, *MnuConvertFavs = nullptr;
+    QAction *renamefile = nullptr, *copyfile = nullptr, *movefile = nullptr, *delfile = nullptr;
+    QAction *mnocreatenewfolder = nullptr, *mexit = nullptr;
+    QAction *mnuaddfav = nullptr, *mnusearch2 = nullptr, *mnueditls = nullptr;
+    QAction *MnuCopyNow = nullptr, *MnuCopyOff = nullptr, *MnuCopyLoading = nullptr;
+    QAction *edef = nullptr, *egc = nullptr, *euc = nullptr, *mnueditconfig = nullptr;
+    QAction *mvlb = nullptr, *mvsb = nullptr, *vls = nullptr;
+    QAction *mnusearch = nullptr, *mvmp = nullptr, *vms2 = nullptr, *mnulsh = nullptr;
+    QAction *dn3d = nullptr, *sgid = nullptr, *gfid = nullptr, *emap = nullptr, *ode = nullptr, *osc = nullptr,
+            *ot = nullptr, *opr = nullptr, *sep793 = nullptr;
+    QAction *loadduke = nullptr, *oedit = nullptr, *mloadsetup = nullptr, *ltx = nullptr, *d3h = nullptr;
+    QAction *moptions = nullptr, *toolbar = nullptr, *mnutipsstartup = nullptr, *mnushowtooltips = nullptr;
+    QAction *cplayer = nullptr, *textcolor = nullptr, *iconspace = nullptr;
     QAction *mcontents = nullptr, *MnuTShoot = nullptr, *tat = nullptr, *mnulicense = nullptr;
-    QAction *homepage = nullptr, *dn3dsite = nullptr, *MnuPort = nullptr;
-    QAction *mnucaptureload = nullptr; // "Capture Load Screen to File (On/Off)"
+    QAction *MnuUpdate = nullptr, *homepage = nullptr, *dn3dsite = nullptr, *MnuPort = nullptr, *mabout = nullptr;
+    QAction *mnuop = nullptr, *rcvmp = nullptr, *rclid = nullptr, *rcvtf = nullptr, *group = nullptr, *rcvss = nullptr,
+            *mnu2viewss = nullptr, *rcem = nullptr, *rcpd = nullptr, *sgame = nullptr, *sss = nullptr;
+    QAction *rcrm = nullptr, *rcdelm = nullptr, *rccmt = nullptr, *rcmmt = nullptr;
+    QAction *mnutypenormal = nullptr;
 
     // --- Start-up and shutdown ---
     // The load step: the whole start-up up to the first activation.
@@ -85,24 +141,119 @@ public:
     void LoadToolbarOrder();
     void EpisodeList();
     void ArrangeToolbars();
-    void MakeLaunchString();
     void ResizeExpWindows();
+    void ResizeFavWindows();
+    void DoColor();
     void SubMouseMove();
-    void SubFavColumns();
-    void image9mouseup();
-    void SetLoadMenu();
+    void FormReset();
     void Internet();
     void SubUpdate();
     QString OSVersion() const;
 
+    // Views (FrmMainViews.cpp).
+    void switchViewMode(); // the click of Image8
+    void SubFavColumns();
+    void HideFavExtensions();
+
+    // Selection (FrmMainSelection.cpp).
+    void ListViewMouseDown();
+    // Double-click dispatch (FrmMainDispatch.cpp).
+    void DoubleClick();
+    void favoritesDoubleClick(); // FavFile1's own dispatch
+    void PreLoadProps();
+    // Folder and search buttons (FrmMainFolderActions.cpp).
+    void image9mouseup();
+    void image0mouseup();
+    // Menus (FrmMainMenus.cpp).
+    void SetLoadMenu();
+    void SubDoPopup();
+    // Commands (FrmMainCommands.cpp): every menu item and toolbar button runs one.
+    void runCommand(CommandTable::Command command);
+    // A button that acts on the release of a mouse button (1, 2 or 4).
+    void buttonReleased(CommandTable::Command command, int mouseButton);
+    void SRecord();
+    void mapdoptions();
+    // Launch-string line (FrmMainLaunchLine.cpp).
+    void MakeLaunchString();
+    void EditLaunchString();
+
+    // What the launcher does with the selection; least forms until the
+    // launcher's own work lands.
+    void loadmap();
+    void loadtext();
+    void loadedit();
+    void EditMap();
+    void loadsetup();
+    void loaddefaultduke();
+    void vms_Click();
+    void ViewCapture();
+    void DisableCtrlAltDelete(bool bIsDisabled);
+
+    // The text of the status bar (the launch-string line).
+    QString statusText() const;
+    // The action of a command-table name, or null.
+    QAction *action(const QString &name) const;
+    // The toolbar button of a command-table name, or null.
+    QToolButton *button(const QString &name) const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildMenus();
     void buildPanes();
+    void buildHiddenFields();
+    void buildMenus();
+    void buildToolbars();
+    void restoreMenuToggles();
+    void wireViews();
+    void wireSelection();
+    void wireLaunchLine();
     void runFirstRunSetUp();
 
+    // Views (FrmMainViews.cpp).
+    void folderTreeBeforeSelect();
+    void folderTreeAfterSelect(const QString &path);
+    void favTreeAfterSelect(const QString &path);
+    void listAfterFill();
+    void favListAfterFill();
+
+    // Selection (FrmMainSelection.cpp).
+    void umdiChanged();
+    void umfiChanged();
+    void popupContextMenu();
+
+    // Launch-string line (FrmMainLaunchLine.cpp).
+    void lsChanged();
+    void timer1Tick();
+    void copyLaunchStringNow();
+    void setCopyMode(bool whenLoading);
+    void captureToggle();
+    void viewCaptureCommand();
+
+    // Commands (FrmMainCommands.cpp).
+    void launchCommand();
+    void kindTestedLaunch(const QStringList &kinds, const QString &message);
+    void textViewerCommand();
+    void editMapCommand(bool kindTested);
+    void plainGameCommand();
+    void gameOptionsCommand(bool refreshList);
+    void programOptionsCommand();
+    void playerNameCommand();
+    void fileOperation(CommandTable::Command command);
+    void deleteCommand();
+    void addFavoriteCommand();
+    void systemKeysCommand(bool disable);
+    void backupDataCommand();
+    void toggleStored(QAction *item);
+    void setStatusBarShown(bool shown);
+    void applyToolbarTips();
+    // Refuses when the selected favorite entry's target is missing.
+    bool refusedInvalidEntry();
+
     ProgramContext &m_ctx;
-    QSplitter *m_splitter = nullptr;
+    QLabel *m_statusLabel = nullptr;
+    QHash<QString, QAction *> m_actions;
+    QHash<QString, QToolButton *> m_buttons;
 };

@@ -1,5 +1,23 @@
+list(APPEND KIV_CORE_SOURCES
+  src/mainwindow/CommandTable.h src/mainwindow/CommandTable.cpp
+  src/mainwindow/LoadMenuRules.h src/mainwindow/LoadMenuRules.cpp
+  src/mainwindow/SelectionPipeline.h src/mainwindow/SelectionPipeline.cpp
+  src/mainwindow/Dispatch.h src/mainwindow/Dispatch.cpp
+  src/mainwindow/LaunchLine.h src/mainwindow/LaunchLine.cpp
+  src/mainwindow/ViewRules.h src/mainwindow/ViewRules.cpp
+)
 list(APPEND KIV_UI_SOURCES
   src/mainwindow/FrmMain.h src/mainwindow/FrmMain.cpp
+  src/mainwindow/FrmMainViews.cpp
+  src/mainwindow/FrmMainSelection.cpp
+  src/mainwindow/FrmMainDispatch.cpp
+  src/mainwindow/FrmMainFolderActions.cpp
+  src/mainwindow/FrmMainMenus.cpp
+  src/mainwindow/FrmMainCommands.cpp
+  src/mainwindow/FrmMainLaunchLine.cpp
+  src/mainwindow/FolderView.h src/mainwindow/FolderView.cpp
+  src/mainwindow/FileView.h src/mainwindow/FileView.cpp
+  src/mainwindow/FrmDiag.h src/mainwindow/FrmDiag.cpp
   src/mainwindow/FrmIconSpacing.h src/mainwindow/FrmIconSpacing.cpp
 )
 list(APPEND KIV_CORE_SOURCES

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -23,11 +24,16 @@ QWidget *ownerWindow()
 QMessageBox::StandardButton standardOf(Msg::Answer answer)
 {
     switch (answer) {
-    case Msg::Ok: return QMessageBox::Ok;
-    case Msg::Cancel: return QMessageBox::Cancel;
-    case Msg::Yes: return QMessageBox::Yes;
-    case Msg::No: return QMessageBox::No;
-    case Msg::Retry: return QMessageBox::Retry;
+    case Msg::Ok:
+        return QMessageBox::Ok;
+    case Msg::Cancel:
+        return QMessageBox::Cancel;
+    case Msg::Yes:
+        return QMessageBox::Yes;
+    case Msg::No:
+        return QMessageBox::No;
+    case Msg::Retry:
+        return QMessageBox::Retry;
     }
     return QMessageBox::Ok;
 }
@@ -35,11 +41,16 @@ QMessageBox::StandardButton standardOf(Msg::Answer answer)
 QList<Msg::Answer> answersOf(Msg::Buttons buttons)
 {
     switch (buttons) {
-    case Msg::OkOnly: return {Msg::Ok};
-    case Msg::OkCancel: return {Msg::Ok, Msg::Cancel};
-    case Msg::YesNoCancel: return {Msg::Yes, Msg::No, Msg::Cancel};
-    case Msg::YesNo: return {Msg::Yes, Msg::No};
-    case Msg::RetryCancel: return {Msg::Retry, Msg::Cancel};
+    case Msg::OkOnly:
+        return {Msg::Ok};
+    case Msg::OkCancel:
+        return {Msg::Ok, Msg::Cancel};
+    case Msg::YesNoCancel:
+        return {Msg::Yes, Msg::No, Msg::Cancel};
+    case Msg::YesNo:
+        return {Msg::Yes, Msg::No};
+    case Msg::RetryCancel:
+        return {Msg::Retry, Msg::Cancel};
     }
     return {Msg::Ok};
 }
@@ -57,11 +68,20 @@ Msg::Answer WidgetDialogs::message(const MessageRequest &request)
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
     switch (request.icon) {
-    case Msg::Critical: box.setIcon(QMessageBox::Critical); break;
-    case Msg::Question: box.setIcon(QMessageBox::Question); break;
-    case Msg::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Msg::Information: box.setIcon(QMessageBox::Information); break;
-    case Msg::NoIcon: break;
+    case Msg::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Msg::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Msg::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Msg::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Msg::NoIcon:
+        break;
     }
     const QList<Msg::Answer> answers = answersOf(request.buttons);
     QMessageBox::StandardButtons buttons;
@@ -90,8 +110,8 @@ QString WidgetDialogs::input(const InputRequest &request)
 {
     bool ok = false;
     const QString title = request.title;
-    QString text = QInputDialog::getText(ownerWindow(), title, request.prompt, QLineEdit::Normal,
-                                         request.defaultText, &ok);
+    QString text =
+        QInputDialog::getText(ownerWindow(), title, request.prompt, QLineEdit::Normal, request.defaultText, &ok);
     return ok ? text : QString();
 }
 
@@ -154,6 +174,11 @@ int WidgetDialogs::pickColour(int initial)
 
 void WidgetDialogs::runModal(QWidget &window)
 {
+    if (auto *menu = qobject_cast<QMenu *>(&window)) {
+        // A popup menu opens where it was placed and runs until it closes.
+        menu->exec(menu->pos());
+        return;
+    }
     if (auto *dialog = qobject_cast<QDialog *>(&window)) {
         dialog->exec();
         return;

@@ -46,7 +46,7 @@ protected:
 TEST_F(HelpMenu, HoldsTheProgramsItemsInOrder)
 {
     QStringList items;
-    for (QAction *a : main().mnuHelp->actions())
+    for (QAction *a : main().mhelp->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + QLatin1Char('=') + a->text());
     EXPECT_EQ(items, (QStringList{"mcontents=Help &Contents", "MnuTShoot=Trouble Shooting", "tat=&Tips and Tricks",
                                   "mnulicense=License Details", "-", "MnuUpdate=Check for KIV Update",

@@ -38,7 +38,7 @@ TEST_F(FrmDukeOptionsTest, TheMenuItemReloadsTheStoredOptionsAndShowsThePage)
         EXPECT_EQ(d.List1->currentRow(), -1);
         EXPECT_FALSE(d.HScroll1->isEnabled());
     });
-    main().mgameoptions->trigger();
+    main().toolbar->trigger();
     EXPECT_TRUE(shown);
 }
 

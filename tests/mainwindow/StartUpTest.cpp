@@ -1,4 +1,6 @@
 #include "gameoptions/FrmDukeOptions.h"
+#include "mainwindow/FileView.h"
+#include "mainwindow/FolderView.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "support/FakeGameFolder.h"
@@ -82,6 +84,7 @@ TEST_F(StartUp, ALaterRunLoadsTheStoredOptionsWithoutAsking)
     p.store("Program Options", "KIV Fav File", p.programPath("Favorites"));
     p.store("Duke Options", "Config", game.file("duke3d.cfg"));
     p.store("Duke Options", "GameCon File", game.file("GAME.CON"));
+    p.store("Program Options", "Maps Dir", game.path());
     main().load();
     EXPECT_TRUE(main().Loading);
     EXPECT_EQ(options().pdf->text(), game.file("DUKE3D.EXE"));
@@ -89,6 +92,27 @@ TEST_F(StartUp, ALaterRunLoadsTheStoredOptionsWithoutAsking)
     EXPECT_EQ(options().cvno->currentIndex(), 3);
     main().activated();
     EXPECT_FALSE(main().Loading);
+    // The explorer opens on the maps folder.
+    EXPECT_EQ(main().umdi->text(), game.path());
+}
+
+// A maps folder that is gone is reported when the window first shows, and the
+// panes stay usable.
+TEST_F(StartUp, AMissingMapsFolderIsReportedAtTheFirstActivation)
+{
+    p.store("Settings", "First Run", "1");
+    p.store("Program Options", "Duke3D Full", game.file("DUKE3D.EXE"));
+    p.store("Duke Options", "Config", game.file("duke3d.cfg"));
+    p.store("Duke Options", "GameCon File", game.file("GAME.CON"));
+    p.store("Program Options", "Maps Dir", p.scratch("gone"));
+    main().load();
+    p.dialogs().expectBox(
+        "The Maps Folder or Duke Nukem Path Specified  \r\nin the Program Options Page does not Exist...",
+        "Cannot Move to Maps Folder", Msg::OkOnly, Msg::Exclamation);
+    main().activated();
+    EXPECT_FALSE(main().Loading);
+    EXPECT_FALSE(main().FolderTree1->isHidden());
+    EXPECT_FALSE(main().ListView1->isHidden());
 }
 
 } // namespace

@@ -1,0 +1,540 @@
+// The commands of the menus, the context menu and the toolbars. Each item and
+// button of the command table names one command, and every command runs here,
+// so a menu item and its toolbar twin behave alike.
+#include "mainwindow/FrmMain.h"
+
+#include "filedata/FileDataLeast.h"
+#include "filedata/FrmBackup.h"
+#include "files/FSearch.h"
+#include "files/FilesLeast.h"
+#include "frame/FrmAbout.h"
+#include "frame/Help.h"
+#include "frame/PathHelpers.h"
+#include "gameoptions/FrmDukeOptions.h"
+#include "gameoptions/FrmPlayer.h"
+#include "launcher/LauncherLeast.h"
+#include "mainwindow/FileView.h"
+#include "mainwindow/FolderView.h"
+#include "mainwindow/FrmIconSpacing.h"
+#include "options/FrmOptions.h"
+#include "platform/FileOperations.h"
+#include "platform/FileSystem.h"
+#include "platform/SystemInfo.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStatusBar>
+#include <QToolButton>
+
+using CommandTable::Command;
+
+void FrmMain::runCommand(Command command)
+{
+    if (m_ctx.programEnded())
+        return;
+    switch (command) {
+    case Command::None:
+        return;
+    case Command::RecordMenu:
+        SRecord();
+        m_ctx.frmDukeOptions().MakeCommandLine();
+        MakeLaunchString();
+        return;
+    case Command::RecordButton:
+        SRecord();
+        return;
+    case Command::RefreshWindow:
+        FormReset();
+        return;
+    case Command::SystemKeysOn:
+        systemKeysCommand(false);
+        return;
+    case Command::SystemKeysOff:
+        systemKeysCommand(true);
+        return;
+    case Command::CaptureToggle:
+        captureToggle();
+        return;
+    case Command::ViewCapture:
+        viewCaptureCommand();
+        return;
+    case Command::BackupData:
+        backupDataCommand();
+        return;
+    case Command::RestoreData:
+        FileDataLeast::RestoreDataFiles(m_ctx);
+        return;
+    case Command::ConvertFavorites:
+        FileDataLeast::RunFavConvert(m_ctx);
+        return;
+    case Command::Rename:
+    case Command::Copy:
+    case Command::Move:
+        fileOperation(command);
+        return;
+    case Command::Delete:
+        deleteCommand();
+        return;
+    case Command::NewFolder:
+        FilesLeast::CreateFolderInTree(m_ctx);
+        return;
+    case Command::Exit:
+        unloadMainWindow();
+        return;
+    case Command::AddFavorite:
+        addFavoriteCommand();
+        return;
+    case Command::SearchForFiles:
+        image0mouseup();
+        return;
+    case Command::EditBeforeLaunch:
+        return; // the item's own check mark is the setting
+    case Command::CopyNow:
+        copyLaunchStringNow();
+        return;
+    case Command::CopyOff:
+        setCopyMode(false);
+        return;
+    case Command::CopyWhenLoading:
+        setCopyMode(true);
+        return;
+    case Command::EditDefsCon:
+        LauncherLeast::editGameFile(m_ctx, QStringLiteral("Defs.con"),
+                                    QStringLiteral("Cannot Find The Defs.con File..."));
+        return;
+    case Command::EditGameCon:
+        LauncherLeast::editGameFile(m_ctx, QStringLiteral("Game.con"),
+                                    QStringLiteral("Cannot Find The Game.con File..."));
+        return;
+    case Command::EditUserCon:
+        LauncherLeast::editGameFile(m_ctx, QStringLiteral("User.con"),
+                                    QStringLiteral("Cannot Find The User.con File..."));
+        return;
+    case Command::EditConfig:
+        LauncherLeast::editGameFile(m_ctx, QStringLiteral("Duke3d.cfg"),
+                                    QStringLiteral("Cannot Find The Duke3d.cfg File..."));
+        return;
+    case Command::ToggleMainToolbar:
+        toggleStored(mvlb);
+        ArrangeToolbars();
+        ResizeExpWindows();
+        ResizeFavWindows();
+        return;
+    case Command::ToggleSmallToolbar:
+        toggleStored(mvsb);
+        ArrangeToolbars();
+        ResizeExpWindows();
+        ResizeFavWindows();
+        ArrangeToolbars();
+        return;
+    case Command::ToggleStatusBar:
+        toggleStored(vls);
+        setStatusBarShown(vls->isChecked());
+        ResizeExpWindows();
+        ResizeFavWindows();
+        return;
+    case Command::SwitchView:
+        switchViewMode();
+        return;
+    case Command::Properties:
+        PreLoadProps();
+        return;
+    case Command::FolderScreenshots:
+        vms_Click();
+        return;
+    case Command::LaunchHistory:
+        LauncherLeast::showHistory(m_ctx);
+        return;
+    case Command::LoadUserMap:
+        kindTestedLaunch({QStringLiteral(".MAP")}, QStringLiteral("  No Map File Is Selected...  "));
+        return;
+    case Command::LoadSavedGame:
+        kindTestedLaunch({QStringLiteral(".SAV")}, QStringLiteral("No Saved Game File Is Selected..."));
+        return;
+    case Command::LoadGroupFile:
+        kindTestedLaunch({QStringLiteral(".GRP")}, QStringLiteral("  No Group File Is Selected...  "));
+        return;
+    case Command::LoadDemo:
+        kindTestedLaunch({QStringLiteral(".DMO")}, QStringLiteral(" You must select a Demo File... "));
+        return;
+    case Command::LoadScreenshot:
+        kindTestedLaunch({QStringLiteral(".PCX"), QStringLiteral(".TGA")},
+                         QStringLiteral("You must select a ScreenShot File"));
+        return;
+    case Command::MapIntoEditor:
+        editMapCommand(true);
+        return;
+    case Command::TextViewer:
+        textViewerCommand();
+        return;
+    case Command::Launch:
+        launchCommand();
+        return;
+    case Command::LaunchHidingSearch:
+        if (m_ctx.buffer().sfvis == QLatin1String("1"))
+            m_ctx.fSearch().hide();
+        launchCommand();
+        return;
+    case Command::PlainGame:
+        plainGameCommand();
+        return;
+    case Command::MapEditor:
+        loadedit();
+        return;
+    case Command::Setup:
+        loadsetup();
+        return;
+    case Command::TextViewerAlone:
+        LauncherLeast::textViewerAlone(m_ctx);
+        return;
+    case Command::GameHelp:
+        LauncherLeast::gameHelp(m_ctx);
+        return;
+    case Command::ProgramOptions:
+        programOptionsCommand();
+        return;
+    case Command::GameOptions:
+        gameOptionsCommand(false);
+        return;
+    case Command::GameOptionsRefresh:
+        gameOptionsCommand(true);
+        return;
+    case Command::TipsAtStartup:
+        toggleStored(mnutipsstartup);
+        return;
+    case Command::ToolbarTips:
+        toggleStored(mnushowtooltips);
+        applyToolbarTips();
+        return;
+    case Command::PlayerName:
+        playerNameCommand();
+        return;
+    case Command::WindowColours:
+        // The colour settings page comes with the window colours' own work.
+        return;
+    case Command::IconSpacing:
+        SubMouseMove();
+        m_ctx.showModal(m_ctx.frmIconSpacing());
+        return;
+    case Command::HelpIndex:
+        Help::showHelpIndex(m_ctx);
+        return;
+    case Command::TroubleShooting:
+        Help::showHelpPage(m_ctx, QStringLiteral("Help/Trouble.htm"));
+        return;
+    case Command::TipsAndTricks:
+        Help::showHelpPage(m_ctx, QStringLiteral("Help/tips and Tricks.htm"));
+        return;
+    case Command::License:
+        Help::showLicense(m_ctx);
+        return;
+    case Command::CheckForUpdate:
+        SubUpdate();
+        return;
+    case Command::HomePage:
+        Help::showWebPage(m_ctx, QStringLiteral("home"));
+        return;
+    case Command::DukeSite:
+        Help::showWebPage(m_ctx, QStringLiteral("3drealmsdownload"));
+        return;
+    case Command::PortSite:
+        Help::showWebPage(m_ctx, QStringLiteral("Port"));
+        return;
+    case Command::About:
+        m_ctx.showModal(m_ctx.frmAbout());
+        return;
+    case Command::ViewTextFile:
+        loadtext();
+        return;
+    case Command::ViewScreenshot:
+        loadmap();
+        return;
+    case Command::EditMapNow:
+        EditMap();
+        return;
+    case Command::EditMapChecked:
+        editMapCommand(false);
+        return;
+    case Command::PropertiesRelease:
+    case Command::MapsFolderRelease:
+    case Command::SearchRelease:
+    case Command::SetupRelease:
+        buttonReleased(command, 1);
+        return;
+    }
+}
+
+void FrmMain::buttonReleased(Command command, int mouseButton)
+{
+    switch (command) {
+    case Command::PropertiesRelease:
+        if (mouseButton == 1)
+            PreLoadProps();
+        return;
+    case Command::MapsFolderRelease:
+        if (viewmode == QLatin1String("2"))
+            return;
+        buttonvalue = static_cast<qint16>(mouseButton);
+        image9mouseup();
+        return;
+    case Command::SearchRelease:
+        buttonvalue = static_cast<qint16>(mouseButton);
+        image0mouseup();
+        return;
+    case Command::SetupRelease:
+        // The right button starts the plain setup program without asking.
+        if (mouseButton == 2)
+            m_ctx.buffer().tmp5 = QStringLiteral("RCSUL");
+        loadsetup();
+        m_ctx.buffer().tmp5.clear();
+        return;
+    default:
+        runCommand(command);
+    }
+}
+
+void FrmMain::launchCommand()
+{
+    if (umfi->text().isEmpty()) {
+        m_ctx.msgBox(QStringLiteral("There is no Duke Nukem Map or File Selected..."), Msg::OkOnly, Msg::Exclamation,
+                     QStringLiteral("Load Error"));
+        return;
+    }
+    DoubleClick();
+}
+
+void FrmMain::kindTestedLaunch(const QStringList &kinds, const QString &message)
+{
+    if (!kinds.contains(PathHelpers::FileKind(umfi->text()))) {
+        m_ctx.msgBox(message, Msg::OkOnly, Msg::Exclamation, QStringLiteral("File Error"));
+        return;
+    }
+    launchCommand();
+}
+
+void FrmMain::textViewerCommand()
+{
+    if (refusedInvalidEntry())
+        return;
+    loadtext();
+}
+
+void FrmMain::editMapCommand(bool kindTested)
+{
+    if (refusedInvalidEntry())
+        return;
+    if (kindTested && PathHelpers::FileKind(umfi->text()) != QLatin1String(".MAP")) {
+        m_ctx.msgBox(QStringLiteral("You must select a Map File"), Msg::OkOnly, Msg::Exclamation,
+                     QStringLiteral("File Error"));
+        return;
+    }
+    EditMap();
+}
+
+void FrmMain::plainGameCommand()
+{
+    m_ctx.frmDukeOptions().MakeCommandLine();
+    const Buffer &buffer = m_ctx.buffer();
+    LoadDefaultLS = m_ctx.frmOptions().PF->text() + buffer.sww2 + buffer.rec + CaptureFilename;
+    loaddefaultduke();
+}
+
+void FrmMain::programOptionsCommand()
+{
+    SubMouseMove();
+    OptionSetup();
+    m_ctx.showModal(m_ctx.frmOptions());
+}
+
+void FrmMain::gameOptionsCommand(bool refreshList)
+{
+    SubMouseMove();
+    FrmDukeOptions &page = m_ctx.frmDukeOptions();
+    page.LoadDOFromReg();
+    if (m_ctx.programEnded())
+        return;
+    m_ctx.showModal(page);
+    if (refreshList && !m_ctx.programEnded())
+        ListView1->RefreshView();
+}
+
+void FrmMain::playerNameCommand()
+{
+    FrmPlayer &player = m_ctx.frmPlayer();
+    player.Text1->setSelection(0, player.Text1->text().size());
+    // The preset list is filled by the player-name dialog's own work.
+    m_ctx.showModal(player);
+}
+
+void FrmMain::fileOperation(Command command)
+{
+    const bool explorer = viewmode == QLatin1String("1");
+    if (!explorer && viewmode != QLatin1String("2"))
+        return;
+    const bool items = (explorer ? ListView1 : FavFile1)->SelectedCount() >= 1;
+    if (command == Command::Rename) {
+        if (m_ctx.buffer().sfvis == QLatin1String("1"))
+            m_ctx.fSearch().List1->setEnabled(true);
+        if (explorer)
+            items ? FilesLeast::RenameFiles(m_ctx) : FilesLeast::RenameFolder(m_ctx);
+        else
+            items ? FilesLeast::RenameFavEntries(m_ctx) : FilesLeast::RenameFavFolder(m_ctx);
+        return;
+    }
+    m_ctx.buffer().tmp1 = command == Command::Copy ? QStringLiteral("Copy") : QStringLiteral("Move");
+    if (explorer)
+        items ? FilesLeast::CopyMoveFiles(m_ctx) : FilesLeast::CopyMoveFolder(m_ctx);
+    else
+        items ? FilesLeast::CopyMoveFavEntries(m_ctx) : FilesLeast::CopyMoveFavFolder(m_ctx);
+}
+
+void FrmMain::deleteCommand()
+{
+    const bool explorer = viewmode == QLatin1String("1");
+    if (!explorer && viewmode != QLatin1String("2"))
+        return;
+    FileView *list = explorer ? ListView1 : FavFile1;
+    if (list->SelectedCount() >= 1) {
+        if (FilesLeast::DeleteItems(m_ctx, list->selectedPaths(),
+                                    explorer ? FilesLeast::Kind::Files : FilesLeast::Kind::Entries)) {
+            ls->setText(QString());
+            umfi->setText(QString());
+            umdf.clear();
+        }
+        return;
+    }
+    FolderView *tree = explorer ? FolderTree1 : FavTree1;
+    if (tree->hasSelectedNode())
+        FilesLeast::DeleteFolder(m_ctx, tree->SelectedNodePath());
+}
+
+void FrmMain::addFavoriteCommand()
+{
+    if (viewmode == QLatin1String("1") && umfi->text().isEmpty()) {
+        m_ctx.msgBox(QStringLiteral("  You Must Select a File First...  "), Msg::OkOnly, Msg::Exclamation,
+                     QStringLiteral("Favorites Error"));
+        return;
+    }
+    if (umfi->text().right(4).toLower() == QLatin1String(".kfe")) {
+        m_ctx.msgBox(QStringLiteral("You Cannot Create a Favorites Entry using another Favorites Entry..."),
+                     Msg::OkOnly, Msg::Exclamation, QStringLiteral("Illegal Favorites Entry"));
+        return;
+    }
+    if (viewmode == QLatin1String("1"))
+        FileDataLeast::showAddFavorite(m_ctx);
+    else
+        FileDataLeast::showNewEntry(m_ctx);
+}
+
+void FrmMain::systemKeysCommand(bool disable)
+{
+    // Where the system keys cannot be switched the items answer as they do on
+    // the Windows versions that lack the switch.
+    if (OSVersion() == QLatin1String("Windows 2000") || !m_ctx.system().canSwitchSystemKeys()) {
+        m_ctx.msgBox(QStringLiteral("Not Available with Windows 2000/XP..."), Msg::OkOnly, Msg::Exclamation,
+                     QStringLiteral("Disable Error"));
+        return;
+    }
+    DisableCtrlAltDelete(disable);
+}
+
+void FrmMain::DisableCtrlAltDelete(bool bIsDisabled)
+{
+    m_ctx.frmOptions().DisableCtrlAltDelete(bIsDisabled);
+}
+
+void FrmMain::backupDataCommand()
+{
+    FrmBackup &backup = m_ctx.frmBackup();
+    backup.getname();
+    const QString name = backup.buname2;
+    const QString folder = FileSystem::resolveCase(m_ctx.programPath(QStringLiteral("Data/") + name));
+    if (QFileInfo(folder).isDir()) {
+        const QString nl = QStringLiteral("\r\n");
+        const Msg::Answer answer =
+            m_ctx.msgBox(QStringLiteral("A Duke Nukem 3D Data Backup Already Exists at: ") + nl + name + nl + nl +
+                             QStringLiteral("Make sure you are not overwriting the Existing ") + nl +
+                             QStringLiteral("Backups  with Non-Original Data files..."),
+                         Msg::YesNo, Msg::Exclamation, QStringLiteral("Backup Data Files"));
+        if (answer != Msg::Yes)
+            return;
+    }
+    m_ctx.showModal(backup);
+}
+
+void FrmMain::toggleStored(QAction *item)
+{
+    for (const CommandTable::StoredToggle &t : CommandTable::storedToggles())
+        if (t.item == item->objectName())
+            m_ctx.writeSetting(QStringLiteral("Settings"), t.key, CommandTable::storedText(t, item->isChecked()));
+}
+
+void FrmMain::setStatusBarShown(bool shown)
+{
+    StatusBar1->setVisible(shown);
+}
+
+// The record-next-game switch: its state, the record switch, the record
+// button's face and the menu's check mark move together.
+void FrmMain::SRecord()
+{
+    Buffer &buffer = m_ctx.buffer();
+    const bool on = buffer.sb2 != QLatin1String("1");
+    buffer.sb2 = on ? QStringLiteral("1") : QStringLiteral("0");
+    buffer.rec = on ? QStringLiteral(" /r") : QString();
+    sw3->setIcon(on ? rec1 : rec2);
+    record->setChecked(on);
+    m_ctx.frmDukeOptions().MakeCommandLine();
+    MakeLaunchString();
+}
+
+// The least form of applying a file's saved option set: the saved sets come
+// with the game options' own work; choice 0 reloads the stored options.
+void FrmMain::mapdoptions()
+{
+    if (FileDataLeast::optionSetChoice(m_ctx) == 0)
+        m_ctx.frmDukeOptions().LoadDOFromReg();
+}
+
+void FrmMain::loadmap()
+{
+    LauncherLeast::loadmap(m_ctx);
+}
+
+void FrmMain::loadtext()
+{
+    LauncherLeast::loadtext(m_ctx);
+}
+
+void FrmMain::loadedit()
+{
+    LauncherLeast::loadedit(m_ctx);
+}
+
+void FrmMain::EditMap()
+{
+    LauncherLeast::EditMap(m_ctx);
+}
+
+void FrmMain::loadsetup()
+{
+    LauncherLeast::loadsetup(m_ctx);
+}
+
+void FrmMain::loaddefaultduke()
+{
+    LauncherLeast::loaddefaultduke(m_ctx);
+}
+
+void FrmMain::vms_Click()
+{
+    LauncherLeast::ShowFolderScreenshots(m_ctx);
+}
+
+void FrmMain::ViewCapture()
+{
+    LauncherLeast::ViewCapture(m_ctx);
+}
