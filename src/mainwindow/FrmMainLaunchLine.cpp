@@ -6,7 +6,6 @@
 #include "frame/PathHelpers.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "launcher/LaunchString.h"
-#include "launcher/LauncherLeast.h"
 #include "mainwindow/LaunchLine.h"
 #include "options/FrmOptions.h"
 #include "platform/DosView.h"

@@ -46,6 +46,9 @@ public:
     bool canSwitchSystemKeys() const override { return systemKeys; }
     void setSystemKeysDisabled(bool disabled) override { systemKeyCalls << disabled; }
     QDateTime now() const override { return clock; }
+    // Recorded, not waited for.
+    QList<int> pauses;
+    void pause(int milliseconds) override { pauses << milliseconds; }
 };
 
 class FakeDesktop : public Desktop {
