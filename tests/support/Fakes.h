@@ -25,6 +25,8 @@ public:
     std::optional<KivError> failWith;
     // A refusal with a message for the player (no DOS runner and the like).
     std::optional<StartRefused> refuseWith;
+    // Also starts what it records (an end-to-end test's real starter).
+    ProcessStarter *passTo = nullptr;
 
     void startCommandLine(const QString &commandLine, const QString &workingFolder, WindowStyle style) override;
     void startProgram(const QString &program, const QStringList &arguments, const QString &workingFolder,
