@@ -226,6 +226,23 @@ TEST_F(GameLaunch, RefusalsBeforeTheStartChangeNothing)
     EXPECT_TRUE(history().isEmpty());
 }
 
+// The game folder reached by another path (a link) is still the game
+// folder: its group file is neither copied onto itself nor offered for
+// removal after the game.
+TEST_F(GameLaunch, AGroupFileOfTheGameFolderUnderAnotherNameIsNotCopiedOntoItself)
+{
+    start();
+    touch(game.file("ADDON.GRP"), "the player's only ADDON.GRP");
+    ASSERT_TRUE(QFile::link(game.path(), p.scratch("linked")));
+    options().chkGroupLoad->setChecked(false);
+    select(p.scratch("linked/ADDON.GRP"));
+    expectGameWait(); // no copy question before, no removal question after
+    main().loadmap();
+    EXPECT_EQ(p.processes().starts.at(0).commandLine, QStringLiteral("DUKE3D.EXE /gADDON.GRP"));
+    EXPECT_EQ(fileBytes(game.file("ADDON.GRP")), QByteArray("the player's only ADDON.GRP"));
+    expectAtRest();
+}
+
 TEST_F(GameLaunch, ADemoReplacesOneInTheGameFolderOnlyAfterYes)
 {
     start();
