@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +80,7 @@ FrmProperties::FrmProperties(ProgramContext &ctx) : m_ctx(ctx)
     ra = new QLineEdit(this);
     ra->setObjectName(QStringLiteral("ra"));
     ra->setMaxLength(2);
+    ra->setFixedWidth(ra->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12);
     design = fixedList(this, "design",
                        {QStringLiteral("UnKnown"), QStringLiteral("Poor"), QStringLiteral("Mediocre"),
                         QStringLiteral("Average"), QStringLiteral("Good"), QStringLiteral("Very Good"),
@@ -108,7 +110,11 @@ FrmProperties::FrmProperties(ProgramContext &ctx) : m_ctx(ctx)
     form->addRow(Check3);
     form->addRow(Check2);
     form->addRow(Check1);
-    form->addRow(QStringLiteral("Rating:"), vscroll1);
+    auto *rating = new QHBoxLayout;
+    rating->addWidget(ra);
+    rating->addWidget(vscroll1);
+    rating->addStretch(1);
+    form->addRow(QStringLiteral("Rating:"), rating);
     form->addRow(QStringLiteral("Design:"), design);
     form->addRow(QStringLiteral("Difficulty:"), difficult);
     form->addRow(QStringLiteral("Size:"), size);
@@ -129,7 +135,14 @@ FrmProperties::FrmProperties(ProgramContext &ctx) : m_ctx(ctx)
     });
     // The dependants switch enables the list it governs.
     connect(chkdfe, &QCheckBox::toggled, List1, &QWidget::setEnabled);
+    // The box and the spinner show one rating.
     connect(vscroll1, &QSpinBox::valueChanged, this, [this](int value) { ra->setText(Conv::numText(value)); });
+    connect(ra, &QLineEdit::textChanged, this, [this](const QString &text) {
+        bool number = false;
+        const int value = text.trimmed().toInt(&number);
+        if (number && value >= 1 && value <= 10)
+            vscroll1->setValue(value);
+    });
     connect(Command1, &QPushButton::clicked, this, &FrmProperties::PropsOK);
 }
 

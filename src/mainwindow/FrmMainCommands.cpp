@@ -149,6 +149,8 @@ void FrmMain::runCommand(Command command)
         return;
     case Command::LaunchHistory:
         SubMouseMove();
+        // Centred on the main window at the size it was left at.
+        m_ctx.frmLSHistory().move(frameGeometry().center() - m_ctx.frmLSHistory().rect().center());
         m_ctx.showModal(m_ctx.frmLSHistory());
         return;
     case Command::LoadUserMap:
