@@ -494,42 +494,22 @@ TEST_F(GameLaunch, AMapWithoutADosNameIsRefusedForADosGame)
 // player-name command opens the player-name dialog with its presets.
 TEST_F(GameLaunch, TheMapsOptionSetAndThePlayerNameCommand)
 {
-    const QMap<QString, QString> slot{{"Description", "Three"},
-                                      {"Add Switches1", "-x"},
-                                      {"Sound Effects", "1"},
-                                      {"Game Music", "1"},
-                                      {"Level No.", "4"},
-                                      {"Episode No.", "2"},
-                                      {"MultiPlayOption", "3"},
-                                      {"Weapon Order", "1234567890"},
-                                      {"Config", game.file("DUKE3D.CFG")},
-                                      {"Spawn", "3"},
-                                      {"Enemies", "1"},
-                                      {"Skill Level", "2"},
-                                      {"Skill LevelDE", "3"},
-                                      {"Fake Multiplayer", "1"},
-                                      {"Intelligence", "0"},
-                                      {"Memory Skip", "1"},
-                                      {"Network Mode", "1"},
-                                      {"Network Mode Value", "1"},
-                                      {"Packet Level", "1"},
-                                      {"Packet Level Value", "2"},
-                                      {"Slow Serial", "1"},
-                                      {"Network Game", "1"},
-                                      {"Number Players", "6"},
-                                      {"GameCon File", game.file("GAME.CON")},
-                                      {"sww1", "-x"},
-                                      {"Load Option", "0"}};
-    for (auto it = slot.begin(); it != slot.end(); ++it)
-        p.store("SavedConfig 03", it.key(), it.value());
+    p.store("SavedConfig 03", "Description", "Three");
     p.store("Names", "10", "Zed");
     start();
     touch(inMaps("SET.MAP"));
     touch(inMaps("SET.kmp"), QByteArray(e1l1Props).replace("Duke Options = 0", "Duke Options = 3"));
     select(inMaps("SET.MAP"));
     ASSERT_EQ(p.ctx().frmProperties().cmbdoptions->currentText(), QStringLiteral("Three"));
+    // The set holds nothing but its description: applying it stops at the
+    // first value it lacks, and asks (the set's own tests cover the values).
+    p.dialogs().expectMessageWith([](const MessageRequest &r) {
+        EXPECT_TRUE(r.text.startsWith("The Duke Options Settings for The Map specified in the Maps"))
+            << r.text.toStdString();
+        return Msg::No;
+    });
     main().mapdoptions();
-    EXPECT_EQ(p.ctx().frmDukeOptions().lelt->text(), QStringLiteral("4"));
+    EXPECT_EQ(main().SaveConfig, QStringLiteral("SavedConfig 03"));
 
     int shown = 0;
     for (int i = 0; i < 2; ++i)
