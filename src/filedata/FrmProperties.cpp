@@ -227,10 +227,13 @@ bool FrmProperties::PropsOK()
             PropertyFile::save(main.PropertyFileName, values, m_ctx.buffer().programversion);
         if (saved.ok)
             break;
-        // During a launch a file that cannot be written is passed over.
-        if (main.DukeLoading)
-            return false;
         const MessageRequest ask = PropertyFile::saveFailedMessage(main.PropertyFileName);
+        // During a launch a file that cannot be written is told, and the
+        // launch goes on: there is no dialog to go back to.
+        if (main.DukeLoading) {
+            m_ctx.msgBox(ask.text, Msg::OkOnly, ask.icon, ask.title);
+            return false;
+        }
         if (m_ctx.msgBox(ask.text, ask.buttons, ask.icon, ask.title) != Msg::Retry) {
             hide();
             return false;

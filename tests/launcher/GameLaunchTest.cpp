@@ -10,6 +10,7 @@
 #include "mainwindow/MainWindowFixture.h"
 #include "support/FakeDosProgram.h"
 #include "support/FileBytes.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -429,6 +430,25 @@ TEST_F(GameLaunch, AnUnreadablePropertyFileIsToldAndNeverWrittenOver)
     expectGameWait();
     main().loadmap();
     EXPECT_EQ(fileBytes(inMaps("BAD.kmp")), QByteArray("!! KIV DATA FILE V1.55\r\nTimes Loaded = 5\r\n"));
+    EXPECT_EQ(p.processes().starts.size(), 1);
+}
+
+// A property file that cannot be written during a launch is told, keeps
+// what it held, and the launch goes on.
+TEST_F(GameLaunch, APropertyFileThatCannotBeWrittenIsToldAndTheLaunchGoesOn)
+{
+    start();
+    touch(inMaps("ro/LOCK.MAP"));
+    touch(inMaps("ro/LOCK.kmp"), e1l1Props);
+    ReadOnlyFolder readOnly(inMaps("ro"));
+    if (!readOnly.effective())
+        GTEST_SKIP() << "no folder can be made read-only here";
+    select(inMaps("ro/LOCK.MAP"));
+    p.dialogs().expectBox("KIV is unable to Save the Data to the Destination Path...", inMaps("ro/LOCK.kmp"),
+                          Msg::OkOnly, Msg::Exclamation);
+    expectGameWait();
+    main().loadmap();
+    EXPECT_EQ(fileBytes(inMaps("ro/LOCK.kmp")), QByteArray(e1l1Props));
     EXPECT_EQ(p.processes().starts.size(), 1);
 }
 
