@@ -24,6 +24,12 @@ void ToolbarPicture::paintEvent(QPaintEvent *)
     }
 }
 
+void ToolbarPicture::mouseMoveEvent(QMouseEvent *event)
+{
+    QToolButton::mouseMoveEvent(event);
+    event->accept();
+}
+
 SplitterBar::SplitterBar(QWidget *parent) : QWidget(parent)
 {
     setCursor(Qt::SizeHorCursor);

@@ -13,6 +13,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // A move over a button stays the button's: the window's background,
+    // which takes the hover frame away, never sees it.
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     bool m_pressedLook;

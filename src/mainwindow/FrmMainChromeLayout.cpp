@@ -26,6 +26,14 @@ void placeTwips(QWidget *widget, const QRect &twips)
     ToolbarPlacement::moveTo(widget, twips.topLeft());
 }
 
+// The fewest whole pixels that cover a length in twips, so a window kept at
+// its minimum is never a rounding short of it.
+int coveringPixels(int twips)
+{
+    const int pixels = Twips::toPixels(twips);
+    return Twips::fromPixels(pixels) < twips ? pixels + 1 : pixels;
+}
+
 int numberIn(const QString &text)
 {
     return int(std::lround(Conv::leadingNumber(text)));
@@ -77,8 +85,8 @@ void FrmMain::buildPanes()
 
     // The smallest window the passes keep; they snap a smaller one back.
     const QSize least = WindowLayout::clientSize(QSize(WindowLayout::minWidth, WindowLayout::minHeight));
-    setMinimumSize(Twips::toPixels(least.width()),
-                   Twips::toPixels(least.height()) + menuBar()->heightForWidth(Twips::toPixels(least.width())));
+    const int leastWidth = coveringPixels(least.width());
+    setMinimumSize(leastWidth, coveringPixels(least.height()) + menuBar()->heightForWidth(leastWidth));
 }
 
 void FrmMain::wireChrome()
@@ -139,9 +147,11 @@ WindowLayout::Inputs FrmMain::layoutInputs(const QString &split) const
 // bar and the room it takes.
 void FrmMain::placePanes(const WindowLayout::Pass &pass, bool explorer)
 {
-    const QRect outer = outerGeometry();
-    if (pass.windowSize != outer.size())
-        setOuterGeometry(QRect(outer.topLeft(), pass.windowSize));
+    if (pass.windowSize != outerGeometry().size()) {
+        const QSize inside = WindowLayout::clientSize(pass.windowSize);
+        const int w = coveringPixels(inside.width());
+        resize(w, coveringPixels(inside.height()) + menuBar()->heightForWidth(w));
+    }
     StatusBar1->setVisible(pass.statusBarShown);
     WindowAdjust = pass.windowAdjust;
     placeTwips(explorer ? FolderTree1 : FavTree1, pass.tree);

@@ -109,6 +109,8 @@ void FrmMain::pattern1Click(int index)
         const QRect outer = outerGeometry();
         ChromeSupport::moveToTwips(
             dialog, FileFilter::dialogPosition(outer.top(), outer.left(), outer.height(), outer.width(), WindowAdjust));
+        // Near the window's corner, but whole on the screen: its Ok is its only way out.
+        ChromeSupport::keepOnScreen(dialog);
         if (Loading)
             return;
         step = 5;
