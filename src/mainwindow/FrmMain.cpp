@@ -26,12 +26,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QSplitter>
 #include <QStatusBar>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 FrmMain::FrmMain(ProgramContext &ctx) : m_ctx(ctx)
 {
@@ -50,21 +47,13 @@ FrmMain::FrmMain(ProgramContext &ctx) : m_ctx(ctx)
     Timer2->setInterval(500);
     Timer2->setSingleShot(true);
 
-    for (QWidget **line : {&hl1, &hl2, &hl3, &hl4}) {
-        *line = new QWidget(this);
-        (*line)->hide();
-    }
-    hl1->setObjectName(QStringLiteral("hl1"));
-    hl2->setObjectName(QStringLiteral("hl2"));
-    hl3->setObjectName(QStringLiteral("hl3"));
-    hl4->setObjectName(QStringLiteral("hl4"));
-
     wireViews();
     wireSelection();
     wireLaunchLine();
+    wireChrome();
     Timer1->start();
 
-    resize(Twips::toPixels(8900), Twips::toPixels(6310));
+    setOuterGeometry(QRect(1000, 300, 8900, 6310));
 }
 
 FrmMain::~FrmMain() = default;
@@ -85,69 +74,6 @@ void FrmMain::buildHiddenFields()
     shortumfi = hidden("shortumfi");
     shortumdf = hidden("shortumdf");
     TxtDestDir = hidden("TxtDestDir");
-}
-
-void FrmMain::buildPanes()
-{
-    auto *central = new QWidget(this);
-    central->setObjectName(QStringLiteral("central"));
-    auto *layout = new QVBoxLayout(central);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(2);
-
-    mainToolbar = new QWidget(central);
-    mainToolbar->setObjectName(QStringLiteral("mainToolbar"));
-    smallToolbar = new QWidget(central);
-    smallToolbar->setObjectName(QStringLiteral("smallToolbar"));
-    layout->addWidget(mainToolbar);
-    layout->addWidget(smallToolbar);
-
-    // Explorer mode: the folder tree with the filter box beside the file list.
-    splitbar = new QSplitter(Qt::Horizontal, central);
-    splitbar->setObjectName(QStringLiteral("splitbar"));
-    splitbar->setChildrenCollapsible(false);
-    auto *left = new QWidget(splitbar);
-    auto *leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->setSpacing(2);
-    FolderTree1 = new FolderView(left);
-    FolderTree1->setObjectName(QStringLiteral("FolderTree1"));
-    pattern1 = new QComboBox(left);
-    pattern1->setObjectName(QStringLiteral("pattern1"));
-    leftLayout->addWidget(FolderTree1);
-    leftLayout->addWidget(pattern1);
-    ListView1 = new FileView(splitbar);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    splitbar->setStretchFactor(1, 1);
-
-    // Favorites mode: the favorites tree beside the entry list.
-    posfav = new QSplitter(Qt::Horizontal, central);
-    posfav->setObjectName(QStringLiteral("posfav"));
-    posfav->setChildrenCollapsible(false);
-    FavTree1 = new FolderView(posfav);
-    FavTree1->setObjectName(QStringLiteral("FavTree1"));
-    FavFile1 = new FileView(posfav);
-    FavFile1->setObjectName(QStringLiteral("FavFile1"));
-    FavFile1->setFilePattern(QStringLiteral("*.kfe"));
-    posfav->setStretchFactor(1, 1);
-    posfav->hide();
-    FavTree1->hide();
-    FavFile1->hide();
-
-    layout->addWidget(splitbar, 1);
-    layout->addWidget(posfav, 1);
-    setCentralWidget(central);
-
-    StatusBar1 = statusBar();
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    m_statusLabel = new QLabel(StatusBar1);
-    m_statusLabel->setObjectName(QStringLiteral("StatusBar1Text"));
-    m_statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    StatusBar1->addWidget(m_statusLabel, 1);
-    StatusBar1->installEventFilter(this);
-    StatusBar1->setMouseTracking(true);
-    m_statusLabel->setMouseTracking(true);
-    m_statusLabel->installEventFilter(this);
 }
 
 QString FrmMain::statusText() const
@@ -253,14 +179,6 @@ void FrmMain::activated()
         pattern1->show();
         FolderTree1->show();
         ListView1->show();
-        // Until the window layout restores them, the panes open at the stored
-        // default split positions.
-        auto splitOf = [](const QString &stored, int missing) {
-            const int twips = stored.isEmpty() ? missing : int(Conv::leadingNumber(stored));
-            return Twips::toPixels(qMax(1000, twips));
-        };
-        splitbar->setSizes({splitOf(m_ctx.buffer().splitpos, 3550), width()});
-        posfav->setSizes({splitOf(m_ctx.buffer().posfav, 3250), width()});
     }
     ResizeExpWindows();
     HideFavExtensions();
@@ -299,45 +217,6 @@ void FrmMain::LoadToolbarOrder()
 void FrmMain::EpisodeList()
 {
     ::EpisodeList::fill(m_ctx);
-}
-
-// Least versions of the layout passes and the colours; the window layout and
-// the colours come with their own work.
-void FrmMain::ResizeExpWindows()
-{
-    if (isMinimized() || Loading)
-        return;
-}
-
-void FrmMain::ResizeFavWindows()
-{
-    if (isMinimized() || Loading)
-        return;
-}
-
-void FrmMain::DoColor()
-{
-}
-
-void FrmMain::SubMouseMove()
-{
-    for (QWidget *line : {hl1, hl2, hl3, hl4})
-        line->hide();
-}
-
-void FrmMain::mouseMoveEvent(QMouseEvent *event)
-{
-    SubMouseMove();
-    QMainWindow::mouseMoveEvent(event);
-}
-
-void FrmMain::FormReset()
-{
-    // The pause lets an outside program that covered the window go first.
-    QThread::msleep(1000);
-    for (QToolButton *b : std::as_const(m_buttons))
-        b->repaint();
-    repaint();
 }
 
 void FrmMain::HideFavExtensions()

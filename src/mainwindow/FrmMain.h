@@ -1,20 +1,26 @@
 #pragma once
 
 #include "frame/ProgramContext.h"
+#include "mainwindow/ChromeWidgets.h"
 #include "mainwindow/CommandTable.h"
+#include "mainwindow/WindowLayout.h"
 
 #include <QHash>
 #include <QIcon>
 #include <QMainWindow>
+#include <QRect>
+#include <array>
 
 class FileView;
+class FrmColor;
+class FrmPPattern;
 class FolderView;
 class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QSplitter;
+class QMouseEvent;
 class QStatusBar;
 class QTimer;
 class QToolButton;
@@ -76,8 +82,8 @@ public:
     FolderView *FavTree1 = nullptr;    // the favorites folder's tree
     FileView *FavFile1 = nullptr;      // the entries of FavTree1's folder
     QComboBox *pattern1 = nullptr;     // the file-type filter box
-    QSplitter *splitbar = nullptr;     // the explorer panes
-    QSplitter *posfav = nullptr;       // the favorites panes
+    SplitterBar *splitbar = nullptr;   // the explorer's splitter bar
+    SplitterBar *posfav = nullptr;     // the favorites' splitter bar
     QWidget *hl1 = nullptr, *hl2 = nullptr, *hl3 = nullptr, *hl4 = nullptr;
     QTimer *Timer1 = nullptr; // clears scanning notices from the launch-string line
     QTimer *Timer2 = nullptr;
@@ -89,7 +95,6 @@ public:
     QLineEdit *TxtDestDir = nullptr; // a destination folder chosen in a picker
 
     // Toolbar buttons and the pictures the launch and record buttons take.
-    QWidget *mainToolbar = nullptr, *smallToolbar = nullptr;
     QToolButton *Image0 = nullptr, *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr,
                 *Image5 = nullptr, *Image6 = nullptr, *Image7 = nullptr, *Image8 = nullptr, *Image9 = nullptr,
                 *Image10 = nullptr, *image11 = nullptr;
@@ -272,4 +277,59 @@ private:
     QLabel *m_statusLabel = nullptr;
     QHash<QString, QAction *> m_actions;
     QHash<QString, QToolButton *> m_buttons;
+
+    // --- The window's chrome (FrmMainChrome*.cpp): the toolbars and their
+    // frames, the panes' layout and splitters, colours, filter and tips ---
+public:
+    // Twips kept free by the last layout pass or toolbar layout (see ArrangeToolbars).
+    int WindowAdjust = 0;
+    QString FilterFile;    // the explorer list's patterns, as DoPattern built them
+    QString FilterDisplay; // and the filter box's tip
+    // The client area under the menu bar: toolbars, lines and panes stand on
+    // it at places in twips from its top-left corner.
+    QWidget *client = nullptr;
+    QWidget *Line1 = nullptr, *Line3 = nullptr; // grey separators: at the top, under the main toolbar
+    QWidget *Line2[2] = {};                     // their white twins: Line2(0) under the toolbar, Line2(1) at the top
+    // The static frames of the main buttons by button number: top, left,
+    // right and bottom edge.
+    std::array<QWidget *, 12> ha1{}, ha2{}, ha3{}, ha4{};
+
+    void HighlightAll();
+    void addhighlights();
+    void SetDefaults();
+    void loadcolors();
+    void DoPattern();
+    void TickCheckBoxes();
+    void updatepattern();
+
+    // The window's place and outer size in twips, measured as the layout
+    // passes measure it (WindowLayout::outerSize), for start-up and shutdown.
+    QRect outerGeometry() const;
+    void setOuterGeometry(const QRect &twips);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildLines();
+    void wireChrome();
+    // The client area's and the toolbar buttons' mouse events; true when handled.
+    bool chromeEvent(QObject *watched, QEvent *event);
+    void toolbarHover(QToolButton *button, const QMouseEvent *event);
+    void prepareDefaultLaunch();
+    WindowLayout::Inputs layoutInputs(const QString &split) const;
+    void placePanes(const WindowLayout::Pass &pass, bool explorer);
+    void storeLayout(const WindowLayout::Saved &saved);
+    void splitterMoved(SplitterBar *bar, int x, bool leftButton);
+    void splitterReleased(SplitterBar *bar, int x);
+    void statusBarCommand();
+    void pattern1Click(int index);
+    void colourCommand();
+    void iconSpacingCommand();
+    void tipsAtStartupCommand();
+    FrmColor &colours();
+    FrmPPattern &filterDialog();
+
+    WindowLayout::SplitterDrag m_explorerDrag, m_favoritesDrag;
+    bool m_coloursWired = false, m_filterWired = false;
 };

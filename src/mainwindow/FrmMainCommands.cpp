@@ -17,7 +17,6 @@
 #include "launcher/LauncherLeast.h"
 #include "mainwindow/FileView.h"
 #include "mainwindow/FolderView.h"
-#include "mainwindow/FrmIconSpacing.h"
 #include "options/FrmOptions.h"
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
@@ -133,10 +132,7 @@ void FrmMain::runCommand(Command command)
         ArrangeToolbars();
         return;
     case Command::ToggleStatusBar:
-        toggleStored(vls);
-        setStatusBarShown(vls->isChecked());
-        ResizeExpWindows();
-        ResizeFavWindows();
+        statusBarCommand();
         return;
     case Command::SwitchView:
         switchViewMode();
@@ -208,21 +204,20 @@ void FrmMain::runCommand(Command command)
         gameOptionsCommand(true);
         return;
     case Command::TipsAtStartup:
-        toggleStored(mnutipsstartup);
+        tipsAtStartupCommand();
         return;
     case Command::ToolbarTips:
+        // Each button takes the new state when the mouse next passes over it.
         toggleStored(mnushowtooltips);
-        applyToolbarTips();
         return;
     case Command::PlayerName:
         playerNameCommand();
         return;
     case Command::WindowColours:
-        // The colour settings page comes with the window colours' own work.
+        colourCommand();
         return;
     case Command::IconSpacing:
-        SubMouseMove();
-        m_ctx.showModal(m_ctx.frmIconSpacing());
+        iconSpacingCommand();
         return;
     case Command::HelpIndex:
         Help::showHelpIndex(m_ctx);
@@ -341,9 +336,7 @@ void FrmMain::editMapCommand(bool kindTested)
 
 void FrmMain::plainGameCommand()
 {
-    m_ctx.frmDukeOptions().MakeCommandLine();
-    const Buffer &buffer = m_ctx.buffer();
-    LoadDefaultLS = m_ctx.frmOptions().PF->text() + buffer.sww2 + buffer.rec + CaptureFilename;
+    prepareDefaultLaunch();
     loaddefaultduke();
 }
 

@@ -1,21 +1,16 @@
-// The menus, the context menu and the two toolbars, built from the command
-// table; the Load menu and the context menu fitted to the selection.
+// The menus and the context menu, built from the command table; the Load
+// menu and the context menu fitted to the selection.
 #include "mainwindow/FrmMain.h"
 
 #include "frame/PathHelpers.h"
-#include "mainwindow/FileView.h"
-#include "mainwindow/FolderView.h"
 #include "mainwindow/LoadMenuRules.h"
 
 #include <QAction>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -111,49 +106,6 @@ const std::pair<const char *, QAction * FrmMain::*> actionMembers[] = {
     {"rcmmt", &FrmMain::rcmmt},
 };
 
-const std::pair<const char *, QToolButton * FrmMain::*> buttonMembers[] = {
-    {"Image0", &FrmMain::Image0}, {"Image1", &FrmMain::Image1},   {"Image2", &FrmMain::Image2},
-    {"Image3", &FrmMain::Image3}, {"Image4", &FrmMain::Image4},   {"Image5", &FrmMain::Image5},
-    {"Image6", &FrmMain::Image6}, {"Image7", &FrmMain::Image7},   {"Image8", &FrmMain::Image8},
-    {"Image9", &FrmMain::Image9}, {"Image10", &FrmMain::Image10}, {"image11", &FrmMain::image11},
-    {"sw1", &FrmMain::sw1},       {"sw2", &FrmMain::sw2},         {"sw3", &FrmMain::sw3},
-    {"sw4", &FrmMain::sw4},       {"sw5", &FrmMain::sw5},         {"sw6", &FrmMain::sw6},
-    {"sw7", &FrmMain::sw7},       {"sw8", &FrmMain::sw8},         {"sw9", &FrmMain::sw9},
-    {"sw10", &FrmMain::sw10},     {"sw11", &FrmMain::sw11},
-};
-
-// A toolbar picture: a short word on a coloured tile.
-QIcon picture(const QString &text, const QColor &colour, int size = 32)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(colour);
-    painter.setPen(colour.darker(160));
-    painter.drawRoundedRect(QRectF(1, 1, size - 2, size - 2), 5, 5);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(text.size() > 4 ? 8 : text.size() > 3 ? 9 : 11);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter | Qt::TextWordWrap, text);
-    return QIcon(pixmap);
-}
-
-// The record button's face: a dot, grey while off and red while on.
-QIcon recordFace(const QColor &colour)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(colour);
-    painter.setPen(colour.darker(150));
-    painter.drawEllipse(QRectF(2, 2, 12, 12));
-    return QIcon(pixmap);
-}
-
 } // namespace
 
 void FrmMain::buildMenus()
@@ -209,60 +161,6 @@ void FrmMain::buildMenus()
     mnutypenormal->setCheckable(true);
 }
 
-void FrmMain::buildToolbars()
-{
-    d1 = picture(QStringLiteral("Duke"), QColor(170, 40, 30));
-    dm = picture(QStringLiteral("Map"), QColor(200, 90, 20));
-    dukesa = picture(QStringLiteral("Save"), QColor(40, 110, 60));
-    dukegr = picture(QStringLiteral("GRP"), QColor(110, 60, 140));
-    rec2 = recordFace(QColor(150, 150, 150));
-    rec1 = recordFace(QColor(220, 20, 20));
-
-    auto *mainRow = new QHBoxLayout(mainToolbar);
-    mainRow->setContentsMargins(2, 2, 2, 2);
-    mainRow->setSpacing(2);
-    mainRow->addStretch(1);
-    auto *smallRow = new QHBoxLayout(smallToolbar);
-    smallRow->setContentsMargins(2, 0, 2, 2);
-    smallRow->setSpacing(1);
-    smallRow->addStretch(1);
-
-    for (const CommandTable::Button &b : CommandTable::buttons()) {
-        const bool main = b.bar == ToolbarCodes::Bar::Main;
-        auto *button = new QToolButton(main ? mainToolbar : smallToolbar);
-        button->setObjectName(b.name);
-        button->setToolTip(b.tooltip);
-        button->setAccessibleName(ToolbarCodes::captionOf(b.bar, b.code));
-        button->setAutoRaise(true);
-        if (main) {
-            button->setIcon(picture(b.caption, QColor(60, 80, 120)));
-            button->setIconSize(QSize(32, 32));
-            button->setFixedSize(36, 36);
-        } else {
-            button->setText(b.caption);
-            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-            button->setMinimumWidth(56);
-            // A caption is never clipped: the window keeps room for the row.
-            button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        }
-        m_buttons.insert(b.name, button);
-        const Command command = b.command;
-        if (b.trigger == CommandTable::Trigger::Click) {
-            connect(button, &QToolButton::clicked, this, [this, command] { runCommand(command); });
-        } else {
-            // Any mouse button acts on its release; the space bar acts as the left button.
-            button->installEventFilter(this);
-            connect(button, &QToolButton::clicked, this, [this, command] { buttonReleased(command, 1); });
-        }
-    }
-    for (const auto &[name, member] : buttonMembers)
-        this->*member = m_buttons.value(QLatin1String(name));
-    Image4->setIcon(d1);
-    sw3->setIcon(rec2);
-    sw3->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    sw3->setIconSize(QSize(16, 16));
-}
-
 bool FrmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == StatusBar1 || watched == m_statusLabel) && event->type() == QEvent::MouseMove) {
@@ -271,27 +169,8 @@ bool FrmMain::eventFilter(QObject *watched, QEvent *event)
         m_statusLabel->setToolTip(ls->text());
         return false;
     }
-    auto *button = qobject_cast<QToolButton *>(watched);
-    if (!button || !m_buttons.contains(button->objectName()))
-        return QMainWindow::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-        SubMouseMove();
-        button->setDown(true);
-        if (button == Image0)
-            ListView1->RefreshView();
+    if (chromeEvent(watched, event))
         return true;
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const int mouse = vbButton(static_cast<QMouseEvent *>(event)->button());
-        for (const CommandTable::Button &b : CommandTable::buttons())
-            if (b.name == button->objectName()) {
-                if (button != Image0)
-                    button->setDown(false);
-                buttonReleased(b.command, mouse);
-                break;
-            }
-        return true;
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -304,47 +183,6 @@ void FrmMain::restoreMenuToggles()
     }
     setStatusBarShown(vls->isChecked());
     applyToolbarTips();
-}
-
-// The least toolbar layout: the buttons of the order strings, in their
-// order, on the toolbars that are ticked in the View menu. Spacing, frames
-// and positions come with the toolbar layout's own work.
-void FrmMain::ArrangeToolbars()
-{
-    if (m_ctx.buffer().tmp5 == QLatin1String("DEF"))
-        return;
-    for (auto bar : {ToolbarCodes::Bar::Main, ToolbarCodes::Bar::Small}) {
-        const bool main = bar == ToolbarCodes::Bar::Main;
-        QWidget *row = main ? mainToolbar : smallToolbar;
-        auto *layout = static_cast<QHBoxLayout *>(row->layout());
-        for (const CommandTable::Button &b : CommandTable::buttons())
-            if (b.bar == bar) {
-                layout->removeWidget(m_buttons.value(b.name));
-                m_buttons.value(b.name)->hide();
-            }
-        const bool shown = (main ? mvlb : mvsb)->isChecked();
-        const QString order = main ? m_ctx.buffer().tbo : m_ctx.buffer().sbo;
-        int at = 0;
-        if (shown)
-            for (const QChar code : order)
-                for (const CommandTable::Button &b : CommandTable::buttons())
-                    if (b.bar == bar && b.code == code) {
-                        QToolButton *button = m_buttons.value(b.name);
-                        layout->removeWidget(button);
-                        layout->insertWidget(at++, button);
-                        button->show();
-                    }
-        row->setVisible(shown);
-        // The window keeps room for every button of the row.
-        row->setMinimumWidth(shown ? layout->sizeHint().width() : 0);
-    }
-}
-
-void FrmMain::applyToolbarTips()
-{
-    const bool tips = mnushowtooltips->isChecked();
-    for (const CommandTable::Button &b : CommandTable::buttons())
-        m_buttons.value(b.name)->setToolTip(tips || b.name == QLatin1String("Image5") ? b.tooltip : QString());
 }
 
 QAction *FrmMain::action(const QString &name) const

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QSplitter>
 #include <QToolButton>
 
 namespace {

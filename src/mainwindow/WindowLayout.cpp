@@ -115,6 +115,22 @@ Pass favoritesPass(const Inputs &in)
     return pass;
 }
 
+void fitAboveStatusBar(Pass &pass, int statusBarHeight, int filterHeight)
+{
+    if (!pass.ran)
+        return;
+    const int bottom = clientSize(pass.windowSize).height() - (pass.statusBarShown ? statusBarHeight : 0);
+    if (filterHeight > 0) {
+        if (const int over = pass.filterTop + filterHeight - bottom; over > 0) {
+            pass.filterTop -= over;
+            pass.list.setHeight(pass.list.height() - over);
+        }
+    }
+    for (QRect *pane : {&pass.tree, &pass.bar, &pass.list})
+        if (const int over = pane->top() + pane->height() - bottom; over > 0)
+            pane->setHeight(pane->height() - over);
+}
+
 std::optional<int> SplitterDrag::move(int barLeft, int x, bool leftButton, int windowWidth)
 {
     if (!leftButton)

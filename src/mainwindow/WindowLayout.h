@@ -66,6 +66,13 @@ struct Pass {
 Pass explorerPass(const Inputs &in);
 Pass favoritesPass(const Inputs &in);
 
+// The passes keep room for a status bar of 330 twips and a filter box of 330,
+// as this desktop draws them at its usual font. Where they are drawn taller,
+// a pane that would reach under the status bar ends above it, and the filter
+// box (explorer: give its height) moves up, the list's bottom with it, so the
+// panes keep their distance from the status bar. Heights in twips.
+void fitAboveStatusBar(Pass &pass, int statusBarHeight, int filterHeight = 0);
+
 // A splitter bar while the mouse moves over it. A drop that follows no move
 // of the bar changes nothing, so a plain click does not creep the panes.
 class SplitterDrag {

@@ -34,3 +34,12 @@ list(APPEND KIV_UI_SOURCES
   src/mainwindow/FrmPPattern.h src/mainwindow/FrmPPattern.cpp
   src/mainwindow/FrmTips.h src/mainwindow/FrmTips.cpp
 )
+list(APPEND KIV_CORE_SOURCES
+  src/mainwindow/ToolbarTips.h src/mainwindow/ToolbarTips.cpp
+)
+list(APPEND KIV_UI_SOURCES
+  src/mainwindow/ChromeWidgets.h src/mainwindow/ChromeWidgets.cpp
+  src/mainwindow/FrmMainChromeToolbars.cpp
+  src/mainwindow/FrmMainChromeLayout.cpp
+  src/mainwindow/FrmMainChromeSettings.cpp
+)

@@ -146,39 +146,72 @@ TEST_F(Commands, TheContextMenuIsNeverInTheMenuBar)
 
 TEST_F(Commands, TheToolbarButtonsAndTheirTips)
 {
-    QStringList built;
-    for (const char *name : {"Image1", "Image2", "Image3",  "Image4",  "Image5", "Image6", "Image7", "Image8",
-                             "Image9", "Image0", "Image10", "image11", "sw1",    "sw2",    "sw3",    "sw4",
-                             "sw5",    "sw6",    "sw7",     "sw8",     "sw9",    "sw10",   "sw11"}) {
-        const QToolButton *b = main().findChild<QToolButton *>(QLatin1String(name));
-        ASSERT_NE(b, nullptr) << name;
-        built << QLatin1String(name) + QStringLiteral("|") + b->toolTip();
-    }
-    EXPECT_EQ(built, (QStringList{
-                         "Image1|Open Program Options Page",
-                         "Image2|View Selected File In Text Viewer",
-                         "Image3|View Map/Group/File Properties",
-                         "Image4|Launch Selected File",
-                         "Image5|Show Help",
-                         "Image6|Load Selected Map Into Map Editor",
-                         "Image7|Open Duke Nukem Options Page",
-                         "Image8|Switch Between `Favorites` and `Explorer` Modes.",
-                         "Image9|Left Click - Display Maps Folder : Right Click - Display Duke Nukem Folder",
-                         "Image0|Left Click - KIV Search Page. | Right Click - Windows Search Page.",
-                         "Image10|Display Color Settings Page",
-                         "image11|List the Previous Launch Strings",
-                         "sw1|Load Duke Nukem with the Default Episodes",
-                         "sw2|Load Setup.exe.",
-                         "sw3|Record Next Game to a Demo (On/Off)",
-                         "sw4|Enter Name For Dukematches/Co-op Games.",
-                         "sw5|Rename a File or Folder.",
-                         "sw6|Copy a File or Folder to Another Location",
-                         "sw7|Move a File(s)/folder to a New Location.",
-                         "sw8|Delete Selected File(s)/Folder",
-                         "sw9|Add a Favorites Entry",
-                         "sw10|Create a New Folder",
-                         "sw11|Load The Map Editor",
-                     }));
+    const char *const names[] = {"Image1", "Image2", "Image3",  "Image4",  "Image5", "Image6", "Image7", "Image8",
+                                 "Image9", "Image0", "Image10", "image11", "sw1",    "sw2",    "sw3",    "sw4",
+                                 "sw5",    "sw6",    "sw7",     "sw8",     "sw9",    "sw10",   "sw11"};
+    auto tips = [&] {
+        QStringList built;
+        for (const char *name : names) {
+            const QToolButton *b = main().findChild<QToolButton *>(QLatin1String(name));
+            EXPECT_NE(b, nullptr) << name;
+            if (b)
+                built << QLatin1String(name) + QStringLiteral("|") + b->toolTip();
+        }
+        return built;
+    };
+    // Until the mouse first passes over them, a few buttons carry a short tip.
+    EXPECT_EQ(tips(), (QStringList{
+                          "Image1|",
+                          "Image2|View File in Text Viewer",
+                          "Image3|",
+                          "Image4|",
+                          "Image5|",
+                          "Image6|",
+                          "Image7|",
+                          "Image8|",
+                          "Image9|",
+                          "Image0|Perform a Search",
+                          "Image10|Change Color Settings",
+                          "image11|Launch String History",
+                          "sw1|",
+                          "sw2|",
+                          "sw3|",
+                          "sw4|",
+                          "sw5|",
+                          "sw6|",
+                          "sw7|",
+                          "sw8|",
+                          "sw9|Add/Create a Favorite Entry",
+                          "sw10|",
+                          "sw11|Load Map Editor",
+                      }));
+    for (const char *name : names)
+        hover(main().findChild<QToolButton *>(QLatin1String(name)));
+    EXPECT_EQ(tips(), (QStringList{
+                          "Image1|Open Program Options Page",
+                          "Image2|View Selected File In Text Viewer",
+                          "Image3|View Map/Group/File Properties",
+                          "Image4|Launch Selected File",
+                          "Image5|Show Help",
+                          "Image6|Load Selected Map Into Map Editor",
+                          "Image7|Open Duke Nukem Options Page",
+                          "Image8|Switch Between `Favorites` and `Explorer` Modes.",
+                          "Image9|Left Click - Display Maps Folder : Right Click - Display Duke Nukem Folder",
+                          "Image0|Left Click - KIV Search Page. | Right Click - Windows Search Page.",
+                          "Image10|Display Color Settings Page",
+                          "image11|List the Previous Launch Strings",
+                          "sw1|Load Duke Nukem with the Default Episodes",
+                          "sw2|Load Setup.exe.",
+                          "sw3|Record Next Game to a Demo (On/Off)",
+                          "sw4|Enter Name For Dukematches/Co-op Games.",
+                          "sw5|Rename a File or Folder.",
+                          "sw6|Copy a File or Folder to Another Location",
+                          "sw7|Move a File(s)/folder to a New Location.",
+                          "sw8|Delete Selected File(s)/Folder",
+                          "sw9|Add a Favorites Entry",
+                          "sw10|Create a New Folder",
+                          "sw11|Load The Map Editor",
+                      }));
 }
 
 TEST_F(Commands, AMenuItemAndItsButtonRunOneCommand)
@@ -218,7 +251,7 @@ TEST_F(Commands, TheKeysWorkWhileTheListHasTheFocus)
     QTest::keyClick(main().ListView1, Qt::Key_F9);
     QTest::keyClick(main().ListView1, Qt::Key_F1, Qt::ShiftModifier);
     EXPECT_FALSE(main().mvlb->isChecked());
-    EXPECT_TRUE(main().mainToolbar->isHidden());
+    EXPECT_TRUE(main().Image4->isHidden());
     QTest::keyClick(main().ListView1, Qt::Key_F12);
     EXPECT_EQ(p.exit().ends, 1);
 }
@@ -241,10 +274,14 @@ TEST_F(Commands, TheStoredTogglesWriteTheirOwnForms)
         EXPECT_EQ(p.stored("Settings", key), QLatin1String(on)) << key;
     }
     main().mvlb->trigger();
-    EXPECT_TRUE(main().mainToolbar->isHidden());
+    EXPECT_TRUE(main().Image4->isHidden());
     main().vls->trigger();
     EXPECT_TRUE(main().StatusBar1->isHidden());
     main().mnushowtooltips->trigger();
+    // A button takes the switch's state when the mouse next passes over it.
+    main().mvlb->trigger();
+    hover(main().Image1);
+    hover(main().Image5);
     EXPECT_EQ(main().Image1->toolTip(), QString());
     EXPECT_EQ(main().Image5->toolTip(), QStringLiteral("Show Help")); // kept while the tips are off
 }
@@ -256,9 +293,9 @@ TEST_F(Commands, TheStoredTogglesComeBackAtTheNextStart)
     p.store("Settings", "Show Startup Tips", "0");
     start();
     EXPECT_FALSE(main().mvlb->isChecked());
-    EXPECT_TRUE(main().mainToolbar->isHidden());
+    EXPECT_TRUE(main().Image4->isHidden());
     EXPECT_TRUE(main().mvsb->isChecked());
-    EXPECT_FALSE(main().smallToolbar->isHidden());
+    EXPECT_FALSE(main().sw1->isHidden());
     EXPECT_FALSE(main().mnutipsstartup->isChecked());
 }
 

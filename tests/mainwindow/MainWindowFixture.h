@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -128,6 +129,13 @@ protected:
     void expectGameWait()
     {
         p.dialogs().expectModal("FrmWaiting", [](QWidget &w) { w.findChild<QPushButton *>("Command1")->click(); });
+    }
+
+    // The mouse passing over a widget with no mouse button held.
+    static void hover(QWidget *widget, QPoint at = QPoint(2, 2))
+    {
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &move);
     }
 
     // The visible items of a menu, by name.

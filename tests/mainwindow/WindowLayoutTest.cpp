@@ -78,6 +78,44 @@ TEST(WindowLayout, FavoritesPanesKeepTheirOwnMarginsAndPlaceTheLaunchStringBox)
     EXPECT_EQ(hidden.lsTop, 5645);
 }
 
+// Explorer at 8900 x 6310 with everything shown: the client area is 5620
+// high, the tree ends 350 above its bottom, the filter box starts 660 above.
+struct FitCase {
+    const char *name;
+    bool explorer, status;
+    int statusBarHeight, filterHeight;
+    int treeHeight, barHeight, listHeight, filterTop;
+};
+
+class PanesAboveTheStatusBar : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(PanesAboveTheStatusBar, KeepTheirDistanceFromItWhateverItsHeight)
+{
+    const FitCase &c = GetParam();
+    const Inputs in = window(8900, 6310, "3550", c.status);
+    Pass pass = c.explorer ? explorerPass(in) : favoritesPass(in);
+    fitAboveStatusBar(pass, c.statusBarHeight, c.filterHeight);
+    EXPECT_EQ(pass.tree.height(), c.treeHeight);
+    EXPECT_EQ(pass.bar.height(), c.barHeight);
+    EXPECT_EQ(pass.list.height(), c.listHeight);
+    EXPECT_EQ(pass.filterTop, c.filterTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, PanesAboveTheStatusBar,
+                         ::testing::Values(
+                             // As this desktop draws them at its usual font: the passes' own figures.
+                             FitCase{"usual_explorer", true, true, 330, 330, 4240, 4230, 3880, 4960},
+                             FitCase{"usual_favorites", false, true, 330, 0, 4220, 4110, 4220, 0},
+                             // A status bar of 500: the tree and bar end above it, the filter box
+                             // moves up by 170 and the list's bottom with it.
+                             FitCase{"tall_explorer", true, true, 500, 330, 4090, 4100, 3710, 4790},
+                             FitCase{"tall_favorites", false, true, 500, 0, 4090, 4100, 4090, 0},
+                             // A hidden status bar takes no room, whatever its height.
+                             FitCase{"hidden", true, false, 500, 330, 4540, 4530, 4180, 5260},
+                             // A filter box of 400 needs 70 more above the status bar.
+                             FitCase{"tall_filter", true, true, 330, 400, 4240, 4230, 3810, 4890}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST(WindowLayout, AWindowBelowTheMinimumGrowsToIt)
 {
     for (auto pass : {&explorerPass, &favoritesPass}) {
