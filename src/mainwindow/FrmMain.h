@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ProgramContext.h"
+#include "frame/WindowSettings.h"
 #include "mainwindow/CommandTable.h"
 
 #include <QHash>
@@ -53,8 +54,8 @@ public:
     QString dumpfile1;
     QString DefaultSetup;
     QString CaptureFilename;
-    qint16 ScreenResWidth = 0;
-    qint16 ScreenResHeight = 0;
+    int ScreenResWidth = 0; // the screen's size in twips
+    int ScreenResHeight = 0;
     QString FileColumn0, FileColumn1, FileColumn2, FileColumn3;
     QString viewmode;
     QString InternetSite;
@@ -126,7 +127,7 @@ public:
     QAction *rcrm = nullptr, *rcdelm = nullptr, *rccmt = nullptr, *rcmmt = nullptr;
     QAction *mnutypenormal = nullptr;
 
-    // --- Start-up and shutdown ---
+    // --- Start-up and shutdown (FrmMainStartup.cpp) ---
     // The load step: the whole start-up up to the first activation.
     void load();
     void activated() override;
@@ -206,11 +207,16 @@ private:
     void buildHiddenFields();
     void buildMenus();
     void buildToolbars();
-    void restoreMenuToggles();
     void wireViews();
     void wireSelection();
     void wireLaunchLine();
-    void runFirstRunSetUp();
+
+    // Start-up and shutdown (FrmMainStartup.cpp).
+    bool restoreWindowSettings();
+    void placeWindow(const WindowSettings::Values &stored);
+    int menuBarHeight() const;
+    void deferredStartUp(); // Timer2
+    WindowSettings::Values m_restored;
 
     // Views (FrmMainViews.cpp).
     void folderTreeBeforeSelect();

@@ -295,17 +295,6 @@ bool FrmMain::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void FrmMain::restoreMenuToggles()
-{
-    for (const CommandTable::StoredToggle &t : CommandTable::storedToggles()) {
-        const QString missing = CommandTable::storedText(t, true);
-        action(t.item)->setChecked(
-            CommandTable::storedState(t, m_ctx.readSetting(QStringLiteral("Settings"), t.key, missing)));
-    }
-    setStatusBarShown(vls->isChecked());
-    applyToolbarTips();
-}
-
 // The least toolbar layout: the buttons of the order strings, in their
 // order, on the toolbars that are ticked in the View menu. Spacing, frames
 // and positions come with the toolbar layout's own work.

@@ -37,6 +37,8 @@ protected:
                                  "DUKE0001.PCX", "E1L1.KMP", "notes.zip"})
             touch(inMaps(QLatin1String(name)));
         p.store("Settings", "First Run", "1");
+        // A returning player who turned the tips of the day off.
+        p.store("Settings", "Show Startup Tips", "0");
         p.store("Program Options", "Duke3D Full", game.file("DUKE3D.EXE"));
         p.store("Program Options", "Version", "4");
         p.store("Program Options", "Maps Dir", maps);
