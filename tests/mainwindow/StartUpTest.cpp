@@ -231,9 +231,11 @@ TEST_P(RestoredSettings, EachValueReachesItsControlAndTheCorruptOnesAreReportedO
     EXPECT_EQ(p.exit().ends, 0);
     // Replacements live in memory only. The filter box and the tips box
     // store their own values through their reactions.
-    for (const auto &[key, value] : c.stored)
-        if (QLatin1String(key) != "File Filter" && QLatin1String(key) != "Show Startup Tips")
+    for (const auto &[key, value] : c.stored) {
+        if (QLatin1String(key) != "File Filter" && QLatin1String(key) != "Show Startup Tips") {
             EXPECT_EQ(p.stored("Settings", QLatin1String(key)), QLatin1String(value)) << c.name;
+        }
+    }
     EXPECT_EQ(p.stored("Settings", "Current Version"), "1.55");
     EXPECT_EQ(p.stored("Settings", "Current Build"), "1000");
 }
@@ -443,8 +445,9 @@ TEST_P(Unload, SavesWhatTheStateAllows)
     // The silent update check runs after a normal end only.
     const bool updates = !c.loading && !c.premExit;
     ASSERT_EQ(p.processes().starts.size(), updates ? 1 : 0) << c.name;
-    if (updates)
+    if (updates) {
         EXPECT_EQ(p.processes().starts.first().arguments, QStringList{"-silent"});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(States, Unload,
