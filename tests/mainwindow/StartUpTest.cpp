@@ -12,10 +12,9 @@
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/FrmTips.h"
 #include "options/FrmOptions.h"
-#include "platform/FileOperations.h"
 #include "support/FakeGameFolder.h"
-#include "support/RecordingSettingsStore.h"
 #include "support/TestProgram.h"
+#include "support/UnreadableStoreProgram.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -33,7 +32,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -316,27 +314,16 @@ TEST_F(StartUp, AFailureAppliesOnlyTheStepsBeforeIt)
 
 TEST(StartUpVersion, AFaultAtTheFirstStepReportsThisBuild)
 {
-    QTemporaryDir root;
-    IniSettingsStore ini(root.filePath("kiv.ini"));
-    RecordingSettingsStore store(ini);
-    store.failReads = true;
-    ScriptedDialogs dialogs;
-    HostFileOperations files(dialogs);
-    FakeProcessStarter processes;
-    FakeSystemInfo system;
-    system.program = root.filePath("kiv");
-    system.windows = root.path();
-    FakeDesktop desktop;
-    FakeProgramExit programExit;
-    ProgramContext ctx(Services{store, dialogs, files, processes, system, desktop, programExit});
-    dialogs.expectModal("FrmCrashed", [&](QWidget &) {
+    UnreadableStoreProgram program;
+    ProgramContext &ctx = program.ctx;
+    program.dialogs.expectModal("FrmCrashed", [&](QWidget &) {
         EXPECT_EQ(ctx.buffer().programversion, "1.55");
         EXPECT_EQ(ctx.buffer().Build, "1000");
         ctx.frmCrashed().Command1->click();
     });
     ctx.frmMain().load();
     EXPECT_EQ(ctx.buffer().errform, "SAN14511");
-    EXPECT_EQ(programExit.ends, 1);
+    EXPECT_EQ(program.programExit.ends, 1);
 }
 
 // --- The game options' reset at start-up ---
