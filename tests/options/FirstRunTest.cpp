@@ -3,7 +3,6 @@
 #include "gameoptions/FrmDukeOptions.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "platform/FileOperations.h"
 #include "support/FakeGameFolder.h"
 #include "support/TestProgram.h"
 #include "support/UnreadableStoreProgram.h"
