@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QMainWindow>
+#include <optional>
 
 class FileView;
 class FolderView;
@@ -212,11 +213,10 @@ private:
     void wireLaunchLine();
 
     // Start-up and shutdown (FrmMainStartup.cpp).
-    bool restoreWindowSettings();
+    std::optional<WindowSettings::Values> restoreWindowSettings();
     void placeWindow(const WindowSettings::Values &stored);
     int menuBarHeight() const;
     void deferredStartUp(); // Timer2
-    WindowSettings::Values m_restored;
 
     // Views (FrmMainViews.cpp).
     void folderTreeBeforeSelect();

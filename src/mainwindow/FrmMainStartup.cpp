@@ -37,6 +37,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTimer>
+#include <optional>
 
 namespace Step = WindowSettings::Step;
 
@@ -78,7 +79,8 @@ void FrmMain::load()
         m_ctx.frmDukeOptions().LoadDOFromReg();
         if (m_ctx.programEnded())
             return;
-        if (!restoreWindowSettings())
+        const std::optional<WindowSettings::Values> restored = restoreWindowSettings();
+        if (!restored)
             return;
         // Steps 195 to 199.
         FrmColor &colours = m_ctx.frmColor();
@@ -98,7 +100,7 @@ void FrmMain::load()
         emit m_ctx.frmPPattern().DoPattern();
         SetLoadMenu();
         // Steps 254, 256.
-        placeWindow(m_restored);
+        placeWindow(*restored);
         ResizeExpWindows();
     } catch (const KivError &) {
         // the window opens as far as the load step got
@@ -107,12 +109,11 @@ void FrmMain::load()
 
 // Steps 63 to 181: the "Settings" values, each applied right after its
 // test, the corrupt ones reported together, and the running version stored.
-// Returns false when the load step ends here.
-bool FrmMain::restoreWindowSettings()
+// Gives the values the load step goes on with, none when it ends here.
+std::optional<WindowSettings::Values> FrmMain::restoreWindowSettings()
 {
     const WindowSettings::Result r = WindowSettings::read(m_ctx.settings(), RegName, {ScreenResWidth, ScreenResHeight});
     const WindowSettings::Values &v = r.values;
-    m_restored = v;
 
     int step = Step::SplitBar;
     int failedStep = 0; // the step that ended the load step
@@ -144,7 +145,7 @@ bool FrmMain::restoreWindowSettings()
         pattern1->setCurrentIndex(v.fileFilter);
         loadoptionreg();
         if (m_ctx.programEnded())
-            return false;
+            return std::nullopt;
 
         at(Step::ApplyStatusBar);
         vls->setChecked(v.viewStatusBar);
@@ -180,11 +181,11 @@ bool FrmMain::restoreWindowSettings()
     }
     if (failedStep != 0) {
         if (!WindowSettings::asksToReset(failedStep))
-            return false;
+            return std::nullopt;
         WindowSettings::offerReset(m_ctx.dialogs(), m_ctx.settings(), RegName, failedStep);
         PremExit = true;
         unloadMainWindow();
-        return false;
+        return std::nullopt;
     }
 
     WindowSettings::reportCorruption(m_ctx.dialogs(), r.code);
@@ -199,9 +200,9 @@ bool FrmMain::restoreWindowSettings()
             if (m_ctx.readSetting(section, key, QString()) != value)
                 m_ctx.writeSetting(section, key, value);
     } catch (const KivError &) {
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return v;
 }
 
 // The window's edges and size as stored, in twips of the program's outer
