@@ -3,6 +3,7 @@
 #include "frame/Conversions.h"
 #include "frame/PathHelpers.h"
 #include "frame/Twips.h"
+#include "mainwindow/ChromeSupport.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "options/OptionControls.h"
@@ -81,6 +82,15 @@ FrmRestore::Answer FrmRestore::offer(ProgramContext &ctx, const QString &gameFil
     QPointer<FrmRestore> window = &ctx.frmRestore();
     window->m_answer = NotShown;
     window->gameFile = gameFile;
+    // Over the window it is shown from, or over the main window when that one
+    // has gone (the wait for the game hides itself first).
+    const QWidget *owner = ctx.activeWindow();
+    if (owner && owner->isVisible()) {
+        ChromeSupport::centreOnOwner(ctx, *window);
+    } else {
+        window->adjustSize();
+        window->move(ctx.frmMain().frameGeometry().center() - window->rect().center());
+    }
     ctx.showModal(*window);
     if (!window)
         return NotShown;

@@ -2,6 +2,7 @@
 
 #include "frame/Conversions.h"
 #include "frame/PathHelpers.h"
+#include "gameoptions/SavedConfigs.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
@@ -280,11 +281,10 @@ void countLoad(PropertyRecord &record, const QDateTime &now)
 QStringList optionSlotRows(SettingsStore &settings, const QString &application)
 {
     QStringList rows{QStringLiteral("Use Current Settings")};
-    for (int slot = 1; slot <= 18; ++slot) {
+    for (int slot = 1; slot <= SavedConfigs::slotCount; ++slot) {
         const QString description =
-            settings.read(application, QStringLiteral("SavedConfig %1").arg(slot, 2, 10, QLatin1Char('0')),
-                          QStringLiteral("Description"), QString());
-        rows << (description.isEmpty() ? QStringLiteral(" ** Empty **") : description);
+            settings.read(application, SavedConfigs::sectionName(slot), QStringLiteral("Description"), QString());
+        rows << (description.isEmpty() ? SavedConfigs::emptyRow() : description);
     }
     return rows;
 }

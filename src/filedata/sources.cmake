@@ -8,4 +8,6 @@ list(APPEND KIV_UI_SOURCES
   src/filedata/FrmRestore.h src/filedata/FrmRestore.cpp
   src/filedata/FrmProperties.h src/filedata/FrmProperties.cpp
   src/filedata/FileDataLeast.h src/filedata/FileDataLeast.cpp
+  src/filedata/Favorites.h src/filedata/Favorites.cpp
+  src/filedata/MapProperties.h src/filedata/MapProperties.cpp
 )

@@ -1,5 +1,7 @@
 #include "gameoptions/OptionSets.h"
 
+#include "filedata/PropertyFile.h"
+
 #include "frame/Conversions.h"
 #include "frame/ProgramContext.h"
 #include "gameoptions/FrmDukeOptions.h"
@@ -75,12 +77,9 @@ void clearListChoice(QListWidget *list)
 QStringList rows(ProgramContext &ctx)
 {
     FrmMain &main = ctx.frmMain();
-    QStringList result;
-    for (int slot = 1; slot <= SavedConfigs::slotCount; ++slot) {
-        main.SaveConfig = SavedConfigs::sectionName(slot);
-        const QString description = ctx.readSetting(main.SaveConfig, QStringLiteral("Description"), QString());
-        result << (description.isEmpty() ? SavedConfigs::emptyRow() : description);
-    }
+    // The rows as the properties' option-set list has them, less its first.
+    const QStringList result = PropertyFile::optionSlotRows(ctx.settings(), main.RegName).mid(1);
+    main.SaveConfig = SavedConfigs::sectionName(SavedConfigs::slotCount);
     return result;
 }
 

@@ -42,11 +42,6 @@ void addDrive(QStringList &lines, const QString &folder, const QString &shortFor
         lines << drive;
 }
 
-bool reloads(const BatchInputs &in)
-{
-    return in.exitAfterLaunch && in.reopen;
-}
-
 // The launch string less what is meant in it: the capture redirection at
 // its end and the quotes that keep a path with blanks together.
 QString launchNames(QString launchString)
@@ -67,6 +62,16 @@ QString firstUnsafe(const QStringList &names)
 }
 
 } // namespace
+
+bool reloads(const BatchInputs &in)
+{
+    return in.exitAfterLaunch && in.reopen && !in.dosGame;
+}
+
+QString dosCd(const QString &dosForm)
+{
+    return QStringLiteral("cd ") + (dosForm.size() == 2 ? dosForm + QLatin1Char('\\') : dosForm);
+}
 
 QString driveOf(const QString &folder, const QString &shortForm)
 {
@@ -103,7 +108,7 @@ QStringList gameBatch(const BatchInputs &in)
               << QStringLiteral("echo This Pause may be Disabled in the Advanced Section of the KIV Options Page...")
               << QStringLiteral("pause");
     addDrive(lines, in.gameFolder, in.gameFolderShort);
-    lines << QStringLiteral("cd ") + quote + in.gameFolder + quote;
+    lines << (in.dosGame ? dosCd(in.gameFolderShort) : QStringLiteral("cd ") + quote + in.gameFolder + quote);
     if (in.svga)
         lines << in.noflb;
     lines << in.launchString;
@@ -137,7 +142,7 @@ QStringList setupBatch(const BatchInputs &in)
               << QStringLiteral("echo This Pause may be disabled in the Advanced Section of the KIV Options Page...")
               << QStringLiteral("pause");
     addDrive(lines, in.gameFolder, in.gameFolderShort);
-    lines << QStringLiteral("cd ") + in.gameFolderShort;
+    lines << (in.dosGame ? dosCd(in.gameFolderShort) : QStringLiteral("cd ") + in.gameFolderShort);
     lines << in.launchString;
     lines << QStringLiteral("echo .");
     lines << banner();
@@ -158,7 +163,7 @@ QStringList setupBatch(const BatchInputs &in)
 QStringList editorBatch(const BatchInputs &in)
 {
     return {QStringLiteral("@echo off"),
-            QStringLiteral("cd ") + quote + in.editorFolder + quote,
+            in.dosGame ? dosCd(in.editorFolderShort) : QStringLiteral("cd ") + quote + in.editorFolder + quote,
             in.launchString,
             QStringLiteral("echo ."),
             editorStars(),
@@ -176,7 +181,10 @@ bool safeInBatch(const QString &name)
 
 QString unsafeShellText(const BatchInputs &in)
 {
-    QStringList names{in.gameFolder, in.gameFolderShort};
+    // Only what the form writes: a DOS game's batch file holds DOS forms.
+    QStringList names{in.gameFolderShort};
+    if (!in.dosGame)
+        names << in.gameFolder;
     if (in.svga)
         names << in.noflb;
     if (reloads(in))
@@ -189,8 +197,9 @@ QString unsafeShellText(const BatchInputs &in)
 
 QString unsafeEditorText(const BatchInputs &in)
 {
-    if (!safeInBatch(in.editorFolder))
-        return in.editorFolder;
+    const QString folder = in.dosGame ? in.editorFolderShort : in.editorFolder;
+    if (!safeInBatch(folder))
+        return folder;
     return safeInBatch(launchNames(in.launchString)) ? QString() : in.launchString;
 }
 

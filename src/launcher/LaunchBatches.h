@@ -17,13 +17,27 @@ struct BatchInputs {
     QString programFolder;        // lad
     QString programFolderShort;   // the DOS (8.3) form of lad
     QString editorFolder;         // med
+    QString editorFolderShort;    // the DOS (8.3) form of med
     QString noflb;                // the DOS path of NOLFB.COM
     bool pauseBefore = false;     // batchpause
     bool pauseAfter = false;      // cpdl
     bool svga = false;            // ChkSVGA
     bool exitAfterLaunch = false; // exital
     bool reopen = false;          // reopenkiv
+    // The game runs in DOS (under the DOS runner): the folders are changed to
+    // by their DOS forms, unquoted, and no line starts the program itself,
+    // which is no DOS program (see reloads()).
+    bool dosGame = false;
 };
+
+// Whether a Shell.bat form ends with the block that starts the program again
+// after the game: exit after launching and reopen are on, and the game does
+// not run in DOS, where the program cannot be started.
+bool reloads(const BatchInputs &in);
+
+// "cd" to a folder in DOS: its DOS form, a drive's own folder with its root
+// backslash ("cd C:\"), since "cd C:" only names the current folder of C:.
+QString dosCd(const QString &dosForm);
 
 // The lines of Shell.bat for the game, for the setup program, and of
 // Editor.bat, without their line ends.

@@ -1,5 +1,7 @@
 #include "launcher/LauncherLeast.h"
 
+#include "launcher/FrmLSHistory.h"
+
 #include "frame/Conversions.h"
 #include "frame/PathHelpers.h"
 #include "gameoptions/ConfigFiles.h"
@@ -65,27 +67,6 @@ bool viewerMissing(ProgramContext &ctx)
     return true;
 }
 
-// What a game launch needs before it starts: the configuration check, the
-// optional edit of the launch string and its copy to the clipboard.
-bool prepareGameLaunch(ProgramContext &ctx)
-{
-    FrmMain &main = ctx.frmMain();
-    main.DukeFail = false;
-    filecoms::CheckConfigFiles(ctx);
-    if (main.DukeFail)
-        return false;
-    if (main.mnueditls->isChecked()) {
-        main.EditLaunchString();
-        if (main.DukeFail)
-            return false;
-    }
-    if (main.MnuCopyLoading->isChecked()) {
-        QGuiApplication::clipboard()->clear();
-        QGuiApplication::clipboard()->setText(main.ls->text());
-    }
-    return true;
-}
-
 // The map editor, then a wait for the player to say that editing is done.
 void runEditor(ProgramContext &ctx, const QStringList &arguments)
 {
@@ -104,60 +85,7 @@ void runEditor(ProgramContext &ctx, const QStringList &arguments)
     main.ListView1->RefreshView();
 }
 
-bool gameFolderMissing(ProgramContext &ctx)
-{
-    if (PathHelpers::FileExists(gameFolder(ctx)))
-        return false;
-    ctx.msgBox(QStringLiteral("The Duke Nukem Location in the Program Options Page is not Valid..."), Msg::OkOnly,
-               Msg::Exclamation, QStringLiteral("Folder Error"));
-    return true;
-}
-
-QListWidget *historyList(ProgramContext &ctx)
-{
-    FrmMain &main = ctx.frmMain();
-    if (auto *list = main.findChild<QListWidget *>(QStringLiteral("FrmLSHistoryList")))
-        return list;
-    auto *window = new QDialog(&main);
-    window->setObjectName(QStringLiteral("FrmLSHistory"));
-    window->setWindowTitle(QStringLiteral("Launch String History"));
-    auto *layout = new QVBoxLayout(window);
-    auto *list = new QListWidget(window);
-    list->setObjectName(QStringLiteral("FrmLSHistoryList"));
-    layout->addWidget(list);
-    auto *ok = new QPushButton(QStringLiteral("&Ok"), window);
-    layout->addWidget(ok);
-    QObject::connect(ok, &QPushButton::clicked, window, &QDialog::hide);
-    window->resize(640, 300);
-    return list;
-}
-
 } // namespace
-
-void loadmap(ProgramContext &ctx)
-{
-    FrmMain &main = ctx.frmMain();
-    if (main.umfi->text().isEmpty()) {
-        ctx.msgBox(QStringLiteral("There is no Duke Nukem Map or File Selected..."), Msg::OkOnly, Msg::Exclamation,
-                   QStringLiteral("Load Error"));
-        return;
-    }
-    const QString kind = PathHelpers::FileKind(main.umfi->text());
-    if (kind == QLatin1String(".EXE") || kind == QLatin1String(".BAT")) {
-        addtolist(ctx);
-        startProgram(ctx, main.umdf, {}, main.umdi->text(), QStringLiteral("Load Error"));
-        return;
-    }
-    if (kind == QLatin1String(".PCX") || kind == QLatin1String(".TGA")) {
-        addtolist(ctx);
-        start(ctx, main.ls->text(), main.umdi->text(), QStringLiteral("Load Error"));
-        return;
-    }
-    if (gameFolderMissing(ctx) || !prepareGameLaunch(ctx))
-        return;
-    addtolist(ctx);
-    start(ctx, main.ls->text(), gameFolder(ctx), QStringLiteral("Load Error"));
-}
 
 void loadtext(ProgramContext &ctx)
 {
@@ -173,7 +101,7 @@ void loadtext(ProgramContext &ctx)
     main.ls->setText(options.npdf->text() + QStringLiteral(" \"") + main.umdf + QLatin1Char('"'));
     if (main.mnueditls->isChecked())
         main.EditLaunchString();
-    addtolist(ctx);
+    ctx.frmLSHistory().addtolist();
     start(ctx, main.ls->text(), options.npd->text(), QStringLiteral("View Error"));
 }
 
@@ -206,18 +134,6 @@ void loadsetup(ProgramContext &ctx)
         return;
     }
     startProgram(ctx, setup, {}, gameFolder(ctx), QStringLiteral("Load Error"));
-}
-
-void loaddefaultduke(ProgramContext &ctx)
-{
-    FrmMain &main = ctx.frmMain();
-    if (gameFolderMissing(ctx))
-        return;
-    main.ls->setText(main.LoadDefaultLS);
-    if (!prepareGameLaunch(ctx))
-        return;
-    addtolist(ctx);
-    start(ctx, main.ls->text(), gameFolder(ctx), QStringLiteral("Load Error"));
 }
 
 void ShowFolderScreenshots(ProgramContext &ctx)
@@ -281,19 +197,6 @@ void gameHelp(ProgramContext &ctx)
         return;
     }
     startProgram(ctx, help, {}, gameFolder(ctx), QStringLiteral("Load Error"));
-}
-
-void addtolist(ProgramContext &ctx)
-{
-    const QDateTime now = ctx.system().now();
-    historyList(ctx)->addItem(Conv::dateText(now.date()) + QLatin1Char(' ') + Conv::timeText(now.time()) +
-                              QStringLiteral("    ") + ctx.frmMain().ls->text());
-}
-
-void showHistory(ProgramContext &ctx)
-{
-    ctx.frmMain().SubMouseMove();
-    ctx.showModal(*historyList(ctx)->window());
 }
 
 } // namespace LauncherLeast

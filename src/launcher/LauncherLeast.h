@@ -4,13 +4,11 @@
 
 class ProgramContext;
 
-// The least launcher that the main window needs until the launcher's own
-// work lands: it starts what the launch string names, with no copies into the
-// game folder, no batch files, no wait dialog and no after-game clean-up.
+// The least launches that the main window needs until their own work lands:
+// the text viewer, the map editor, the setup program, the screenshot list,
+// the capture view, the game-file editors and the game's help program.
 namespace LauncherLeast {
 
-// The selected file by its kind: the game, a viewer or the program itself.
-void loadmap(ProgramContext &ctx);
 // The selected file in the text viewer.
 void loadtext(ProgramContext &ctx);
 // The map editor on its own, and on the selected map.
@@ -18,8 +16,6 @@ void loadedit(ProgramContext &ctx);
 void EditMap(ProgramContext &ctx);
 // The game's setup program.
 void loadsetup(ProgramContext &ctx);
-// The plain game, with the main window's LoadDefaultLS.
-void loaddefaultduke(ProgramContext &ctx);
 // The screenshots of the current folder in a small list.
 void ShowFolderScreenshots(ProgramContext &ctx);
 // The game folder's capture file in the text viewer.
@@ -28,10 +24,5 @@ void ViewCapture(ProgramContext &ctx);
 void editGameFile(ProgramContext &ctx, const QString &name, const QString &missingMessage);
 void textViewerAlone(ProgramContext &ctx);
 void gameHelp(ProgramContext &ctx);
-
-// The launch-string history: a row for the current launch string, and the
-// window that lists the rows ("FrmLSHistory").
-void addtolist(ProgramContext &ctx);
-void showHistory(ProgramContext &ctx);
 
 } // namespace LauncherLeast

@@ -6,6 +6,7 @@
 #include "options/FrmOptions.h"
 #include "options/OptionControls.h"
 #include "platform/KivError.h"
+#include "platform/PathRules.h"
 
 #include <QLineEdit>
 
@@ -36,6 +37,14 @@ QString noDosForm(const QString &folder)
     return QStringLiteral("Cannot Create Batch File... This Folder has no MS-DOS Name:\r\n") + folder;
 }
 
+// A batch file runs in DOS, where a game built for this system cannot run.
+QString notDos(const QString &game)
+{
+    return QStringLiteral("Cannot Create Batch File... The Game Program is not an MS-DOS Program, so it cannot be "
+                          "Loaded from a Batch File. It will be Loaded Directly:\r\n") +
+           game;
+}
+
 bool writeShell(ProgramContext &ctx, const QStringList &lines)
 {
     FrmMain &main = ctx.frmMain();
@@ -59,12 +68,16 @@ bool writeShellForm(ProgramContext &ctx, bool setup)
 {
     const BatchInputs in = batchInputs(ctx);
     QString refused;
-    if (const QString unsafe = LaunchBatches::unsafeShellText(in); !unsafe.isEmpty())
-        refused = refusal(unsafe);
-    else if (setup && in.gameFolderShort.isEmpty())
+    if (!in.dosGame && !setup)
+        refused = notDos(ctx.frmOptions().pdf->text());
+    else if ((setup || in.dosGame) && in.gameFolderShort.isEmpty())
         refused = noDosForm(in.gameFolder);
-    else if (!setup && in.exitAfterLaunch && in.reopen && in.programFolderShort.isEmpty())
+    else if (in.dosGame && in.svga && in.noflb.isEmpty())
         refused = noDosForm(in.programFolder);
+    else if (LaunchBatches::reloads(in) && in.programFolderShort.isEmpty())
+        refused = noDosForm(in.programFolder);
+    else if (const QString unsafe = LaunchBatches::unsafeShellText(in); !unsafe.isEmpty())
+        refused = refusal(unsafe);
     if (!refused.isEmpty()) {
         ctx.msgBox(refused, Msg::OkOnly, Msg::Exclamation, shellTitle);
         return false;
@@ -78,14 +91,22 @@ BatchInputs batchInputs(ProgramContext &ctx)
 {
     const FrmOptions &options = ctx.frmOptions();
     const FrmMain &main = ctx.frmMain();
+    const DosView view = ctx.dosView();
     BatchInputs in;
+    in.dosGame = !view.hostGame;
     in.launchString = main.ls->text();
     in.gameFolder = options.pd->text();
-    in.gameFolderShort = LaunchBatches::dosForm(ctx.dosView(), in.gameFolder);
+    in.gameFolderShort = LaunchBatches::dosForm(view, in.gameFolder);
     in.programFolder = ctx.buffer().lad();
-    in.programFolderShort = LaunchBatches::dosForm(ctx.dosView(), in.programFolder);
+    in.programFolderShort = LaunchBatches::dosForm(view, in.programFolder);
     in.editorFolder = options.med->text();
-    in.noflb = main.noflb;
+    in.editorFolderShort = LaunchBatches::dosForm(view, in.editorFolder);
+    // NOLFB.COM is named by its DOS form in a DOS game's batch file, whether
+    // or not it is there (a missing one is warned about before).
+    in.noflb = !in.dosGame ? main.noflb
+               : in.programFolderShort.isEmpty()
+                   ? QString()
+                   : PathRules::windows().join(in.programFolderShort, QStringLiteral("NOLFB.COM"));
     in.pauseBefore = ticked(options.batchpause);
     in.pauseAfter = ticked(options.cpdl);
     in.svga = ticked(options.ChkSVGA);
@@ -110,8 +131,8 @@ bool WriteEditorBatch(ProgramContext &ctx)
     FrmMain &main = ctx.frmMain();
     const QString text = QStringLiteral("Cannot create Batch File to Load The Editor... The Batch File may be in use");
     const QString unsafe = LaunchBatches::unsafeEditorText(in);
-    if (!unsafe.isEmpty()) {
-        ctx.msgBox(refusal(unsafe), Msg::OkOnly, Msg::Critical,
+    if (!unsafe.isEmpty() || (in.dosGame && in.editorFolderShort.isEmpty())) {
+        ctx.msgBox(unsafe.isEmpty() ? noDosForm(in.editorFolder) : refusal(unsafe), Msg::OkOnly, Msg::Critical,
                    QStringLiteral("Editor.bat Error ") + Conv::numText(1) + QLatin1Char('-') +
                        Conv::numText(ErrNo::InvalidCall));
         main.DukeFail = true;

@@ -7,4 +7,6 @@ list(APPEND KIV_UI_SOURCES
   src/launcher/FrmLSHistory.h src/launcher/FrmLSHistory.cpp
   src/launcher/FrmDemoDiag.h src/launcher/FrmDemoDiag.cpp
   src/launcher/LauncherLeast.h src/launcher/LauncherLeast.cpp
+  src/launcher/FrmWaiting.h src/launcher/FrmWaiting.cpp
+  src/launcher/GameLaunch.h src/launcher/GameLaunch.cpp
 )

@@ -1,7 +1,7 @@
 #include "mainwindow/FrmMain.h"
 
 #include "BuildSettings.h"
-#include "filedata/FileDataLeast.h"
+#include "filedata/Favorites.h"
 #include "frame/Conversions.h"
 #include "frame/Help.h"
 #include "frame/PathHelpers.h"
@@ -216,7 +216,7 @@ void FrmMain::FormReset()
 
 void FrmMain::HideFavExtensions()
 {
-    FileDataLeast::HideFavExtensions(*FavFile1);
+    Favorites::HideFavExtensions(m_ctx);
 }
 
 void FrmMain::Internet()

@@ -198,6 +198,22 @@ public:
     // The toolbar button of a command-table name, or null.
     QToolButton *button(const QString &name) const;
 
+    // --- The launch (FrmMainLaunch.cpp; the work is in src/launcher and
+    // src/filedata). The flags move through one cycle per launch; DukeFail
+    // is declared with the program-wide variables above. ---
+    bool DukeLoading = false;          // a launch is being prepared or runs
+    bool RanDuke = false;              // the game was started on the selected file
+    bool dependcopysuccess = true;     // the dependant copy allows the launch
+    QString OriginalGroupFileLocation; // where a group file copied for the launch came from
+    bool SystemKeysOff = false;        // this launch switched the system keys off
+    void LoadDukeSetup();
+    void SubDukeNotFound();
+    void JustRan();
+    void ReadFavEntry(const QString &entryPath);
+    void loadpropsreg();
+    void loadprops();
+    void IncreaseLoad();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -3,6 +3,7 @@
 // so a menu item and its toolbar twin behave alike.
 #include "mainwindow/FrmMain.h"
 
+#include "filedata/Favorites.h"
 #include "filedata/FileDataLeast.h"
 #include "filedata/FrmBackup.h"
 #include "files/FSearch.h"
@@ -12,6 +13,7 @@
 #include "frame/PathHelpers.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/FrmPlayer.h"
+#include "launcher/FrmLSHistory.h"
 #include "launcher/LauncherLeast.h"
 #include "mainwindow/FileView.h"
 #include "mainwindow/FolderView.h"
@@ -68,7 +70,7 @@ void FrmMain::runCommand(Command command)
         FileDataLeast::RestoreDataFiles(m_ctx);
         return;
     case Command::ConvertFavorites:
-        FileDataLeast::RunFavConvert(m_ctx);
+        Favorites::RunFavConvert(m_ctx);
         return;
     case Command::Rename:
     case Command::Copy:
@@ -146,7 +148,10 @@ void FrmMain::runCommand(Command command)
         vms_Click();
         return;
     case Command::LaunchHistory:
-        LauncherLeast::showHistory(m_ctx);
+        SubMouseMove();
+        // Centred on the main window at the size it was left at.
+        m_ctx.frmLSHistory().move(frameGeometry().center() - m_ctx.frmLSHistory().rect().center());
+        m_ctx.showModal(m_ctx.frmLSHistory());
         return;
     case Command::LoadUserMap:
         kindTestedLaunch({QStringLiteral(".MAP")}, QStringLiteral("  No Map File Is Selected...  "));
@@ -361,14 +366,6 @@ void FrmMain::gameOptionsCommand(bool refreshList)
         ListView1->RefreshView();
 }
 
-void FrmMain::playerNameCommand()
-{
-    FrmPlayer &player = m_ctx.frmPlayer();
-    player.Text1->setSelection(0, player.Text1->text().size());
-    // The preset list is filled by the player-name dialog's own work.
-    m_ctx.showModal(player);
-}
-
 void FrmMain::fileOperation(Command command)
 {
     const bool explorer = viewmode == QLatin1String("1");
@@ -441,11 +438,6 @@ void FrmMain::systemKeysCommand(bool disable)
     DisableCtrlAltDelete(disable);
 }
 
-void FrmMain::DisableCtrlAltDelete(bool bIsDisabled)
-{
-    m_ctx.frmOptions().DisableCtrlAltDelete(bIsDisabled);
-}
-
 void FrmMain::backupDataCommand()
 {
     FrmBackup &backup = m_ctx.frmBackup();
@@ -477,33 +469,6 @@ void FrmMain::setStatusBarShown(bool shown)
     StatusBar1->setVisible(shown);
 }
 
-// The record-next-game switch: its state, the record switch, the record
-// button's face and the menu's check mark move together.
-void FrmMain::SRecord()
-{
-    Buffer &buffer = m_ctx.buffer();
-    const bool on = buffer.sb2 != QLatin1String("1");
-    buffer.sb2 = on ? QStringLiteral("1") : QStringLiteral("0");
-    buffer.rec = on ? QStringLiteral(" /r") : QString();
-    sw3->setIcon(on ? rec1 : rec2);
-    record->setChecked(on);
-    m_ctx.frmDukeOptions().MakeCommandLine();
-    MakeLaunchString();
-}
-
-// The least form of applying a file's saved option set: the saved sets come
-// with the game options' own work; choice 0 reloads the stored options.
-void FrmMain::mapdoptions()
-{
-    if (FileDataLeast::optionSetChoice(m_ctx) == 0)
-        m_ctx.frmDukeOptions().LoadDOFromReg();
-}
-
-void FrmMain::loadmap()
-{
-    LauncherLeast::loadmap(m_ctx);
-}
-
 void FrmMain::loadtext()
 {
     LauncherLeast::loadtext(m_ctx);
@@ -522,11 +487,6 @@ void FrmMain::EditMap()
 void FrmMain::loadsetup()
 {
     LauncherLeast::loadsetup(m_ctx);
-}
-
-void FrmMain::loaddefaultduke()
-{
-    LauncherLeast::loaddefaultduke(m_ctx);
 }
 
 void FrmMain::vms_Click()

@@ -1,10 +1,9 @@
 // The double-click dispatch: acting on the selection by its kind alone.
 #include "mainwindow/FrmMain.h"
 
-#include "filedata/FileDataLeast.h"
 #include "frame/Conversions.h"
 #include "frame/PathHelpers.h"
-#include "launcher/LauncherLeast.h"
+#include "launcher/FrmLSHistory.h"
 #include "mainwindow/Dispatch.h"
 #include "platform/Desktop.h"
 #include "platform/KivError.h"
@@ -37,7 +36,7 @@ bool handOver(FrmMain &main, ProgramContext &ctx, Dispatch::Action action, bool 
     case Dispatch::Action::LoadProps:
         if (normalProps)
             ctx.buffer().tmp6 = QStringLiteral("NORMALPROPS");
-        FileDataLeast::loadprops(ctx);
+        main.loadprops();
         return true;
     case Dispatch::Action::Nothing:
     case Dispatch::Action::Open:
@@ -81,7 +80,7 @@ void FrmMain::DoubleClick()
         if (mnueditls->isChecked())
             EditLaunchString(); // a refusal leaves ls as it was; the open goes ahead
         step = 45;
-        LauncherLeast::addtolist(m_ctx);
+        m_ctx.frmLSHistory().addtolist();
         step = 50;
         // Opened by its file type only: the program never executes a file the
         // player merely opened. The desktop's answer is not examined.
@@ -134,7 +133,7 @@ void FrmMain::PreLoadProps()
     }
     if (!umfi->text().isEmpty()) {
         m_ctx.buffer().tmp6 = QStringLiteral("NORMALPROPS");
-        FileDataLeast::loadprops(m_ctx);
+        loadprops();
         return;
     }
     PathHelpers::ShowFileProperties(m_ctx.desktop(), umdi->text());

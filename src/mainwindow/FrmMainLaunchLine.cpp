@@ -6,7 +6,6 @@
 #include "frame/PathHelpers.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "launcher/LaunchString.h"
-#include "launcher/LauncherLeast.h"
 #include "mainwindow/LaunchLine.h"
 #include "options/FrmOptions.h"
 #include "platform/DosView.h"
@@ -62,8 +61,10 @@ void FrmMain::umfiChanged()
     const QString shortFile =
         PathHelpers::GetShortPath(m_ctx.dosView(), PathRules::host().join(umdi->text(), umfi->text()));
     shortumfi->setText(rulesOf(shortFile).fileName(shortFile));
+    // A file without a short form has no short path either: joined to an
+    // empty folder its empty name would read as the root.
     const QString folder = shortumdi->text();
-    shortumdf->setText(rulesOf(folder).join(folder, shortumfi->text()));
+    shortumdf->setText(shortFile.isEmpty() ? QString() : rulesOf(folder).join(folder, shortumfi->text()));
 }
 
 void FrmMain::MakeLaunchString()

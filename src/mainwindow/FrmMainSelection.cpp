@@ -3,7 +3,6 @@
 // over the window's controls.
 #include "mainwindow/FrmMain.h"
 
-#include "filedata/FileDataLeast.h"
 #include "filedata/FrmProperties.h"
 #include "frame/Conversions.h"
 #include "gameoptions/FrmDukeOptions.h"
@@ -51,7 +50,7 @@ public:
     }
     void setMapFileSetupBU(const QString &text) override { m.MapFileSetupBU = text; }
 
-    void ReadFavEntry(const QString &entryPath) override { FileDataLeast::ReadFavEntry(m_ctx, entryPath); }
+    void ReadFavEntry(const QString &entryPath) override { m.ReadFavEntry(entryPath); }
     void makeCurrentFolder(const QString &folder) override
     {
         const QString path = folder.isEmpty() ? QStringLiteral("/") : folder;
@@ -59,7 +58,7 @@ public:
             throw KivError(ErrNo::PathNotFound, QStringLiteral("Path not found: %1").arg(path));
     }
     void setLaunchButtonTip(const QString &tip) override { m.Image4->setToolTip(tip); }
-    void loadpropsreg() override { FileDataLeast::loadpropsreg(m_ctx); }
+    void loadpropsreg() override { m.loadpropsreg(); }
     int optionSetChoice() const override { return m_ctx.frmProperties().cmbdoptions->currentIndex(); }
     void mapdoptions() override { m.mapdoptions(); }
     void MakeCommandLine() override { m_ctx.frmDukeOptions().MakeCommandLine(); }

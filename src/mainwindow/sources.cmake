@@ -15,6 +15,7 @@ list(APPEND KIV_UI_SOURCES
   src/mainwindow/FrmMainMenus.cpp
   src/mainwindow/FrmMainCommands.cpp
   src/mainwindow/FrmMainLaunchLine.cpp
+  src/mainwindow/FrmMainLaunch.cpp
   src/mainwindow/FrmMainStartup.cpp
   src/mainwindow/FolderView.h src/mainwindow/FolderView.cpp
   src/mainwindow/FileView.h src/mainwindow/FileView.cpp

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QThread>
+#include <algorithm>
 
 QString HostSystemInfo::programFile() const
 {
@@ -23,4 +25,9 @@ VersionRecord HostSystemInfo::versionRecord() const
 {
     // Not Windows: a readable record that names no Windows version.
     return VersionRecord{true, 0, 0, 0};
+}
+
+void SystemInfo::pause(int milliseconds)
+{
+    QThread::msleep(static_cast<unsigned long>(std::max(0, milliseconds)));
 }

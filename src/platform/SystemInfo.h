@@ -28,6 +28,8 @@ public:
     virtual void setSystemKeysDisabled(bool disabled) = 0;
     // Today and now.
     virtual QDateTime now() const = 0;
+    // Blocks the thread for a while without handling window messages.
+    virtual void pause(int milliseconds);
 };
 
 class HostSystemInfo : public SystemInfo {

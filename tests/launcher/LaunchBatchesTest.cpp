@@ -174,6 +174,56 @@ TEST(LaunchBatches, DriveLineComesFromTheDosFormAndHostPathsHaveNone)
     EXPECT_EQ(lines.at(8).toStdString(), "cd \"/home/p/Duke3D\"");
 }
 
+// The same options for a DOS game under the DOS runner: C: is the game
+// folder, D: the program folder, and every folder is changed to by its DOS
+// form. Kiv is no DOS program, so no line starts it again after the game.
+TEST(LaunchBatches, DosGameFormsChangeToDosFoldersAndNeverStartTheProgram)
+{
+    BatchInputs in;
+    in.dosGame = true;
+    in.launchString = ls;
+    in.gameFolder = QStringLiteral("/home/pat/Duke Nukem 3D");
+    in.gameFolderShort = QStringLiteral("C:");
+    in.programFolder = QStringLiteral("/opt/Kiv & Co");
+    in.programFolderShort = QStringLiteral("E:\\OPT\\KIV");
+    in.editorFolder = QStringLiteral("/home/pat/Duke Nukem 3D/build tools");
+    in.editorFolderShort = QStringLiteral("C:\\BUILD");
+    in.noflb = QStringLiteral("E:\\OPT\\KIV\\NOLFB.COM");
+    const QStringList cd{QStringLiteral("C:"), QStringLiteral("cd C:\\")};
+    struct DosCase {
+        const char *name;
+        bool pauseAfter, svga, exitAfterLaunch, reopen;
+        QStringList game;
+        QStringList setup;
+    };
+    const DosCase cases[] = {
+        {"all off", false, false, false, false, head(false) + cd + QStringList{ls} + tail(),
+         head(false) + cd + QStringList{ls} + tail()},
+        {"SVGA names NOLFB.COM by its DOS form", false, true, false, false,
+         head(false) + cd + QStringList{QStringLiteral("E:\\OPT\\KIV\\NOLFB.COM"), ls} + tail(),
+         QStringList{QStringLiteral("@echo off"), QStringLiteral("E:\\OPT\\KIV\\NOLFB.COM")} + head(false).mid(1) + cd +
+             QStringList{ls} + tail()},
+        {"exit and reopen: no reload block, the pause after the game stays", true, false, true, true,
+         head(false) + cd + QStringList{ls} + tail() + QStringList{QStringLiteral("Pause")},
+         head(false) + cd + QStringList{ls} + tail() + QStringList{QStringLiteral("Pause")}},
+    };
+    for (const DosCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        in.pauseAfter = c.pauseAfter;
+        in.svga = c.svga;
+        in.exitAfterLaunch = c.exitAfterLaunch;
+        in.reopen = c.reopen;
+        EXPECT_EQ(text(gameBatch(in)), text(c.game));
+        EXPECT_EQ(text(setupBatch(in)), text(c.setup));
+        // The long folders, blanks and "&" included, are not written, so
+        // they are no reason to refuse.
+        EXPECT_EQ(unsafeShellText(in).toStdString(), "");
+    }
+    EXPECT_EQ(editorBatch(in).at(1).toStdString(), "cd C:\\BUILD");
+    EXPECT_EQ(unsafeEditorText(in).toStdString(), "");
+    EXPECT_EQ(dosCd(QStringLiteral("D:")).toStdString(), "cd D:\\");
+}
+
 TEST(LaunchBatches, NamesTheBatchCannotTakeAreFound)
 {
     struct Unsafe {

@@ -39,7 +39,6 @@ TEST_F(ShellProgTest, GameBatchIsWrittenAndTakesThePlaceOfTheLaunchString)
 
     const QString batch = program.programPath(QStringLiteral("Shell.bat"));
     EXPECT_EQ(main().ls->text().toStdString(), batch.toStdString());
-    const QByteArray game = program.scratch(QStringLiteral("Duke Nukem 3D")).toLatin1();
     const QByteArray expected = "@echo off\r\n"
                                 "Cls\r\n"
                                 "echo *******************************************\r\n"
@@ -52,9 +51,7 @@ TEST_F(ShellProgTest, GameBatchIsWrittenAndTakesThePlaceOfTheLaunchString)
                                 "echo This Pause may be Disabled in the Advanced Section of the KIV Options Page...\r\n"
                                 "pause\r\n"
                                 "C:\r\n"
-                                "cd \"" +
-                                game +
-                                "\"\r\n"
+                                "cd C:\\\r\n"
                                 "Duke3D.exe /l2 -map maps/mine.map\r\n"
                                 "echo .\r\n"
                                 "echo *******************************************\r\n"
@@ -65,19 +62,51 @@ TEST_F(ShellProgTest, GameBatchIsWrittenAndTakesThePlaceOfTheLaunchString)
     EXPECT_EQ(contents(batch).toStdString(), expected.toStdString());
 }
 
-TEST_F(ShellProgTest, AFolderTheBatchCannotTakeIsRefusedAndTheGameStartsDirectly)
+TEST_F(ShellProgTest, ANameTheBatchCannotTakeIsRefusedAndTheGameStartsDirectly)
 {
-    const QString odd = program.scratch(QStringLiteral("Duke&Co"));
-    QDir().mkpath(odd);
-    options().pd->setText(odd);
+    // A DOS name may hold "%", which a batch file would read as a variable.
+    const QString odd = QStringLiteral("Duke3D.exe -map E:\\MAPS\\100%\\A.MAP");
+    main().ls->setText(odd);
     program.dialogs().expectBox(QStringLiteral("Cannot Create Batch File... This Name holds a Character that a Batch "
                                                "File cannot take (& | < > ^ % \"):\r\n") +
                                     odd,
                                 QStringLiteral("Using Shell to Duke3D"), Msg::OkOnly, Msg::Exclamation);
     EXPECT_FALSE(ShellProg::WriteGameBatch(program.ctx()));
-    EXPECT_EQ(main().ls->text().toStdString(), "Duke3D.exe /l2 -map maps/mine.map");
+    EXPECT_EQ(main().ls->text(), odd);
     EXPECT_FALSE(QFile::exists(program.programPath(QStringLiteral("Shell.bat"))));
     EXPECT_FALSE(main().DukeFail);
+}
+
+// A batch file runs in DOS: a game program built for this system starts
+// directly, and a folder without a DOS name cannot be changed to.
+TEST_F(ShellProgTest, AGameDosCannotRunOrReachIsLoadedDirectly)
+{
+    const QString native = program.scratch(QStringLiteral("Duke Nukem 3D/duke3d"));
+    QFile script(native);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    options().pdf->setText(native);
+    program.dialogs().expectBox(QStringLiteral("Cannot Create Batch File... The Game Program is not an MS-DOS Program, "
+                                               "so it cannot be Loaded from a Batch File. It will be Loaded "
+                                               "Directly:\r\n") +
+                                    native,
+                                QStringLiteral("Using Shell to Duke3D"), Msg::OkOnly, Msg::Exclamation);
+    EXPECT_FALSE(ShellProg::WriteGameBatch(program.ctx()));
+    EXPECT_EQ(main().ls->text().toStdString(), "Duke3D.exe /l2 -map maps/mine.map");
+
+    options().pdf->setText(QString());
+    const QString longName = program.scratch(QStringLiteral("Duke Nukem 3D/Build Tools"));
+    QDir().mkpath(longName);
+    options().med->setText(longName);
+    program.dialogs().expectBox(QStringLiteral("Cannot Create Batch File... This Folder has no MS-DOS Name:\r\n") +
+                                    longName,
+                                QStringLiteral("Editor.bat Error  1- 5"), Msg::OkOnly, Msg::Critical);
+    EXPECT_FALSE(ShellProg::WriteEditorBatch(program.ctx()));
+    EXPECT_TRUE(main().DukeFail);
+    EXPECT_FALSE(QFile::exists(program.programPath(QStringLiteral("Shell.bat"))));
+    EXPECT_FALSE(QFile::exists(program.programPath(QStringLiteral("Editor.bat"))));
 }
 
 TEST_F(ShellProgTest, ABatchFileThatCannotBeCreatedIsToldAndTheLaunchStringStays)
@@ -100,8 +129,7 @@ TEST_F(ShellProgTest, EditorBatchLeavesTheLaunchStringAndAFailureSetsDukeFail)
     ASSERT_TRUE(ShellProg::WriteEditorBatch(program.ctx()));
     EXPECT_EQ(main().ls->text().toStdString(), "Duke3D.exe /l2 -map maps/mine.map");
     EXPECT_TRUE(contents(program.programPath(QStringLiteral("Editor.bat")))
-                    .startsWith("@echo off\r\ncd \"" + program.scratch(QStringLiteral("Duke Nukem 3D")).toLatin1() +
-                                "\"\r\nDuke3D.exe /l2 -map maps/mine.map\r\necho .\r\n"));
+                    .startsWith("@echo off\r\ncd C:\\\r\nDuke3D.exe /l2 -map maps/mine.map\r\necho .\r\n"));
 
     QFile::remove(program.programPath(QStringLiteral("Editor.bat")));
     QDir().mkpath(program.programPath(QStringLiteral("Editor.bat")));

@@ -194,7 +194,9 @@ TEST_F(Commands, AMenuItemAndItsButtonRunOneCommand)
     EXPECT_EQ(shown, 2);
 
     // The plain game: the menu item and the small button start the same line.
+    expectGameWait();
     main().loadduke->trigger();
+    expectGameWait();
     main().sw1->click();
     ASSERT_EQ(p.processes().starts.size(), 2);
     EXPECT_EQ(p.processes().starts[0].commandLine, QStringLiteral("DUKE3D.EXE"));

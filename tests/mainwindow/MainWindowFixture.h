@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -36,6 +37,12 @@ protected:
         for (const char *name : {"E1L1.MAP", "my level.map", "DEMO1.DMO", "GAME3.SAV", "ADDON.GRP", "readme.txt",
                                  "DUKE0001.PCX", "E1L1.KMP", "notes.zip"})
             touch(inMaps(QLatin1String(name)));
+        // E1L1.MAP's property file: read at every selection of the map.
+        touch(inMaps("E1L1.KMP"), "!! KIV DATA FILE V1.55 - DO NOT EDIT OR SAVE !!\r\nTimes Loaded = 2\r\n"
+                                  "Last Loaded = Never\r\nDuke Options = 0\r\nSingle Player = 1\r\n"
+                                  "Duke Match = 0\r\nCooperative = 0\r\nRating = 7\r\nDesign = 4\r\n"
+                                  "Difficultness = 3\r\nMap Size = 2\r\nDescription = \r\n\r\n"
+                                  "###End Description\r\nDependants = 0\r\n<< END OF FILE >>\r\n");
         p.store("Settings", "First Run", "1");
         // A returning player who turned the tips of the day off.
         p.store("Settings", "Show Startup Tips", "0");
@@ -116,6 +123,13 @@ protected:
         const QPoint at = itemAt(list, path);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    // The wait for the game, confirmed as the player does once the game has
+    // ended: its Ok runs the after-game clean-up.
+    void expectGameWait()
+    {
+        p.dialogs().expectModal("FrmWaiting", [](QWidget &w) { w.findChild<QPushButton *>("Command1")->click(); });
     }
 
     // The visible items of a menu, by name.

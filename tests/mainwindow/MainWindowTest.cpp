@@ -120,6 +120,7 @@ TEST_F(MainWindow, TheRightButtonOpensTheContextMenuFittedToTheFile)
 TEST_F(MainWindow, ADoubleClickActsByTheKind)
 {
     start();
+    expectGameWait();
     doubleClick(main().ListView1, inMaps("E1L1.MAP"));
     ASSERT_EQ(p.processes().starts.size(), 1);
     EXPECT_EQ(p.processes().starts[0].commandLine, "DUKE3D.EXE -MAP " + inMaps("E1L1.MAP"));
@@ -137,11 +138,16 @@ TEST_F(MainWindow, ADoubleClickActsByTheKind)
     });
     doubleClick(main().ListView1, inMaps("E1L1.KMP"));
 
-    // Enter on a selected demo launches it as a double-click does.
+    // Enter on a selected demo launches it as a double-click does: the demo
+    // is copied into the game folder first and named there.
     click(main().ListView1, inMaps("DEMO1.DMO"));
+    p.dialogs().expectBox("KIV Must Copy the Demo To The Duke Folder...", "Copying DEMO1.DMO To Duke Folder",
+                          Msg::OkOnly, Msg::Information);
+    expectGameWait();
     QTest::keyClick(main().ListView1, Qt::Key_Return);
     ASSERT_EQ(p.processes().starts.size(), 2);
-    EXPECT_EQ(p.processes().starts[1].commandLine, "DUKE3D.EXE /d" + inMaps("DEMO1.DMO"));
+    EXPECT_EQ(p.processes().starts[1].commandLine, QStringLiteral("DUKE3D.EXE /dDEMO1.DMO"));
+    EXPECT_TRUE(QFile::exists(game.file("DEMO1.DMO")));
 }
 
 TEST_F(MainWindow, TheEditBoxMayChangeWhatIsOpenedAndTheHistoryKeepsIt)

@@ -120,6 +120,7 @@ TEST_F(Views, AnEntryStandsForItsTarget)
     click(main().FavFile1, QDir(favorites()).filePath("Hollywood.kfe"), Qt::RightButton);
 
     // A double-click launches the target.
+    expectGameWait();
     doubleClick(main().FavFile1, QDir(favorites()).filePath("Hollywood.kfe"));
     ASSERT_EQ(p.processes().starts.size(), 1);
     EXPECT_EQ(p.processes().starts[0].commandLine, "DUKE3D.EXE -MAP " + inMaps("E1L1.MAP"));

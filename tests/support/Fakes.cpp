@@ -7,6 +7,8 @@ void FakeProcessStarter::startCommandLine(const QString &commandLine, const QStr
     if (failWith)
         throw *failWith;
     starts.append({commandLine, {}, {}, workingFolder, style, {}});
+    if (passTo)
+        passTo->startCommandLine(commandLine, workingFolder, style);
 }
 
 void FakeProcessStarter::startProgram(const QString &program, const QStringList &arguments,
@@ -17,4 +19,6 @@ void FakeProcessStarter::startProgram(const QString &program, const QStringList 
     if (failWith)
         throw *failWith;
     starts.append({{}, program, arguments, workingFolder, style, outputFile});
+    if (passTo)
+        passTo->startProgram(program, arguments, workingFolder, style, outputFile);
 }

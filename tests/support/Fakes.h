@@ -25,6 +25,8 @@ public:
     std::optional<KivError> failWith;
     // A refusal with a message for the player (no DOS runner and the like).
     std::optional<StartRefused> refuseWith;
+    // Also starts what it records (an end-to-end test's real starter).
+    ProcessStarter *passTo = nullptr;
 
     void startCommandLine(const QString &commandLine, const QString &workingFolder, WindowStyle style) override;
     void startProgram(const QString &program, const QStringList &arguments, const QString &workingFolder,
@@ -46,6 +48,9 @@ public:
     bool canSwitchSystemKeys() const override { return systemKeys; }
     void setSystemKeysDisabled(bool disabled) override { systemKeyCalls << disabled; }
     QDateTime now() const override { return clock; }
+    // Recorded, not waited for.
+    QList<int> pauses;
+    void pause(int milliseconds) override { pauses << milliseconds; }
 };
 
 class FakeDesktop : public Desktop {

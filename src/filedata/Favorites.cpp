@@ -1,0 +1,82 @@
+#include "filedata/Favorites.h"
+
+#include "filedata/FavoriteEntry.h"
+#include "frame/Conversions.h"
+#include "frame/PathHelpers.h"
+#include "mainwindow/FileView.h"
+#include "mainwindow/FrmMain.h"
+#include "options/FrmOptions.h"
+#include "platform/FileSystem.h"
+#include "platform/KivError.h"
+#include "platform/ProcessStarter.h"
+
+#include <QLineEdit>
+
+namespace Favorites {
+
+namespace {
+
+void show(ProgramContext &ctx, const MessageRequest &message)
+{
+    ctx.msgBox(message.text, message.buttons, message.icon, message.title, message.defaultButton);
+}
+
+} // namespace
+
+void ReadFavEntry(ProgramContext &ctx, const QString &entryPath)
+{
+    FrmMain &main = ctx.frmMain();
+    const FavoriteEntry::ReadResult read =
+        FavoriteEntry::read(entryPath, ctx.buffer().lad(), ctx.frmOptions().pd->text());
+    for (const MessageRequest &message : read.messages)
+        show(ctx, message);
+    if (read.InvalidEntry())
+        main.InvalidEntry = true;
+    if (!read.changesSelection())
+        return;
+    main.umdi->setText(read.folder);
+    main.umfi->setText(read.fileName);
+    main.umdf = read.target;
+}
+
+bool WriteFavEntry(ProgramContext &ctx, const QString &name, const QString &folder, const QString &target)
+{
+    const FavoriteEntry::WriteResult written = FavoriteEntry::write(name, folder, target, ctx.buffer().programversion);
+    if (!written.message.text.isEmpty())
+        show(ctx, written.message);
+    return written.FavWriteFailed();
+}
+
+void HideFavExtensions(ProgramContext &ctx)
+{
+    FileView &list = *ctx.frmMain().FavFile1;
+    for (int i = 0; i < list.ItemCount(); ++i) {
+        const QString name = list.itemDisplayName(i);
+        const QString label = FavoriteEntry::shownLabel(name);
+        if (label != name)
+            list.setItemText(i, label);
+    }
+}
+
+void RunFavConvert(ProgramContext &ctx)
+{
+    const QString converter = FileSystem::resolveCase(ctx.programPath(QStringLiteral("Convert.exe")));
+    if (!PathHelpers::FileExists(converter)) {
+        ctx.msgBox(QStringLiteral("The Convert Program Does not Exist... you may have to Reinstall KIV"), Msg::OkOnly,
+                   Msg::Exclamation, QStringLiteral("Missing File"));
+        return;
+    }
+    try {
+        ctx.processes().startProgram(converter, {}, ctx.buffer().lad(), WindowStyle::NormalFocus);
+    } catch (const StartRefused &refused) {
+        ctx.msgBox(refused.description(), Msg::OkOnly, Msg::Exclamation, QStringLiteral("Error ") + Conv::numText(2));
+        return;
+    } catch (const KivError &) {
+        ctx.msgBox(QStringLiteral("There was an Error Launching The Convert Program..."), Msg::OkOnly, Msg::Exclamation,
+                   QStringLiteral("Error ") + Conv::numText(2));
+        return;
+    }
+    ctx.frmMain().showMinimized();
+}
+
+} // namespace Favorites

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+class ProgramContext;
+
+// The launch of the game: the preparation every game launch shares, the
+// launch of the selected file and of the plain game, the wait and the
+// after-game clean-up, the system keys and the record switch. The main
+// window keeps its procedures of these names as one-line forwards.
+//
+// Every launch moves the main window's flags through one cycle: the
+// preparation sets DukeLoading and dependcopysuccess and clears DukeFail; a
+// refused or abandoned step sets DukeFail; the clean-up after the game (or
+// after a start that failed) puts DukeLoading, DukeFail, RanDuke and
+// OriginalGroupFileLocation back to rest.
+namespace GameLaunch {
+
+// LoadDukeSetup: prepares the launch string in ls for a start. The caller
+// starts it only when DukeLoading is true and DukeFail false afterwards. An
+// abandoned preparation switches the system keys on again and offers the
+// dependant restore when it copied dependants. With selectedFile false (the
+// plain game) the selected map's property file and dependants are left alone.
+void LoadDukeSetup(ProgramContext &ctx, bool selectedFile = true);
+// The missing-game-program message.
+void SubDukeNotFound(ProgramContext &ctx);
+
+// The system's task-switching and reboot keys, where the system lets a
+// program switch them; every refusal is passed over.
+void DisableCtrlAltDelete(ProgramContext &ctx, bool disabled);
+// Toggles recording of the next game ("0" and "1" in sb2; anything else is
+// left alone), then rebuilds the switch strings and the launch string.
+void SRecord(ProgramContext &ctx);
+
+// The selected file by its kind: the game on a map, demo, saved game or
+// group file (copying what must lie in the game folder), a program, or a
+// picture in the picture viewer.
+void loadmap(ProgramContext &ctx);
+// The game on its default episodes.
+void loaddefaultduke(ProgramContext &ctx);
+
+// The clean-up after the game: the copied group file, the dependant restore,
+// the record switch, the system keys, the capture, the flags and the views.
+void JustRan(ProgramContext &ctx);
+
+// The SVGA warning's text, with the maker's address in its third line.
+QString svgaWarningText(const QString &site);
+
+} // namespace GameLaunch

@@ -1,0 +1,545 @@
+// The launch road through the real main window: the launch of the selected
+// file by its kind, the preparation and its abandon, the plain game, the wait
+// and the clean-up, over a fake game folder and the recording starter.
+
+#include "filedata/FrmProperties.h"
+#include "filedata/FrmRestore.h"
+#include "gameoptions/FrmDukeOptions.h"
+#include "gameoptions/FrmPlayer.h"
+#include "launcher/FrmLSHistory.h"
+#include "mainwindow/MainWindowFixture.h"
+#include "support/FakeDosProgram.h"
+#include "support/FileBytes.h"
+#include "support/ReadOnlyFolder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+#include <functional>
+
+namespace {
+
+const char *const e1l1Props = "!! KIV DATA FILE V1.55 - DO NOT EDIT OR SAVE !!\r\nTimes Loaded = 2\r\n"
+                              "Last Loaded = Never\r\nDuke Options = 0\r\nSingle Player = 1\r\n"
+                              "Duke Match = 0\r\nCooperative = 0\r\nRating = 7\r\nDesign = 4\r\n"
+                              "Difficultness = 3\r\nMap Size = 2\r\nDescription = \r\n\r\n"
+                              "###End Description\r\nDependants = 0\r\n<< END OF FILE >>\r\n";
+
+// Every file under a folder with its bytes, by its path below the folder.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), fileBytes(path));
+    }
+    return files;
+}
+
+class GameLaunch : public MainWindowFixture {
+public:
+    // The table's cases reach the fixture's parts.
+    using MainWindowFixture::game;
+    using MainWindowFixture::inMaps;
+    using MainWindowFixture::main;
+    using MainWindowFixture::maps;
+    using MainWindowFixture::p;
+    using MainWindowFixture::pictures;
+
+    // The selection as the selection pipeline leaves it.
+    void select(const QString &path)
+    {
+        main().umdi->setText(QFileInfo(path).absolutePath());
+        main().umfi->setText(QFileInfo(path).fileName());
+        main().umdf = path;
+        main().loadpropsreg();
+        p.ctx().frmDukeOptions().MakeCommandLine();
+        main().MakeLaunchString();
+    }
+
+    // A map with its property file: the dependants switch and entries.
+    void mapWithDependants(const QString &name, const QStringList &entries)
+    {
+        touch(inMaps(name + ".MAP"), "a map");
+        QByteArray props =
+            "!! KIV DATA FILE V1.55 - DO NOT EDIT OR SAVE !!\r\nTimes Loaded = 0\r\nLast Loaded = Never\r\n"
+            "Duke Options = 0\r\nSingle Player = 0\r\nDuke Match = 0\r\nCooperative = 0\r\n"
+            "Rating = 1\r\nDesign = 0\r\nDifficultness = 0\r\nMap Size = 0\r\nDescription = \r\n\r\n"
+            "###End Description\r\nDependants = 1\r\n";
+        for (int i = 0; i < entries.size(); ++i)
+            props += "File " + QByteArray::number(i) + " = " + entries.at(i).toLatin1() + "\r\n";
+        touch(inMaps(name + ".kmp"), props + "<< END OF FILE >>\r\n");
+    }
+
+    QStringList history() { return p.ctx().frmLSHistory().rows(); }
+
+    void expectAtRest()
+    {
+        EXPECT_FALSE(main().DukeLoading);
+        EXPECT_FALSE(main().DukeFail);
+        EXPECT_FALSE(main().RanDuke);
+        EXPECT_EQ(main().OriginalGroupFileLocation, QString());
+    }
+};
+
+// One launch per kind of selected file: what is asked, what starts where,
+// and what is left afterwards.
+struct KindCase {
+    const char *name;
+    const char *file;
+    std::function<void(GameLaunch &)> asked; // the questions before the start, in order
+    std::function<QString(GameLaunch &)> started;
+    bool waits; // the wait dialog and the clean-up
+    std::function<void(GameLaunch &)> after;
+};
+
+TEST_F(GameLaunch, EachKindOfSelectedFileLaunchesAsItShould)
+{
+    const KindCase cases[] = {
+        {"a user map: its load is counted and the wait follows the start",
+         "E1L1.MAP",
+         {},
+         [](GameLaunch &t) { return "DUKE3D.EXE -MAP " + t.inMaps("E1L1.MAP"); },
+         true,
+         [](GameLaunch &t) {
+             const QByteArray props = fileBytes(t.inMaps("E1L1.KMP"));
+             EXPECT_TRUE(props.contains("\r\nTimes Loaded = 3\r\nLast Loaded = 14 Dec 2026 12:00:00\r\n"))
+                 << props.constData();
+             EXPECT_EQ(t.p.system().pauses, QList<int>{2000});
+         }},
+        {"a demo outside the game folder is copied there and named there", "DEMO1.DMO",
+         [](GameLaunch &t) {
+             t.p.dialogs().expectBox("KIV Must Copy the Demo To The Duke Folder...", "Copying DEMO1.DMO To Duke Folder",
+                                     Msg::OkOnly, Msg::Information);
+         },
+         [](GameLaunch &) { return QStringLiteral("DUKE3D.EXE /dDEMO1.DMO"); }, true,
+         [](GameLaunch &t) {
+             EXPECT_TRUE(QFile::exists(t.game.file("DEMO1.DMO")));
+             EXPECT_TRUE(QFile::exists(t.inMaps("DEMO1.DMO")));
+         }},
+        {"a saved game is copied after its OK and started by its slot", "GAME3.SAV",
+         [](GameLaunch &t) {
+             t.p.dialogs().expectBox("KIV Must Copy The Saved Game To The Duke Folder...",
+                                     "Copying GAME3.SAV To Duke Folder", Msg::OkCancel, Msg::Information, Msg::Ok);
+         },
+         [](GameLaunch &) { return QStringLiteral("DUKE3D.EXE /3"); }, true,
+         [](GameLaunch &t) { EXPECT_TRUE(QFile::exists(t.game.file("GAME3.SAV"))); }},
+        {"a group file is copied, and taken out again after the game", "ADDON.GRP",
+         [](GameLaunch &t) {
+             t.p.dialogs().expectBox("If the Duke Nukem 3D Episode to Play Menu does not \r\n"
+                                     "List This Group File, You will need to try Each Default \r\n"
+                                     "Episode Until you find the one that start this Group File...\r\n\r\n"
+                                     "(You may Disable this Message in The Program Option Page)",
+                                     "Loading Group File", Msg::OkOnly, Msg::Information);
+             t.p.dialogs().expectBox("KIV Must Copy The Group File to The Duke Nukem Folder First...",
+                                     "Launching Group File.", Msg::OkCancel, Msg::Information, Msg::Ok);
+         },
+         [](GameLaunch &) { return QStringLiteral("DUKE3D.EXE /gADDON.GRP"); }, true,
+         [](GameLaunch &t) {
+             EXPECT_FALSE(QFile::exists(t.game.file("ADDON.GRP")));
+             EXPECT_TRUE(QFile::exists(t.inMaps("ADDON.GRP")));
+             EXPECT_EQ(t.main().FolderTree1->SelectedNodePath(), t.maps);
+         }},
+        {"a picture opens in the picture viewer, in the viewer's folder, without a wait",
+         "DUKE0001.PCX",
+         {},
+         [](GameLaunch &t) { return t.pictures + " \"" + t.inMaps("DUKE0001.PCX") + "\""; },
+         false,
+         [](GameLaunch &t) {
+             EXPECT_EQ(t.p.processes().starts.at(0).workingFolder, QFileInfo(t.pictures).absolutePath());
+         }},
+    };
+    start();
+    for (const KindCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        p.processes().starts.clear();
+        p.system().pauses.clear();
+        const qsizetype rows = history().size();
+        select(inMaps(QLatin1String(c.file)));
+        if (c.asked)
+            c.asked(*this);
+        bool waited = false;
+        if (c.waits) {
+            p.dialogs().expectModal("FrmWaiting", [&](QWidget &w) {
+                waited = true;
+                EXPECT_TRUE(main().DukeLoading);
+                EXPECT_TRUE(main().RanDuke);
+                if (QLatin1String(c.file) == QLatin1String("ADDON.GRP")) {
+                    EXPECT_EQ(main().OriginalGroupFileLocation, maps);
+                    p.dialogs().expectBox("Do You Wish to Remove The Group File That Was Copied\r\n"
+                                          "to The Duke Nukem Folder Prior To Playing The Game?",
+                                          "Finished With Group File.", Msg::YesNo, Msg::Information, Msg::Yes);
+                }
+                w.findChild<QPushButton *>("Command1")->click();
+            });
+        }
+        main().loadmap();
+        p.dialogs().verify();
+        EXPECT_EQ(waited, c.waits);
+        ASSERT_EQ(p.processes().starts.size(), 1);
+        EXPECT_EQ(p.processes().starts.at(0).commandLine, c.started(*this));
+        if (c.waits) {
+            EXPECT_EQ(p.processes().starts.at(0).workingFolder, game.path());
+            EXPECT_EQ(main().ls->text(), QString()); // the clean-up clears it
+        }
+        ASSERT_EQ(history().size(), rows + 1);
+        EXPECT_TRUE(history().last().endsWith("    " + c.started(*this)));
+        expectAtRest();
+        if (c.after)
+            c.after(*this);
+    }
+}
+
+TEST_F(GameLaunch, RefusalsBeforeTheStartChangeNothing)
+{
+    start();
+    touch(inMaps("SAVE1.SAV"));
+    select(inMaps("SAVE1.SAV"));
+    p.dialogs().expectBox("The SavedGame Filename Must be in the Default Format: Game0.sav - Game9.sav",
+                          "Filename Error", Msg::OkOnly, Msg::Exclamation);
+    main().loadmap();
+    EXPECT_TRUE(main().DukeFail);
+    EXPECT_FALSE(main().DukeLoading);
+
+    // A group file whose copy the player cancels is not copied, and leaves
+    // no folder to take it back from.
+    select(inMaps("ADDON.GRP"));
+    options().chkGroupLoad->setChecked(false);
+    p.dialogs().expectMessage("KIV Must Copy The Group File to The Duke Nukem Folder First...", "Launching Group File.",
+                              Msg::Cancel);
+    main().loadmap();
+    EXPECT_FALSE(QFile::exists(game.file("ADDON.GRP")));
+    EXPECT_EQ(main().OriginalGroupFileLocation, QString());
+
+    // Another kind does nothing at all, and the game folder must be a folder.
+    select(inMaps("notes.zip"));
+    main().loadmap();
+    select(inMaps("E1L1.MAP"));
+    options().pd->setText(inMaps("gone"));
+    p.dialogs().expectBox("The Duke Nukem Path Location in the Program Options Page is not Valid...", inMaps("gone"),
+                          Msg::OkOnly, Msg::Exclamation);
+    main().loadmap();
+    EXPECT_TRUE(p.processes().starts.isEmpty());
+    EXPECT_TRUE(history().isEmpty());
+}
+
+// The game folder reached by another path (a link) is still the game
+// folder: its group file is neither copied onto itself nor offered for
+// removal after the game.
+TEST_F(GameLaunch, AGroupFileOfTheGameFolderUnderAnotherNameIsNotCopiedOntoItself)
+{
+    start();
+    touch(game.file("ADDON.GRP"), "the player's only ADDON.GRP");
+    ASSERT_TRUE(QFile::link(game.path(), p.scratch("linked")));
+    options().chkGroupLoad->setChecked(false);
+    select(p.scratch("linked/ADDON.GRP"));
+    expectGameWait(); // no copy question before, no removal question after
+    main().loadmap();
+    EXPECT_EQ(p.processes().starts.at(0).commandLine, QStringLiteral("DUKE3D.EXE /gADDON.GRP"));
+    EXPECT_EQ(fileBytes(game.file("ADDON.GRP")), QByteArray("the player's only ADDON.GRP"));
+    expectAtRest();
+}
+
+TEST_F(GameLaunch, ADemoReplacesOneInTheGameFolderOnlyAfterYes)
+{
+    start();
+    touch(game.file("DEMO1.DMO"), "the old demo");
+    QFile::setPermissions(game.file("DEMO1.DMO"), QFileDevice::ReadOwner);
+    touch(inMaps("DEMO1.DMO"), "the new demo");
+    const QString question = "The Demo File will Be Copied To The Duke Folder...\r\n\r\n"
+                             "             Overwrite Existing Demo File";
+    select(inMaps("DEMO1.DMO"));
+    p.dialogs().expectBox(question, "Copying DEMO1.DMO To Duke Folder", Msg::YesNo, Msg::Information, Msg::No);
+    main().loadmap();
+    EXPECT_EQ(fileBytes(game.file("DEMO1.DMO")), QByteArray("the old demo"));
+    EXPECT_TRUE(p.processes().starts.isEmpty());
+
+    p.dialogs().expectBox(question, "Copying DEMO1.DMO To Duke Folder", Msg::YesNo, Msg::Information, Msg::Yes);
+    expectGameWait();
+    main().loadmap();
+    EXPECT_EQ(fileBytes(game.file("DEMO1.DMO")), QByteArray("the new demo"));
+    EXPECT_EQ(main().umdi->text(), game.path());
+}
+
+TEST_F(GameLaunch, AnAbandonedPreparationStartsNothingAndLeavesNothingDisplaced)
+{
+    p.system().systemKeys = true;
+    touch(game.file("GAME.CON"), "the game's own GAME.CON");
+    touch(game.file("USER.CON"), "the game's own USER.CON");
+    start();
+    const QMap<QString, QByteArray> before = snapshot(game.path());
+    touch(inMaps("mine/GAME.CON"), "the map's GAME.CON");
+    mapWithDependants("DEP", {"mine\\GAME.CON"});
+    const QByteArray props = fileBytes(inMaps("DEP.kmp"));
+
+    // The edit box emptied: no history row, no count, nothing copied.
+    main().mnueditls->trigger();
+    select(inMaps("DEP.MAP"));
+    p.dialogs().expectInput("The New Launch String will Load Immediately...\r\n\r\n"
+                            "NOTE: It is not Recommended to Change the File that is about to Load.",
+                            QString());
+    main().loadmap();
+    EXPECT_TRUE(history().isEmpty());
+    EXPECT_EQ(fileBytes(inMaps("DEP.kmp")), props);
+    EXPECT_EQ(snapshot(game.path()), before);
+    main().mnueditls->trigger();
+
+    // The GAME.CON of the game options is missing once the dependants are
+    // copied and the keys are off: the keys come back on and the copies are
+    // offered back.
+    options().dskeys1->setChecked(true);
+    p.ctx().frmDukeOptions().GameCon->setText(game.file("GONE.CON"));
+    p.dialogs().expectMessageWith([&](const MessageRequest &r) {
+        EXPECT_EQ(r.title, game.file("GONE.CON") + " Does not Exists.") << r.text.toStdString();
+        return Msg::Ok;
+    });
+    p.dialogs().expectBox("KIV will now restore the Dependant Files already Backed up...", "Dependant Files",
+                          Msg::OkOnly, Msg::Information);
+    p.dialogs().expectModal("FrmRestore", [&](QWidget &w) {
+        EXPECT_EQ(fileBytes(game.file("GAME.CON")), QByteArray("the map's GAME.CON"));
+        w.findChild<QPushButton *>("Command1")->click();
+    });
+    main().loadmap();
+    EXPECT_TRUE(p.processes().starts.isEmpty());
+    EXPECT_EQ(p.system().systemKeyCalls, (QList<bool>{true, false}));
+    EXPECT_EQ(snapshot(game.path()), before);
+    EXPECT_FALSE(main().DukeLoading);
+    EXPECT_TRUE(main().DukeFail);
+    EXPECT_TRUE(p.ctx().buffer().tmp2.isEmpty());
+}
+
+TEST_F(GameLaunch, AStartThatFailsPutsEverythingBack)
+{
+    p.system().systemKeys = true;
+    touch(game.file("GAME.CON"), "the game's own GAME.CON");
+    start();
+    const QMap<QString, QByteArray> before = snapshot(game.path());
+    touch(inMaps("GAME.CON"), "the map's GAME.CON");
+    mapWithDependants("DEP", {"GAME.CON"});
+    options().dskeys1->setChecked(true);
+    select(inMaps("DEP.MAP"));
+    p.processes().failWith = KivError(ErrNo::FileNotFound, QStringLiteral("File not found"));
+    p.dialogs().expectBox("Cannot Load The File... \r\nDUKE3D.EXE -MAP " + inMaps("DEP.MAP") + "\r\nFile not found",
+                          "Load Error 53", Msg::OkOnly, Msg::Exclamation);
+    p.dialogs().expectBox("KIV will now restore the Dependant Files already Backed up...", "Dependant Files",
+                          Msg::OkOnly, Msg::Information);
+    p.dialogs().expectModal("FrmRestore", [](QWidget &w) { w.findChild<QPushButton *>("Command1")->click(); });
+    main().loadmap();
+    EXPECT_EQ(snapshot(game.path()), before);
+    EXPECT_EQ(p.system().systemKeyCalls, (QList<bool>{true, false}));
+    expectAtRest();
+}
+
+TEST_F(GameLaunch, DependantsStandInTheGameFolderDuringTheGameAndGoAfterYes)
+{
+    touch(game.file("GAME.CON"), "the game's own GAME.CON");
+    start();
+    const QMap<QString, QByteArray> before = snapshot(game.path());
+    touch(inMaps("GAME.CON"), "the map's GAME.CON");
+    touch(inMaps("TILES020.ART"), "the map's tiles");
+    mapWithDependants("DEP", {"TILES020.ART", "GAME.CON"});
+    select(inMaps("DEP.MAP"));
+    p.dialogs().expectModal("FrmWaiting", [&](QWidget &w) {
+        EXPECT_EQ(fileBytes(game.file("GAME.CON")), QByteArray("the map's GAME.CON"));
+        EXPECT_EQ(fileBytes(game.file("TILES020.ART")), QByteArray("the map's tiles"));
+        EXPECT_EQ(fileBytes(p.programPath("Depends/GAME.CON")), QByteArray("the game's own GAME.CON"));
+        p.dialogs().expectModal("FrmRestore", [&](QWidget &restore) {
+            auto *list = restore.findChild<QListWidget *>("List1");
+            QStringList rows;
+            for (int i = 0; i < list->count(); ++i)
+                rows << list->item(i)->text();
+            EXPECT_EQ(rows, (QStringList{"Existing Files Backed up:", game.file("GAME.CON"), "",
+                                         "Files Copied to The Duke Nukem Folder:", "GAME.CON", "TILES020.ART"}));
+            restore.findChild<QPushButton *>("Command1")->click();
+        });
+        w.findChild<QPushButton *>("Command1")->click();
+    });
+    main().loadmap();
+    EXPECT_EQ(snapshot(game.path()), before);
+    EXPECT_FALSE(QFile::exists(p.programPath("Depend.dat")));
+    EXPECT_EQ(main().umfi->text(), QString()); // Yes empties the selected file name
+    EXPECT_TRUE(fileBytes(inMaps("DEP.kmp")).contains("\r\nTimes Loaded = 1\r\n"));
+}
+
+TEST_F(GameLaunch, ThePlainGameLeavesTheSelectedMapAlone)
+{
+    touch(game.file("GAME.CON"), "the game's own GAME.CON");
+    start();
+    touch(inMaps("GAME.CON"), "the map's GAME.CON");
+    mapWithDependants("DEP", {"GAME.CON"});
+    const QByteArray props = fileBytes(inMaps("DEP.kmp"));
+    select(inMaps("DEP.MAP"));
+    ASSERT_TRUE(p.ctx().frmProperties().chkdfe->isChecked());
+    p.dialogs().expectModal("FrmWaiting", [&](QWidget &w) {
+        EXPECT_EQ(fileBytes(game.file("GAME.CON")), QByteArray("the game's own GAME.CON"));
+        w.findChild<QPushButton *>("Command1")->click();
+    });
+    main().loadduke->trigger();
+    ASSERT_EQ(p.processes().starts.size(), 1);
+    EXPECT_EQ(p.processes().starts.at(0).commandLine, QStringLiteral("DUKE3D.EXE"));
+    EXPECT_EQ(fileBytes(inMaps("DEP.kmp")), props);
+    EXPECT_FALSE(QFile::exists(p.programPath("Depend.dat")));
+    EXPECT_TRUE(p.system().pauses.isEmpty()); // the plain game waits at once
+    EXPECT_EQ(history().size(), 1);
+    expectAtRest();
+
+    // A missing game program is told with its path, and nothing starts.
+    options().pdf->setText(game.file("GONE.EXE"));
+    p.dialogs().expectBox("Cannot Find the Duke3D Program... Check The location in the Program Options Page",
+                          game.file("GONE.EXE"), Msg::OkOnly, Msg::Exclamation);
+    main().loadduke->trigger();
+    EXPECT_EQ(p.processes().starts.size(), 1);
+    EXPECT_EQ(history().size(), 1);
+    EXPECT_FALSE(main().DukeFail);
+    EXPECT_FALSE(main().DukeLoading);
+}
+
+TEST_F(GameLaunch, ExitAfterLaunchEndsTheProgramRightAfterTheStart)
+{
+    start();
+    // The box's own notice, whatever the batch options.
+    p.dialogs().expectMessageWith([](const MessageRequest &r) {
+        EXPECT_TRUE(r.title.startsWith("Deactivating Re-Open Feature")) << r.title.toStdString();
+        return Msg::Ok;
+    });
+    main().Loading = true; // and no other
+    options().exital->setChecked(true);
+    main().Loading = false;
+    select(inMaps("E1L1.MAP"));
+    main().loadmap(); // no wait dialog is expected
+    EXPECT_EQ(p.processes().starts.size(), 1);
+    EXPECT_TRUE(p.ctx().programEnded());
+}
+
+// A launch whose property file could not be read counts nothing: the dialog
+// holds defaults, and an automatic save would put them over the file.
+TEST_F(GameLaunch, AnUnreadablePropertyFileIsToldAndNeverWrittenOver)
+{
+    start();
+    touch(inMaps("BAD.MAP"));
+    touch(inMaps("BAD.kmp"), "!! KIV DATA FILE V1.55\r\nTimes Loaded = 5\r\n");
+    const QString damaged = "Cannot Read the Properties Data for this File... Error ( 62)\r\n"
+                            "The File may be Damaged. The Default Values are Shown in its Place.";
+    p.dialogs().expectBox(damaged, inMaps("BAD.kmp"), Msg::OkOnly, Msg::Exclamation);
+    select(inMaps("BAD.MAP"));
+    p.dialogs().expectBox(damaged, inMaps("BAD.kmp"), Msg::OkOnly, Msg::Exclamation);
+    expectGameWait();
+    main().loadmap();
+    EXPECT_EQ(fileBytes(inMaps("BAD.kmp")), QByteArray("!! KIV DATA FILE V1.55\r\nTimes Loaded = 5\r\n"));
+    EXPECT_EQ(p.processes().starts.size(), 1);
+}
+
+// A property file that cannot be written during a launch is told, keeps
+// what it held, and the launch goes on.
+TEST_F(GameLaunch, APropertyFileThatCannotBeWrittenIsToldAndTheLaunchGoesOn)
+{
+    start();
+    touch(inMaps("ro/LOCK.MAP"));
+    touch(inMaps("ro/LOCK.kmp"), e1l1Props);
+    ReadOnlyFolder readOnly(inMaps("ro"));
+    if (!readOnly.effective())
+        GTEST_SKIP() << "no folder can be made read-only here";
+    select(inMaps("ro/LOCK.MAP"));
+    p.dialogs().expectBox("KIV is unable to Save the Data to the Destination Path...", inMaps("ro/LOCK.kmp"),
+                          Msg::OkOnly, Msg::Exclamation);
+    expectGameWait();
+    main().loadmap();
+    EXPECT_EQ(fileBytes(inMaps("ro/LOCK.kmp")), QByteArray(e1l1Props));
+    EXPECT_EQ(p.processes().starts.size(), 1);
+}
+
+// The properties' Ok writes the count as its label shows it; a launch
+// writes the count it raised.
+TEST_F(GameLaunch, OkAndALaunchWriteTheCountInTheirOwnForms)
+{
+    start();
+    select(inMaps("E1L1.MAP"));
+    p.dialogs().expectModal("FrmProperties", [](QWidget &w) { w.findChild<QPushButton *>("Command1")->click(); });
+    main().PreLoadProps();
+    EXPECT_TRUE(fileBytes(inMaps("E1L1.KMP")).contains("\r\nTimes Loaded =  2\r\n"));
+    EXPECT_EQ(p.ctx().frmProperties().windowTitle(), QStringLiteral("Properties - E1L1.MAP"));
+    EXPECT_EQ(p.ctx().frmProperties().tar->text(), inMaps("E1L1.MAP"));
+    expectGameWait();
+    main().loadmap();
+    const QByteArray written = fileBytes(inMaps("E1L1.KMP"));
+    EXPECT_TRUE(written.contains("\r\nTimes Loaded = 3\r\n")) << written.constData();
+    EXPECT_TRUE(written.endsWith("Design = 4\r\nDifficultness = 3\r\nMap Size = 2\r\nDescription = \r\n\r\n"
+                                 "###End Description\r\nDependants = 0\r\n<< END OF FILE >>\r\n"))
+        << written.constData();
+}
+
+// Recording is switched off by the clean-up after a recorded game; a record
+// state that is neither "0" nor "1" is left alone.
+TEST_F(GameLaunch, TheCleanUpEndsRecordingAndAStrayRecordStateIsLeftAlone)
+{
+    start();
+    select(inMaps("E1L1.MAP"));
+    main().SRecord();
+    EXPECT_EQ(main().ls->text(), "DUKE3D.EXE /r -MAP " + inMaps("E1L1.MAP"));
+    expectGameWait();
+    main().loadmap();
+    EXPECT_EQ(p.processes().starts.at(0).commandLine, "DUKE3D.EXE /r -MAP " + inMaps("E1L1.MAP"));
+    EXPECT_EQ(p.ctx().buffer().sb2, QStringLiteral("0"));
+    EXPECT_EQ(p.ctx().buffer().rec, QString());
+    EXPECT_FALSE(main().record->isChecked());
+
+    p.ctx().buffer().sb2 = QStringLiteral("2");
+    main().ls->setText(QStringLiteral("as it was"));
+    main().SRecord();
+    EXPECT_EQ(p.ctx().buffer().rec, QString());
+    EXPECT_EQ(main().ls->text(), QStringLiteral("as it was"));
+}
+
+// What DOS cannot name is refused before anything starts.
+TEST_F(GameLaunch, AMapWithoutADosNameIsRefusedForADosGame)
+{
+    ASSERT_TRUE(FakeDosProgram::write(game.file("DUKE3D.EXE")));
+    start();
+    select(inMaps("my level.map"));
+    EXPECT_EQ(main().shortumdf->text(), QString());
+    p.dialogs().expectMessageWith([&](const MessageRequest &r) {
+        EXPECT_EQ(r.text, DosView::noDosFormMessage(inMaps("my level.map")));
+        EXPECT_EQ(r.title.toStdString(), "Load Error");
+        return Msg::Ok;
+    });
+    main().loadmap();
+    EXPECT_TRUE(p.processes().starts.isEmpty());
+}
+
+// The selection's option set goes onto the game options page, and the
+// player-name command opens the player-name dialog with its presets.
+TEST_F(GameLaunch, TheMapsOptionSetAndThePlayerNameCommand)
+{
+    p.store("SavedConfig 03", "Description", "Three");
+    p.store("Names", "10", "Zed");
+    start();
+    touch(inMaps("SET.MAP"));
+    touch(inMaps("SET.kmp"), QByteArray(e1l1Props).replace("Duke Options = 0", "Duke Options = 3"));
+    select(inMaps("SET.MAP"));
+    ASSERT_EQ(p.ctx().frmProperties().cmbdoptions->currentText(), QStringLiteral("Three"));
+    // The set holds nothing but its description: applying it stops at the
+    // first value it lacks, and asks (the set's own tests cover the values).
+    p.dialogs().expectMessageWith([](const MessageRequest &r) {
+        EXPECT_TRUE(r.text.startsWith("The Duke Options Settings for The Map specified in the Maps"))
+            << r.text.toStdString();
+        return Msg::No;
+    });
+    main().mapdoptions();
+    EXPECT_EQ(main().SaveConfig, QStringLiteral("SavedConfig 03"));
+
+    int shown = 0;
+    for (int i = 0; i < 2; ++i)
+        p.dialogs().expectModal("FrmPlayer", [&](QWidget &w) {
+            ++shown;
+            EXPECT_EQ(static_cast<FrmPlayer &>(w).List1->count(), 1);
+        });
+    main().cplayer->trigger();
+    main().sw4->click();
+    EXPECT_EQ(shown, 2);
+}
+
+} // namespace
