@@ -94,8 +94,13 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
-    // Lets the one-shot start-up timer fire.
-    static void waitForTheDeferredTasks() { QTest::qWait(800); }
+    // Lets the one-shot start-up timer fire and its tasks run.
+    void waitForTheDeferredTasks()
+    {
+        QDeadlineTimer deadline(10000);
+        while (main().Timer2->isActive() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
 
     static void leaveBox(QWidget *box)
     {
@@ -357,7 +362,14 @@ TEST_F(StartUp, TheFirstActivationFinishesTheStartUpAndTheTimerRunsOnce)
     EXPECT_TRUE(main().ListView1->isHidden());
     EXPECT_TRUE(main().pattern1->isHidden());
 
-    start();
+    // The tips come after the window is shown, once.
+    int tipsShown = 0;
+    p.dialogs().expectModal("FrmTips", [&](QWidget &) {
+        ++tipsShown;
+        EXPECT_TRUE(main().isVisible());
+        EXPECT_FALSE(main().Loading);
+    });
+    show();
     EXPECT_FALSE(main().Loading);
     EXPECT_FALSE(main().FolderTree1->isHidden());
     EXPECT_FALSE(main().ListView1->isHidden());
@@ -365,14 +377,6 @@ TEST_F(StartUp, TheFirstActivationFinishesTheStartUpAndTheTimerRunsOnce)
     EXPECT_EQ(main().umdi->text(), maps);
     ASSERT_EQ(p.processes().starts.size(), 1);
     EXPECT_EQ(p.processes().starts.first().program, p.programPath("Blaster.bat"));
-    EXPECT_TRUE(main().Timer2->isActive());
-
-    // The tips come after the window is shown, once.
-    int tipsShown = 0;
-    p.dialogs().expectModal("FrmTips", [&](QWidget &) {
-        ++tipsShown;
-        EXPECT_TRUE(main().isVisible());
-    });
     waitForTheDeferredTasks();
     EXPECT_EQ(tipsShown, 1);
     EXPECT_FALSE(main().Timer2->isActive());
