@@ -8,6 +8,7 @@
 #include "options/FrmOptions.h"
 #include "options/OptionControls.h"
 #include "platform/KivError.h"
+#include "platform/ProcessStarter.h"
 #include "platform/SystemInfo.h"
 
 #include <QLineEdit>
@@ -27,6 +28,11 @@ void setBlaster(ProgramContext &ctx)
         if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
             throw KivError(ErrNo::InvalidCall, QStringLiteral("The SET BLASTER line holds a line break."));
         BlasterBatch::writeAndStart(ctx.processes(), ctx.buffer().lad(), line);
+    } catch (const StartRefused &refused) {
+        // What the player can mend (no DOS runner, a character the batch
+        // file cannot hold) is named, as the switch build names it.
+        ctx.msgBox(refused.description(), Msg::OkOnly, Msg::Exclamation,
+                   QStringLiteral("Error ") + Conv::numText(refused.number()));
     } catch (const KivError &error) {
         ctx.msgBox(QStringLiteral("Unable to Inilialise the Setblaster Command..."), Msg::OkOnly, Msg::Exclamation,
                    QStringLiteral("Error ") + Conv::numText(error.number()));

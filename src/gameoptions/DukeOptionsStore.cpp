@@ -1,6 +1,7 @@
 // The game options between runs: the settings section "Duke Options".
 
 #include "frame/Conversions.h"
+#include "frame/PathHelpers.h"
 #include "gameoptions/ConfigFiles.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/SwitchStrings.h"
@@ -72,7 +73,7 @@ void FrmDukeOptions::LoadDOFromReg()
     try {
         taboptions->setCurrentIndex(0);
         step = 11;
-        const QString pd = m_ctx.frmOptions().pd->text();
+        const QString pd = gameFolder();
         const PathRules &rules = PathRules::host();
 
         step = 12;
@@ -163,6 +164,20 @@ void FrmDukeOptions::LoadDOFromReg()
     }
 }
 
+// At start-up the game options load before the program options, so until
+// those are on the options page the game folder is the one the stored
+// program options name, found as the page finds it: the folder of the game
+// program.
+QString FrmDukeOptions::gameFolder() const
+{
+    const QString pd = m_ctx.frmOptions().pd->text();
+    if (!pd.isEmpty() || !m_ctx.frmMain().Loading)
+        return pd;
+    const QString program =
+        m_ctx.readSetting(QStringLiteral("Program Options"), QStringLiteral("Duke3D Full"), QString()).trimmed();
+    return program.isEmpty() ? QString() : PathHelpers::GetFolder(program);
+}
+
 void FrmDukeOptions::corruptReset(int code)
 {
     m_ctx.msgBox(QStringLiteral("Some Duke Nukem Option Settings are Corrupt and have been Reset... \r\n"
@@ -240,9 +255,8 @@ void FrmDukeOptions::defaults()
 {
     int step = 1;
     try {
-        FrmOptions &options = m_ctx.frmOptions();
         const PathRules &rules = PathRules::host();
-        const QString pd = options.pd->text();
+        const QString pd = gameFolder();
         if (List1->count() > 5)
             List1->setCurrentRow(3);
         step = 2;

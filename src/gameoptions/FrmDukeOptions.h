@@ -166,6 +166,8 @@ private:
     bool refuseBeforeVersion4(const QString &text);
 
     void corruptReset(int code);
+    // The game folder the file defaults are built from.
+    QString gameFolder() const;
 
     ProgramContext &m_ctx;
     FrmChooseDefault *m_chooseDefault = nullptr;

@@ -34,6 +34,12 @@ void FrmDukeOptions::MakeCommandLine()
     if (main.Closing)
         return;
     FrmOptions &options = m_ctx.frmOptions();
+    // At start-up the game options load (and a corrupt set is reset) before
+    // the program options name the game folder: there is nothing to build
+    // for yet, and a warning that the location is not valid would be wrong.
+    // The strings are built once a file is selected.
+    if (main.Loading && options.pd->text().isEmpty())
+        return;
     Buffer &buffer = m_ctx.buffer();
     int step = 316;
     try {

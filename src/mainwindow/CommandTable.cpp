@@ -215,12 +215,4 @@ QString storedText(const StoredToggle &toggle, bool on)
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-bool storedState(const StoredToggle &toggle, const QString &text)
-{
-    const QString value = text.trimmed();
-    if (toggle.trueFalse)
-        return value.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0;
-    return value != QLatin1String("0");
-}
-
 } // namespace CommandTable

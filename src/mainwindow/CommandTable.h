@@ -140,7 +140,5 @@ struct StoredToggle {
 const QList<StoredToggle> &storedToggles();
 // The stored text of a toggle's state.
 QString storedText(const StoredToggle &toggle, bool on);
-// The state a stored text stands for; the default (on) when it is neither form.
-bool storedState(const StoredToggle &toggle, const QString &text);
 
 } // namespace CommandTable

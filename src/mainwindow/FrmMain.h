@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ProgramContext.h"
+#include "frame/WindowSettings.h"
 #include "mainwindow/ChromeWidgets.h"
 #include "mainwindow/CommandTable.h"
 #include "mainwindow/WindowLayout.h"
@@ -10,6 +11,7 @@
 #include <QMainWindow>
 #include <QRect>
 #include <array>
+#include <optional>
 
 class FileView;
 class FrmColor;
@@ -59,8 +61,8 @@ public:
     QString dumpfile1;
     QString DefaultSetup;
     QString CaptureFilename;
-    qint16 ScreenResWidth = 0;
-    qint16 ScreenResHeight = 0;
+    int ScreenResWidth = 0; // the screen's size in twips
+    int ScreenResHeight = 0;
     QString FileColumn0, FileColumn1, FileColumn2, FileColumn3;
     QString viewmode;
     QString InternetSite;
@@ -131,7 +133,7 @@ public:
     QAction *rcrm = nullptr, *rcdelm = nullptr, *rccmt = nullptr, *rcmmt = nullptr;
     QAction *mnutypenormal = nullptr;
 
-    // --- Start-up and shutdown ---
+    // --- Start-up and shutdown (FrmMainStartup.cpp) ---
     // The load step: the whole start-up up to the first activation.
     void load();
     void activated() override;
@@ -227,11 +229,13 @@ private:
     void buildHiddenFields();
     void buildMenus();
     void buildToolbars();
-    void restoreMenuToggles();
     void wireViews();
     void wireSelection();
     void wireLaunchLine();
-    void runFirstRunSetUp();
+
+    // Start-up and shutdown (FrmMainStartup.cpp).
+    std::optional<WindowSettings::Values> restoreWindowSettings();
+    void deferredStartUp(); // Timer2
 
     // Views (FrmMainViews.cpp).
     void folderTreeBeforeSelect();

@@ -174,17 +174,6 @@ bool FrmMain::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void FrmMain::restoreMenuToggles()
-{
-    for (const CommandTable::StoredToggle &t : CommandTable::storedToggles()) {
-        const QString missing = CommandTable::storedText(t, true);
-        action(t.item)->setChecked(
-            CommandTable::storedState(t, m_ctx.readSetting(QStringLiteral("Settings"), t.key, missing)));
-    }
-    setStatusBarShown(vls->isChecked());
-    applyToolbarTips();
-}
-
 QAction *FrmMain::action(const QString &name) const
 {
     return m_actions.value(name);

@@ -140,12 +140,15 @@ FrmTips::FrmTips(ProgramContext &ctx) : m_ctx(ctx)
         b->setMinimumWidth(Twips::toPixels(1215));
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
+    // Loading the window. The box starts ticked before its reaction is
+    // connected: the start-up sets it from the store right after, and a
+    // write here would only rewrite the settings file and, for a moment,
+    // turn the player's "0" into "1".
+    chkLoadTipsAtStartup->setChecked(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] { hide(); });
     connect(cmdNextTip, &QPushButton::clicked, this, [this] { ShowRandomTip(); });
     connect(chkLoadTipsAtStartup, &QCheckBox::toggled, this, [this](bool ticked) { startupBoxClicked(ticked); });
 
-    // Loading the window.
-    chkLoadTipsAtStartup->setChecked(true);
     m_random.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
     const QString path = m_ctx.programPath(tipsFileName());
     if (!LoadTips(path))

@@ -16,6 +16,7 @@ list(APPEND KIV_UI_SOURCES
   src/mainwindow/FrmMainCommands.cpp
   src/mainwindow/FrmMainLaunchLine.cpp
   src/mainwindow/FrmMainLaunch.cpp
+  src/mainwindow/FrmMainStartup.cpp
   src/mainwindow/FolderView.h src/mainwindow/FolderView.cpp
   src/mainwindow/FileView.h src/mainwindow/FileView.cpp
   src/mainwindow/FrmDiag.h src/mainwindow/FrmDiag.cpp

@@ -44,10 +44,19 @@ QString standIn(const Desktop &desktop, const QString &windowsProgram)
 void FrmOptions::wireFileLocations()
 {
     // --- Box rules ---
-    connect(md, &QLineEdit::textChanged, this, [this](const QString &text) {
+    // The maps folder keeps no trailing separator. A path set by code loses
+    // it at once; one the player types keeps it until the box is left, since
+    // every path typed here starts with a separator.
+    const auto stripSeparator = [this] {
+        const QString text = md->text();
         if (PathRules::host().endsWithSeparator(text))
-            md->setText(text.chopped(1));
+            md->setText(text.chopped(1)); // runs again on its own change
+    };
+    connect(md, &QLineEdit::textChanged, this, [this, stripSeparator] {
+        if (!md->isModified())
+            stripSeparator();
     });
+    connect(md, &QLineEdit::editingFinished, this, stripSeparator);
     for (QLineEdit *folder : {med, pvd}) {
         connect(folder, &QLineEdit::textChanged, this, [folder](const QString &text) {
             const QString fixed = PathRules::host().stripRoot(text.trimmed());

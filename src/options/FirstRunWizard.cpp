@@ -2,6 +2,7 @@
 
 #include "frame/PathHelpers.h"
 #include "frame/Twips.h"
+#include "mainwindow/FileView.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
@@ -52,6 +53,9 @@ void FrmOptions::leavePicturePage()
 
 void FrmOptions::SubOldFavFormat(bool skipMessage)
 {
+    FrmMain &main = m_ctx.frmMain();
+    if (main.viewmode == QLatin1String("2"))
+        main.FavFile1->RefreshView();
     if (!skipMessage) {
         const QString oldLocation = TxtFavFileToUse->text();
         const QString newLocation = m_ctx.programPath(QStringLiteral("Favorites"));

@@ -57,6 +57,8 @@ void FrmOptions::ok1()
     Buffer &buffer = m_ctx.buffer();
     const QString section = QStringLiteral("Program Options");
     int step = 0;
+    // Confirming the first run's page; the confirmation ends that mode.
+    const bool firstRun = main.firsttimeload;
 
     // A refusal names what is wrong; nothing is stored and the page stays.
     auto refuse = [this](const QString &text, const QString &title, int tab) {
@@ -214,6 +216,12 @@ void FrmOptions::ok1()
                 m_ctx.writeSetting(section, ToolbarCodes::smallAvailableKey, smallAvailable);
                 step = 330;
                 main.ArrangeToolbars();
+                // On the first run the game options are set to the game
+                // folder's files right after this page and build the switch
+                // strings then; built now, they would warn about files the
+                // game options do not name yet.
+                if (firstRun)
+                    return;
                 step = 340;
                 m_ctx.frmDukeOptions().MakeCommandLine();
                 step = 344;

@@ -83,6 +83,17 @@ TEST_F(FirstActivationTest, AStartThatFailsIsReportedAndCountsAsDone)
     EXPECT_TRUE(main().DoneSetBlaster);
 }
 
+// A start the player can mend names what is missing, as the switch build
+// does, instead of the plain failure message.
+TEST_F(FirstActivationTest, ARefusedStartSaysWhatIsMissing)
+{
+    soundCard(true, "SET BLASTER=A220 I5 D1 T6");
+    p.processes().refuseWith = StartRefused(ErrNo::FileNotFound, "DOSBox is not installed.");
+    p.dialogs().expectBox("DOSBox is not installed.", "Error  53", Msg::OkOnly, Msg::Exclamation);
+    FirstActivation::setBlaster(p.ctx());
+    EXPECT_TRUE(main().DoneSetBlaster);
+}
+
 TEST(UpdateReminder, ComesMoreThanSixtyDaysAfterTheRelease)
 {
     EXPECT_EQ(FirstActivation::releaseDate(), QDate(2004, 11, 23));

@@ -1,4 +1,5 @@
 #include "frame/StartUpChecks.h"
+#include "filedata/FrmBackup.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "support/FakeGameFolder.h"
@@ -110,6 +111,7 @@ TEST(StartUpSettings, ADamagedSettingsFileIsNamedOnceKeptAndTheRunGoesOnItsDefau
         options.enteredduke();
         options.ok->click();
     });
+    program.dialogs().expectModal("FrmBackup", [&](QWidget &) { program.ctx().frmBackup().Command2->click(); });
     program.ctx().frmMain().load();
     EXPECT_EQ(program.exit().ends, 0);
     EXPECT_TRUE(program.dialogs().empty());

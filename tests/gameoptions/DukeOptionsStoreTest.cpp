@@ -1,5 +1,6 @@
 #include "GameOptionsFixture.h"
 
+#include "frame/StartUp.h"
 #include "platform/FileOperations.h"
 
 #include <QFile>
@@ -220,7 +221,7 @@ TEST_F(DukeOptionsStoreTest, SaveWritesTwentyNineKeysInOrder)
     RecordingStore recording(p.settings());
     HostFileOperations files(p.dialogs(), p.scratch(QStringLiteral("Operations")));
     ProgramContext ctx(Services{recording, p.dialogs(), files, p.processes(), p.system(), p.desktop(), p.exit()});
-    ctx.frmMain().SubGetSystemFolders();
+    StartUp::findFolders(ctx);
     useGameFolder(ctx, *game);
     FrmDukeOptions &d = ctx.frmDukeOptions();
     d.LoadDOFromReg();

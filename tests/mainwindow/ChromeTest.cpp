@@ -594,15 +594,16 @@ TEST_F(Chrome, WhileStartingTheCustomEntryOnlyTicksTheBoxes)
 
 TEST_F(Chrome, TheTipsMenuItemMovesTheBoxAndStoresTheSwitch)
 {
-    start();
-    ASSERT_TRUE(main().mnutipsstartup->isChecked());
+    start(); // a returning player who turned the tips off
+    ASSERT_FALSE(main().mnutipsstartup->isChecked());
+    main().mnutipsstartup->trigger();
+    EXPECT_TRUE(p.ctx().frmTips().chkLoadTipsAtStartup->isChecked());
+    EXPECT_TRUE(main().mnutipsstartup->isChecked());
+    EXPECT_EQ(p.stored("Settings", "Show Startup Tips"), "1");
     main().mnutipsstartup->trigger();
     EXPECT_FALSE(p.ctx().frmTips().chkLoadTipsAtStartup->isChecked());
     EXPECT_FALSE(main().mnutipsstartup->isChecked());
     EXPECT_EQ(p.stored("Settings", "Show Startup Tips"), "0");
-    main().mnutipsstartup->trigger();
-    EXPECT_TRUE(p.ctx().frmTips().chkLoadTipsAtStartup->isChecked());
-    EXPECT_EQ(p.stored("Settings", "Show Startup Tips"), "1");
 }
 
 TEST_F(Chrome, TheIconSpacingDialogOpensOnTheSpacingsAndMovesTheButtons)

@@ -259,19 +259,22 @@ TEST_F(Commands, TheKeysWorkWhileTheListHasTheFocus)
 TEST_F(Commands, TheStoredTogglesWriteTheirOwnForms)
 {
     start();
+    // The item, its key, and what the first and the second trigger store
+    // (the fixture's player has the tips at start-up turned off).
     const std::tuple<QAction *, const char *, const char *, const char *> toggles[] = {
         {main().mvlb, "Show Launch Bar", "False", "True"},
         {main().mvsb, "Show Switch bar", "False", "True"},
         {main().vls, "View Status Bar", "False", "True"},
         {main().mnushowtooltips, "Display Tool Tips", "False", "True"},
-        {main().mnutipsstartup, "Show Startup Tips", "0", "1"},
+        {main().mnutipsstartup, "Show Startup Tips", "1", "0"},
     };
-    for (const auto &[item, key, off, on] : toggles) {
+    for (const auto &[item, key, first, second] : toggles) {
+        const bool was = item->isChecked();
         item->trigger();
-        EXPECT_FALSE(item->isChecked()) << key;
-        EXPECT_EQ(p.stored("Settings", key), QLatin1String(off)) << key;
+        EXPECT_NE(item->isChecked(), was) << key;
+        EXPECT_EQ(p.stored("Settings", key), QLatin1String(first)) << key;
         item->trigger();
-        EXPECT_EQ(p.stored("Settings", key), QLatin1String(on)) << key;
+        EXPECT_EQ(p.stored("Settings", key), QLatin1String(second)) << key;
     }
     main().mvlb->trigger();
     EXPECT_TRUE(main().Image4->isHidden());

@@ -74,9 +74,10 @@ TEST_F(Tips, NoPathOrAHiddenFileIsNoTipsFile)
 
 TEST_F(Tips, TheBoxStoresTheStartupSwitchAndMovesTheMenuMark)
 {
-    // Loading the window ticks the box.
+    // Loading the window ticks the box and leaves the store to start-up.
+    p.store("Settings", "Show Startup Tips", "0");
     EXPECT_TRUE(t().chkLoadTipsAtStartup->isChecked());
-    EXPECT_EQ(p.stored("Settings", "Show Startup Tips"), "1");
+    EXPECT_EQ(p.stored("Settings", "Show Startup Tips"), "0");
     t().chkLoadTipsAtStartup->setChecked(false);
     EXPECT_EQ(p.stored("Settings", "Show Startup Tips"), "0");
     EXPECT_FALSE(p.ctx().frmMain().mnutipsstartup->isChecked());

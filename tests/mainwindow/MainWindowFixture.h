@@ -45,6 +45,8 @@ protected:
                                   "Difficultness = 3\r\nMap Size = 2\r\nDescription = \r\n\r\n"
                                   "###End Description\r\nDependants = 0\r\n<< END OF FILE >>\r\n");
         p.store("Settings", "First Run", "1");
+        // A returning player who turned the tips of the day off.
+        p.store("Settings", "Show Startup Tips", "0");
         p.store("Program Options", "Duke3D Full", game.file("DUKE3D.EXE"));
         p.store("Program Options", "Version", "4");
         p.store("Program Options", "Maps Dir", maps);

@@ -3,11 +3,9 @@
 #include "gameoptions/FrmDukeOptions.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "platform/FileOperations.h"
-#include "platform/IniSettingsStore.h"
 #include "support/FakeGameFolder.h"
-#include "support/RecordingSettingsStore.h"
 #include "support/TestProgram.h"
+#include "support/UnreadableStoreProgram.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -19,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -195,20 +192,9 @@ TEST_F(FirstRunTest, AMarkedRunSkipsTheSetUp)
 
 TEST(FirstRunFault, AStoreThatCannotBeReadGoesToTheFaultDialog)
 {
-    QTemporaryDir root;
-    IniSettingsStore ini(root.filePath("kiv.ini"));
-    RecordingSettingsStore store(ini);
-    store.failReads = true;
-    ScriptedDialogs dialogs;
-    HostFileOperations files(dialogs);
-    FakeProcessStarter processes;
-    FakeSystemInfo system;
-    system.program = root.filePath("kiv");
-    system.windows = root.path();
-    FakeDesktop desktop;
-    FakeProgramExit programExit;
-    ProgramContext ctx(Services{store, dialogs, files, processes, system, desktop, programExit});
-    dialogs.expectModal("FrmCrashed");
+    UnreadableStoreProgram program;
+    ProgramContext &ctx = program.ctx;
+    program.dialogs.expectModal("FrmCrashed");
     FirstRun::SubGetSystemFolders(ctx);
     EXPECT_EQ(ctx.buffer().errform, "SAN14511");
     EXPECT_EQ(ctx.buffer().errsection, "6");

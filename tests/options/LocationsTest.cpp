@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -40,7 +41,6 @@ const QString NewLocationTitle = QStringLiteral("New Duke Nukem Location");
 const QString BackupTitle = QStringLiteral("Backup Data");
 const QString BuildNotice =
     QStringLiteral("Note: This Feature Should be Left Blank if you are Using the Build Editor...");
-
 
 // An environment variable set for one test.
 class EnvOverride {
@@ -130,6 +130,21 @@ INSTANTIATE_TEST_SUITE_P(Boxes, LocationBoxRules,
                                            RuleCase{"pvdf", " x\" \" ", "x"},
                                            RuleCase{"pvdf", "/my view/a b", "/my view/a b"},
                                            RuleCase{"medf", " /tools/BUILD.EXE/ ", " /tools/BUILD.EXE/ "}));
+
+// Every host path starts with a separator: typed, it stays until the box is
+// left, and only then does a trailing one go.
+TEST_F(Locations, AMapsFolderCanBeTypedAndLosesItsTrailingSeparatorWhenLeft)
+{
+    QTest::keyClicks(page().md, QStringLiteral("/home/pat/maps/"));
+    EXPECT_EQ(page().md->text(), QStringLiteral("/home/pat/maps/"));
+    focus(page().md, QEvent::FocusOut);
+    EXPECT_EQ(page().md->text(), QStringLiteral("/home/pat/maps"));
+
+    page().md->clear();
+    QTest::keyClicks(page().md, QStringLiteral("//"));
+    focus(page().md, QEvent::FocusOut);
+    EXPECT_EQ(page().md->text(), QString()); // the root without its separator
+}
 
 TEST_F(Locations, ToolBoxesDeriveTheirFoldersOnlyWhileLoading)
 {
@@ -225,7 +240,7 @@ TEST_F(Locations, AChosenFileThatDoesNotExistIsRefused)
     page().npdf->setText(QStringLiteral("/kept"));
     p.dialogs().expectOpenFile(QStringLiteral("Select the Text Viewer Program file"), p.scratch("nothing.exe"));
     p.dialogs().expectBox(QStringLiteral("     That File does not Exist...    "), QStringLiteral("File Error"),
-              Msg::OkOnly, Msg::Exclamation);
+                          Msg::OkOnly, Msg::Exclamation);
     page().Command19->click();
     EXPECT_EQ(page().npdf->text(), QStringLiteral("/kept"));
 }
@@ -306,8 +321,9 @@ TEST_F(Locations, GameProgramDefaultLooksInTheHomeFolder)
 
     p.ctx().buffer().tmp1 = QStringLiteral("x");
     p.dialogs().expectMessage(DefaultWarning, WarningTitle, Msg::Ok);
-    p.dialogs().expectBox(QStringLiteral("The Default Location does not Exist... You must choose the Location Manually"), shown,
-              Msg::OkOnly, Msg::Information);
+    p.dialogs().expectBox(
+        QStringLiteral("The Default Location does not Exist... You must choose the Location Manually"), shown,
+        Msg::OkOnly, Msg::Information);
     page().Command18->click();
     EXPECT_EQ(page().pdf->text(), QString());
     EXPECT_EQ(p.ctx().buffer().tmp1, QStringLiteral("0"));
@@ -328,7 +344,7 @@ TEST_F(Locations, GameProgramDefaultLooksInTheHomeFolder)
 TEST_F(Locations, MapsFolderDefaultIsTheGameFolderOrTheProgramFolder)
 {
     p.dialogs().expectBox(QStringLiteral("You must specify the Duke3D.exe Program first."),
-              QStringLiteral("Cannot Process"), Msg::OkOnly, Msg::Exclamation);
+                          QStringLiteral("Cannot Process"), Msg::OkOnly, Msg::Exclamation);
     page().Command16->click();
     EXPECT_EQ(page().md->text(), QString());
 
@@ -346,7 +362,7 @@ TEST_F(Locations, TextViewerDefaultIsTheDesktopsOpenerOrNotepad)
 {
     const QString windows = p.ctx().buffer().WinDir;
     p.dialogs().expectBox(QStringLiteral("Notepad.exe could not be found."), QStringLiteral("Load Error"), Msg::OkOnly,
-              Msg::Exclamation);
+                          Msg::Exclamation);
     page().cmdgetwindir->click();
     EXPECT_EQ(page().npd->text(), windows);
     EXPECT_EQ(page().npdf->text(), windows + QStringLiteral("/Notepad.exe"));
@@ -364,14 +380,14 @@ TEST_F(Locations, TextViewerDefaultIsTheDesktopsOpenerOrNotepad)
 TEST_F(Locations, MapEditorDefaultFindsBuildInTheGameFolder)
 {
     p.dialogs().expectBox(QStringLiteral("You must set the Duke3D.exe program Location first"),
-              QStringLiteral("Cannot Process"), Msg::OkOnly, Msg::Information);
+                          QStringLiteral("Cannot Process"), Msg::OkOnly, Msg::Information);
     page().command22->click();
 
     page().pdf->setText(game.file(QStringLiteral("DUKE3D.EXE")));
     page().pd->setText(game.path());
     page().med->setText(QStringLiteral("/old"));
     p.dialogs().expectBox(QStringLiteral("  No Default Map Editor Found..."), game.file(QStringLiteral("BUILD.EXE")),
-              Msg::OkOnly, Msg::Exclamation);
+                          Msg::OkOnly, Msg::Exclamation);
     page().command22->click();
     EXPECT_EQ(page().medf->text(), QStringLiteral("None Found"));
     EXPECT_EQ(page().med->text(), QString());
@@ -406,7 +422,7 @@ TEST_P(LocationViewerDefault, TakesTheAssociatedProgram)
     page().pvd->setText(QStringLiteral("/old"));
     if (c.code)
         p.dialogs().expectBox(ViewerQuestion, QStringLiteral("No Program Found: Code") + QLatin1String(c.code),
-                  Msg::YesNo, Msg::Exclamation, Msg::No);
+                              Msg::YesNo, Msg::Exclamation, Msg::No);
 
     page().Command4->click();
 

@@ -285,7 +285,9 @@ TEST_F(OptionConfirmTest, CancelDuringTheFirstRunOffersToEndTheProgram)
     const QString question = QStringLiteral(
         "Setup is not Completed... KIV cannot continue until\r\nthe Options are saved by Clicking the OK "
         "Button.\r\n\r\n              Do you still want to Exit?");
+    // As the first-run set-up leaves them.
     main().firsttimeload = true;
+    main().Loading = true;
     page().show();
     dialogs.expectMessage(question, "Exiting KIV", Msg::No);
     page().Command2->click();

@@ -30,6 +30,16 @@ TestProgram::TestProgram(const QByteArray &settingsFileBytes)
         Services{*m_settings, m_dialogs, *m_files, m_processes, m_system, m_desktop, m_exit, &m_associations});
 }
 
+void TestProgram::restart()
+{
+    m_ctx.reset();
+    m_exit = FakeProgramExit();
+    m_processes.starts.clear();
+    m_settings = std::make_unique<IniSettingsStore>(m_root.filePath(QStringLiteral("settings/kiv.ini")));
+    m_ctx = std::make_unique<ProgramContext>(
+        Services{*m_settings, m_dialogs, *m_files, m_processes, m_system, m_desktop, m_exit, &m_associations});
+}
+
 TestProgram::~TestProgram()
 {
     m_ctx.reset();

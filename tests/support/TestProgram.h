@@ -46,6 +46,11 @@ public:
     // Fixes the settings name and the folders, as start-up does first.
     void startFolders();
 
+    // Ends this run (every window goes) and starts a new one over the same
+    // program folder and settings file, read afresh from disk. The program's
+    // end and the processes started are counted anew.
+    void restart();
+
 private:
     QTemporaryDir m_root;
     ScriptedDialogs m_dialogs;

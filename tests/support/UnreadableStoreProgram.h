@@ -1,0 +1,34 @@
+#pragma once
+
+#include "frame/ProgramContext.h"
+#include "platform/FileOperations.h"
+#include "platform/IniSettingsStore.h"
+#include "support/Fakes.h"
+#include "support/RecordingSettingsStore.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QTemporaryDir>
+
+// A run of the program whose settings store fails every read, as a store
+// that cannot be read would; the scripted dialogs and fakes for the rest.
+struct UnreadableStoreProgram {
+    UnreadableStoreProgram()
+        : ini(root.filePath(QStringLiteral("kiv.ini"))), store(ini), files(dialogs),
+          ctx(Services{store, dialogs, files, processes, system, desktop, programExit})
+    {
+        store.failReads = true;
+        system.program = root.filePath(QStringLiteral("kiv"));
+        system.windows = root.path();
+    }
+
+    QTemporaryDir root;
+    IniSettingsStore ini;
+    RecordingSettingsStore store;
+    ScriptedDialogs dialogs;
+    HostFileOperations files;
+    FakeProcessStarter processes;
+    FakeSystemInfo system;
+    FakeDesktop desktop;
+    FakeProgramExit programExit;
+    ProgramContext ctx;
+};
