@@ -47,6 +47,7 @@ public:
     bool Closing = false;
     bool PremExit = false;
     bool firsttimeload = false;
+    bool firstRunThisStart = false; // the first-run set-up ran in this start
     bool defaultall = false;
     bool saveicons = false;
     bool IgnoreToolbarGetSettings = false;
@@ -235,6 +236,7 @@ private:
 
     // Start-up and shutdown (FrmMainStartup.cpp).
     std::optional<WindowSettings::Values> restoreWindowSettings();
+    int widthForToolbars(int left, int width) const;
     void deferredStartUp(); // Timer2
 
     // Views (FrmMainViews.cpp).

@@ -17,12 +17,14 @@
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/FrmPlayer.h"
 #include "mainwindow/ChromeSupport.h"
+#include "mainwindow/CommandTable.h"
 #include "mainwindow/FileView.h"
 #include "mainwindow/FolderView.h"
 #include "mainwindow/FrmColor.h"
 #include "mainwindow/FrmIconSpacing.h"
 #include "mainwindow/FrmPPattern.h"
 #include "mainwindow/FrmTips.h"
+#include "mainwindow/ToolbarWidgets.h"
 #include "mainwindow/WindowLayout.h"
 #include "options/FirstRun.h"
 #include "platform/KivError.h"
@@ -37,6 +39,8 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTimer>
+#include <QToolButton>
+#include <algorithm>
 #include <optional>
 
 namespace Step = WindowSettings::Step;
@@ -97,11 +101,32 @@ void FrmMain::load()
         DoPattern();
         SetLoadMenu();
         // Steps 254, 256.
-        setOuterGeometry(QRect(int(restored->left), int(restored->top), int(restored->width), int(restored->height)));
+        const int width = firstRunThisStart ? widthForToolbars(int(restored->left), int(restored->width)) : int(restored->width);
+        setOuterGeometry(QRect(int(restored->left), int(restored->top), width, int(restored->height)));
         ResizeExpWindows();
     } catch (const KivError &) {
         // the window opens as far as the load step got
     }
+}
+
+// The first run's spacings put the last toolbar buttons past the edge of a
+// window of the usual width: that one start opens the window wide enough to
+// show every button whole, as far as the screen allows. Twips throughout.
+int FrmMain::widthForToolbars(int left, int width) const
+{
+    int rightmost = 0;
+    int margin = 0;
+    for (const CommandTable::Button &b : CommandTable::buttons()) {
+        const QToolButton *shown = button(b.name);
+        const bool barShown = b.bar == ToolbarCodes::Bar::Main ? mvlb->isChecked() : mvsb->isChecked();
+        if (!barShown || shown->isHidden())
+            continue;
+        const QPoint at = ToolbarPlacement::positionOf(shown);
+        rightmost = std::max(rightmost, at.x() + Twips::fromPixels(shown->width()));
+        margin = margin == 0 ? at.x() : std::min(margin, at.x());
+    }
+    const int wanted = WindowLayout::outerSize(QSize(rightmost + margin, 0)).width();
+    return std::max(width, std::min(wanted, ScreenResWidth - left));
 }
 
 // Steps 63 to 181: the "Settings" values, each applied right after its

@@ -24,6 +24,7 @@ void runFirstRunSetUp(ProgramContext &ctx)
     FrmMain &main = ctx.frmMain();
     FrmOptions &options = ctx.frmOptions();
     main.firsttimeload = true;
+    main.firstRunThisStart = true;
     options.showPicturePage();
     main.defaultall = true;
     options.icondefaults();

@@ -34,6 +34,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -493,6 +494,16 @@ TEST_F(StartUp, ANewPlayersFirstRunAndWhatTheNextStartBringsBack)
     waitForTheDeferredTasks();
     ASSERT_TRUE(p.dialogs().empty());
     EXPECT_EQ(p.stored("Program Options", "Maps Dir"), maps);
+    // The first run's spacings (48 and 1) would cut the last buttons off at
+    // the usual width: the window opens wide enough to show them whole.
+    EXPECT_EQ(p.ctx().frmIconSpacing().UpDown1->value(), 48);
+    EXPECT_EQ(p.ctx().frmIconSpacing().UpDown2->value(), 1);
+    const QWidget *client = main().Image0->parentWidget();
+    for (const QToolButton *button : client->findChildren<QToolButton *>()) {
+        if (button->isHidden())
+            continue;
+        EXPECT_LE(button->geometry().right(), client->width()) << button->objectName().toStdString();
+    }
     EXPECT_EQ(main().umdi->text(), maps);
 
     // The player's own window.
