@@ -28,15 +28,24 @@ mkdir -p "$game"
 printf '#!/bin/sh\n' > "$game/DUKE3D.EXE"
 printf '[Setup]\r\nSetupVersion = "1.5"\r\n' > "$game/DUKE3D.CFG"
 : > "$game/GAME.CON"
+# The file in the form the program writes, with what the first start of this
+# build stores (the running version and build), as a returning player has it.
 cat > "$work/kiv.ini" <<INI
-[KIV]
-Settings\First%20Run=1
-Program%20Options\Duke3D%20Full=$game/DUKE3D.EXE
-Program%20Options\Version=4
-Program%20Options\Registration=1
-Program%20Options\KIV%20Fav%20File=$root/build/Kiv/Favorites
-Duke%20Options\Config=$game/DUKE3D.CFG
-Duke%20Options\GameCon%20File=$game/GAME.CON
+[KIV/Duke Options]
+Config=$game/DUKE3D.CFG
+GameCon File=$game/GAME.CON
+
+[KIV/Program Options]
+Duke3D Full=$game/DUKE3D.EXE
+KIV Fav File=$root/build/Kiv/Favorites
+Registration=1
+Version=4
+
+[KIV/Settings]
+Current Build=1000
+Current Version=1.55
+File Filter=0
+First Run=1
 INI
 
 firstmap=build/startbench/firstmap

@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <QSortFilterProxyModel>
 #include <QStyle>
+#include <QThread>
 
 int vbButton(Qt::MouseButton button)
 {
@@ -26,19 +27,29 @@ int vbButton(Qt::MouseButton button)
     }
 }
 
-ViewIconProvider::ViewIconProvider()
-    : m_file(QApplication::style()->standardIcon(QStyle::SP_FileIcon)),
-      m_folder(QApplication::style()->standardIcon(QStyle::SP_DirIcon))
+ViewIconProvider::ViewIconProvider() = default;
+
+void ViewIconProvider::loadIcons() const
 {
+    if (m_loaded.loadAcquire() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
+    m_file = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+    m_folder = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+    m_loaded.storeRelease(1);
 }
 
 QIcon ViewIconProvider::icon(IconType type) const
 {
+    loadIcons();
+    if (!m_loaded.loadAcquire())
+        return {};
     return type == Folder || type == Drive || type == Computer ? m_folder : m_file;
 }
 
 QIcon ViewIconProvider::icon(const QFileInfo &info) const
 {
+    if (!m_loaded.loadAcquire())
+        return {};
     return info.isDir() ? m_folder : m_file;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractFileIconProvider>
+#include <QAtomicInt>
 #include <QHash>
 #include <QIcon>
 #include <QMutex>
@@ -21,7 +22,13 @@ public:
     QString type(const QFileInfo &info) const override;
 
 private:
-    QIcon m_file, m_folder;
+    // The style's icons cost some milliseconds to load, so they are loaded at
+    // the first paint that needs them rather than while the window is built.
+    // Only the window's thread loads them; until then an item shows the
+    // icon of its kind, which the model asks for on that thread.
+    void loadIcons() const;
+    mutable QIcon m_file, m_folder;
+    mutable QAtomicInt m_loaded;
     // The desktop's type names by ending: looking one up costs more than
     // reading a folder of files, so each ending is looked up once.
     mutable QMutex m_lock;

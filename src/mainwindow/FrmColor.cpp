@@ -106,6 +106,10 @@ void paintProgram(QWidget *widget, Code code)
         widget->setAutoFillBackground(true);
 }
 
+// The sample panes' pictures are the style's icons, which take a while to
+// load: the window is built at every start, so they load when it first shows.
+constexpr char pictureProperty[] = "kivStandardIcon";
+
 QFrame *samplePane(QWidget *parent, const char *name, QListWidget *&window, const char *windowName)
 {
     auto *pane = new QFrame(parent);
@@ -118,7 +122,8 @@ QFrame *samplePane(QWidget *parent, const char *name, QListWidget *&window, cons
                                             QStyle::SP_FileIcon};
     for (QStyle::StandardPixmap icon : icons) {
         auto *picture = new QLabel(pane);
-        picture->setPixmap(pane->style()->standardIcon(icon).pixmap(Twips::toPixels(480)));
+        picture->setProperty(pictureProperty, int(icon));
+        picture->setFixedSize(Twips::toPixels(480), Twips::toPixels(480));
         pictures->addWidget(picture);
     }
     pictures->addStretch();
@@ -228,6 +233,17 @@ FrmColor::FrmColor(ProgramContext &ctx) : m_ctx(ctx)
     connect(cmdDefault, &QPushButton::clicked, this, [this] { defaults(); });
     connect(cmdOk, &QPushButton::clicked, this, [this] { ok(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { hide(); });
+}
+
+void FrmColor::showEvent(QShowEvent *event)
+{
+    for (QLabel *picture : findChildren<QLabel *>()) {
+        const QVariant icon = picture->property(pictureProperty);
+        if (!icon.isValid() || !picture->pixmap().isNull())
+            continue;
+        picture->setPixmap(style()->standardIcon(QStyle::StandardPixmap(icon.toInt())).pixmap(picture->size()));
+    }
+    QDialog::showEvent(event);
 }
 
 FrmColor::Half FrmColor::half(int which) const

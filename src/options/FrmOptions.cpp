@@ -169,11 +169,20 @@ void FrmOptions::buildGeneralTab()
     SSTab1->addTab(page, QStringLiteral("General Settings "));
 }
 
+void FrmOptions::showEvent(QShowEvent *event)
+{
+    if (!m_browseButtons.isEmpty() && m_browseButtons.first()->icon().isNull()) {
+        const QIcon browseIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+        for (QPushButton *browse : m_browseButtons)
+            browse->setIcon(browseIcon);
+    }
+    QDialog::showEvent(event);
+}
+
 void FrmOptions::buildLocationsTab()
 {
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
-    const QIcon browseIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     int row = 0;
     auto addLocation = [&](const QString &caption, QLineEdit *&box, const char *boxName, QPushButton *&defaultButton,
                            const char *defaultName, const QString &defaultCaption, QPushButton *&browse,
@@ -182,7 +191,7 @@ void FrmOptions::buildLocationsTab()
         box = named(new QLineEdit(page), boxName);
         defaultButton = named(new QPushButton(defaultCaption, page), defaultName);
         browse = named(new QPushButton(page), browseName);
-        browse->setIcon(browseIcon);
+        m_browseButtons.append(browse);
         browse->setToolTip(QStringLiteral("Browse"));
         browse->setAccessibleName(caption.trimmed() + QStringLiteral(" Browse"));
         label->setBuddy(box);

@@ -137,6 +137,9 @@ public:
     // Runs work; throws what work or any reaction it set off failed with.
     void runGuarded(const std::function<void()> &work);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildGeneralTab();
     void buildLocationsTab();
@@ -156,6 +159,9 @@ private:
     void wireFileLocations();
 
     ProgramContext &m_ctx;
+    // The browse buttons get the style's folder icon when the page first
+    // shows: loading it costs the start of every run some milliseconds.
+    QList<QPushButton *> m_browseButtons;
     int m_guardDepth = 0;
     std::exception_ptr m_reactionFailure;
 };

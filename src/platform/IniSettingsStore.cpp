@@ -278,12 +278,17 @@ void IniSettingsStore::write(const QString &app, const QString &section, const Q
     s.beginGroup(findGroup(app));
     s.beginGroup(findGroup(section));
     QString storedKey = findKey(key);
+    // A value already stored as it is leaves the file alone: several start-up
+    // steps store what they have just read.
+    const bool unchanged = !storedKey.isEmpty() && s.value(storedKey).toString() == value;
     if (storedKey.isEmpty())
         storedKey = key;
-    s.setValue(storedKey, value);
+    if (!unchanged)
+        s.setValue(storedKey, value);
     s.endGroup();
     s.endGroup();
-    syncOrThrow();
+    if (!unchanged)
+        syncOrThrow();
 }
 
 void IniSettingsStore::deleteSection(const QString &app, const QString &section)

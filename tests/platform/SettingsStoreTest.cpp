@@ -229,6 +229,25 @@ TEST_F(SettingsStoreTest, AFileInTheEarlierFormIsReadAndRewrittenInThePlainForm)
                            .toUtf8());
 }
 
+// Storing the value a key already holds leaves the file as it is; a new
+// value rewrites it.
+TEST_F(SettingsStoreTest, StoringTheValueAlreadyStoredLeavesTheFileAlone)
+{
+    // Arranged by hand, not in the order the writer puts keys.
+    const QByteArray arranged = "[KIV/Settings]\nFile Filter=0\nFirst Run=1\nCurrent Build=1000\n";
+    put(arranged);
+    IniSettingsStore store(file());
+    ASSERT_EQ(store.problem(), "");
+    store.write("KIV", "Settings", "file filter", "0");
+    store.write("KIV", "Settings", "First Run", "1");
+    EXPECT_EQ(bytes(), arranged);
+
+    store.write("KIV", "Settings", "File Filter", "1");
+    EXPECT_EQ(bytes(), "[KIV/Settings]\nCurrent Build=1000\nFile Filter=1\nFirst Run=1\n");
+    store.write("KIV", "Settings", "Player Name", "");
+    EXPECT_TRUE(bytes().contains("\nPlayer Name=\n")) << bytes().constData();
+}
+
 // A file that exists but cannot be parsed is seen when it is opened, before
 // any write, and kept byte for byte: every write and deletion is refused with
 // an explanation that names the file.
