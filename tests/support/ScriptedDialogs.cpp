@@ -87,11 +87,11 @@ ScriptedDialogs &ScriptedDialogs::expectInput(const QString &prompt, const QStri
     return *this;
 }
 
-ScriptedDialogs &ScriptedDialogs::expectOpenFile(const QString &title, const QString &answer,
-                                                 std::function<void(const FileRequest &)> check)
+ScriptedDialogs &ScriptedDialogs::expectFile(Kind kind, const QString &title, const QString &answer,
+                                             std::function<void(const FileRequest &)> check)
 {
     Step step;
-    step.kind = Kind::OpenFile;
+    step.kind = kind;
     step.title = title;
     step.reply = answer;
     step.checkFile = std::move(check);
@@ -99,16 +99,16 @@ ScriptedDialogs &ScriptedDialogs::expectOpenFile(const QString &title, const QSt
     return *this;
 }
 
+ScriptedDialogs &ScriptedDialogs::expectOpenFile(const QString &title, const QString &answer,
+                                                 std::function<void(const FileRequest &)> check)
+{
+    return expectFile(Kind::OpenFile, title, answer, std::move(check));
+}
+
 ScriptedDialogs &ScriptedDialogs::expectSaveFile(const QString &title, const QString &answer,
                                                  std::function<void(const FileRequest &)> check)
 {
-    Step step;
-    step.kind = Kind::SaveFile;
-    step.title = title;
-    step.reply = answer;
-    step.checkFile = std::move(check);
-    m_script.push_back(step);
-    return *this;
+    return expectFile(Kind::SaveFile, title, answer, std::move(check));
 }
 
 ScriptedDialogs &ScriptedDialogs::expectFolder(const QString &title, const QString &answer)

@@ -66,6 +66,8 @@ private:
         std::function<void(QWidget &)> act;
     };
     bool take(Kind kind, const QString &what, Step &step);
+    ScriptedDialogs &expectFile(Kind kind, const QString &title, const QString &answer,
+                                std::function<void(const FileRequest &)> check);
 
     std::deque<Step> m_script;
     QStringList m_asked;
