@@ -9,7 +9,7 @@
 #include "mainwindow/FolderView.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
+#include "frame/OptionControls.h"
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"

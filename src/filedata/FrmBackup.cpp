@@ -142,7 +142,7 @@ void FrmBackup::activated()
         move(main.frameGeometry().center() - rect().center());
     if (options.pdf->text().length() < 3) {
         m_ctx.closeModal(*this);
-        if (!main.firsttimeload)
+        if (!m_ctx.state().firsttimeload)
             m_ctx.msgBox(QStringLiteral("The Duke Nukem 3D Program File Must be Specified in The ") +
                              QStringLiteral("\r\n") +
                              QStringLiteral("Program Options Page Before This Function can be Used."),

@@ -3,7 +3,7 @@
 #include "frame/Conversions.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
+#include "frame/OptionControls.h"
 #include "platform/KivError.h"
 
 #include <QCheckBox>
@@ -149,7 +149,7 @@ FrmProperties::FrmProperties(ProgramContext &ctx) : m_ctx(ctx)
 void FrmProperties::fillOptionSets()
 {
     cmbdoptions->clear();
-    cmbdoptions->addItems(PropertyFile::optionSlotRows(m_ctx.settings(), m_ctx.frmMain().RegName));
+    cmbdoptions->addItems(PropertyFile::optionSlotRows(m_ctx.settings(), m_ctx.state().RegName));
     cmbdoptions->setCurrentIndex(0);
 }
 
@@ -208,7 +208,7 @@ bool FrmProperties::PropsOK()
     ra->setText(Conv::numText(vscroll1->value()));
     if (cmbdoptions->currentIndex() < 0)
         cmbdoptions->setCurrentIndex(0);
-    if (!main.RanDuke) {
+    if (!m_ctx.launchCycle().RanDuke) {
         double rating = 0;
         try {
             rating = Conv::toNumber(ra->text());
@@ -230,7 +230,7 @@ bool FrmProperties::PropsOK()
         const MessageRequest ask = PropertyFile::saveFailedMessage(main.PropertyFileName);
         // During a launch a file that cannot be written is told, and the
         // launch goes on: there is no dialog to go back to.
-        if (main.DukeLoading) {
+        if (m_ctx.launchCycle().DukeLoading) {
             m_ctx.msgBox(ask.text, Msg::OkOnly, ask.icon, ask.title);
             return false;
         }

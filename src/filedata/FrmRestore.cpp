@@ -6,7 +6,7 @@
 #include "mainwindow/ChromeSupport.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
+#include "frame/OptionControls.h"
 #include "platform/KivError.h"
 #include "platform/SystemInfo.h"
 
@@ -115,7 +115,7 @@ void FrmRestore::activated()
 void FrmRestore::SubRestore()
 {
     const Dependants::RestoreReport report = Dependants::SubRestore(
-        m_ctx.dependantLists(), m_ctx.frmOptions().pd->text(), m_ctx.buffer().lad(), m_ctx.frmMain().dumpfile1,
+        m_ctx.dependantLists(), m_ctx.frmOptions().pd->text(), m_ctx.buffer().lad(), m_ctx.state().dumpfile1,
         m_ctx.files(), [this](const QString &text) { StatusBar1->showMessage(text); });
     for (const MessageRequest &warning : report.warnings)
         m_ctx.msgBox(warning.text, warning.buttons, warning.icon, warning.title, warning.defaultButton);
@@ -131,7 +131,7 @@ void FrmRestore::yes()
 void FrmRestore::no()
 {
     MessageRequest warning;
-    if (!Dependants::removeLog(m_ctx.frmMain().dumpfile1, warning,
+    if (!Dependants::removeLog(m_ctx.state().dumpfile1, warning,
                                QStringLiteral("File Error ") + Conv::numText(105) + QLatin1Char(':') +
                                    Conv::numText(ErrNo::PermissionDenied))) {
         m_ctx.msgBox(warning.text, warning.buttons, warning.icon, warning.title);
@@ -154,12 +154,12 @@ DependantInputs inputs(ProgramContext &ctx, const QStringList &entries, const QS
     in.target = target;
     in.gameFolder = options.pd->text();
     in.programFolder = ctx.buffer().lad();
-    in.logPath = ctx.frmMain().dumpfile1;
+    in.logPath = ctx.state().dumpfile1;
     in.launchedPath = launchedPath;
     in.gameProgram = options.PF->text();
-    in.exitAfterLaunch = OptionControls::boxValue(options.exital) == 1;
-    in.batchLaunch = OptionControls::boxValue(options.usp) == 1;
-    in.pauseAfter = options.cpdl->isEnabled() && OptionControls::boxValue(options.cpdl) == 1;
+    in.exitAfterLaunch = OptionControls::ticked(options.exital);
+    in.batchLaunch = OptionControls::ticked(options.usp);
+    in.pauseAfter = options.cpdl->isEnabled() && OptionControls::ticked(options.cpdl);
     in.now = ctx.system().now();
     return in;
 }

@@ -5,7 +5,7 @@
 #include "frame/PathHelpers.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
+#include "frame/OptionControls.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
 #include "platform/SystemInfo.h"
@@ -57,7 +57,7 @@ void loadprops(ProgramContext &ctx)
         main.umdf = PathRules::host().join(main.umdi->text(), main.umfi->text());
         step = 4;
         main.PropertyFileName =
-            PropertyFile::PropertyFileName(main.umdi->text(), main.umfi->text(), main.OriginalGroupFileLocation);
+            PropertyFile::PropertyFileName(main.umdi->text(), main.umfi->text(), ctx.launchCycle().OriginalGroupFileLocation);
         step = 5;
         const QString kind = PathHelpers::FileKind(main.umfi->text());
         if (kind != QLatin1String(".MAP") && kind != QLatin1String(".KMP") && kind != QLatin1String(".GRP") &&
@@ -68,7 +68,7 @@ void loadprops(ProgramContext &ctx)
         step = 6;
         loadpropsreg(ctx);
         step = 7;
-        if (!main.DukeLoading) {
+        if (!ctx.launchCycle().DukeLoading) {
             // Centred on the main window, and never above the screen's top.
             FrmProperties &properties = ctx.frmProperties();
             properties.adjustSize();
@@ -83,7 +83,7 @@ void loadprops(ProgramContext &ctx)
                          QString::number(error.number()),
                          QString(),
                          error.description(),
-                         {asMap, main.OriginalGroupFileLocation, main.umfi->text(), main.PropertyFileName}});
+                         {asMap, ctx.launchCycle().OriginalGroupFileLocation, main.umfi->text(), main.PropertyFileName}});
     }
 }
 

@@ -170,7 +170,7 @@ void CopyMoveFavFolder(ProgramContext &ctx)
 void CreateFolderInTree(ProgramContext &ctx)
 {
     FrmMain &main = ctx.frmMain();
-    FolderView *tree = main.viewmode == QLatin1String("2") ? main.FavTree1 : main.FolderTree1;
+    FolderView *tree = ctx.state().viewmode == QLatin1String("2") ? main.FavTree1 : main.FolderTree1;
     const QString parent = treeFolder(tree);
     if (parent.isEmpty())
         return;

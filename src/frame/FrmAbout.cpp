@@ -77,7 +77,7 @@ void FrmAbout::activated()
 void FrmAbout::openHomePage()
 {
     FrmMain &main = m_ctx.frmMain();
-    main.InternetSite = QStringLiteral("home");
+    m_ctx.state().InternetSite = QStringLiteral("home");
     main.Internet();
 }
 

@@ -163,7 +163,7 @@ void FrmBugReport::reportClicked()
     subclipboard();
     keepReportInAFile();
     FrmMain &main = ctx.frmMain();
-    main.InternetSite = QStringLiteral("Bug Report");
+    ctx.state().InternetSite = QStringLiteral("Bug Report");
     main.Internet();
     ctx.unloadBugReport();
     clearStatus();

@@ -115,7 +115,7 @@ QString FrmCrashed::startupFailureText()
 // the run is marked as ending early and the fault is shown and logged.
 void FrmCrashed::activated()
 {
-    m_ctx.frmMain().PremExit = true;
+    m_ctx.state().PremExit = true;
     logFault();
 }
 
@@ -150,11 +150,10 @@ void FrmCrashed::logFault()
 
 void FrmCrashed::okClicked()
 {
-    FrmMain &main = m_ctx.frmMain();
-    if (main.Loading)
+    if (m_ctx.state().Loading)
         m_ctx.msgBox(startupFailureText(), Msg::OkOnly, Msg::Information, QStringLiteral("Cannot load."));
     else
-        main.PremExit = true;
+        m_ctx.state().PremExit = true;
     hide();
     m_ctx.endProgram();
 }
@@ -188,7 +187,7 @@ void FrmCrashed::subreset()
 
     // The settings name is fixed before anything reads the store; a fault
     // before that still resets the program's own application.
-    QString app = m_ctx.frmMain().RegName;
+    QString app = m_ctx.state().RegName;
     if (app.isEmpty())
         app = QStringLiteral("KIV");
     SettingsStore &store = m_ctx.settings();

@@ -48,7 +48,7 @@ void showLicense(ProgramContext &ctx)
 void showWebPage(ProgramContext &ctx, const QString &keyword)
 {
     FrmMain &main = ctx.frmMain();
-    main.InternetSite = keyword;
+    ctx.state().InternetSite = keyword;
     main.Internet();
 }
 

@@ -43,14 +43,13 @@ QSize screenTwips()
 
 bool findFolders(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
     Buffer &buffer = ctx.buffer();
-    main.RegName = QStringLiteral("KIV");
+    ctx.state().RegName = QStringLiteral("KIV");
     // Paths are as long as the system makes them: no buffer cuts them short.
     buffer.setLad(PathHelpers::GetFolder(ctx.system().programFile().trimmed()));
     // noflb stays a host path (the options page checks it on disk); what a
     // batch file runs is its DOS form, GetShortPath(ctx.dosView(), noflb).
-    main.noflb = PathHelpers::GetShortPath(DosView::host(), buffer.lad()) + QStringLiteral("/NOLFB.COM");
+    ctx.state().noflb = PathHelpers::GetShortPath(DosView::host(), buffer.lad()) + QStringLiteral("/NOLFB.COM");
     buffer.WinDir = ctx.system().windowsFolder();
     if (!buffer.WinDir.trimmed().isEmpty())
         return true;
@@ -64,7 +63,7 @@ bool findFolders(ProgramContext &ctx)
     if (answer.trimmed().isEmpty() || !QFileInfo(answer.trimmed()).isDir()) {
         ctx.msgBox(QStringLiteral("That Path is Invalid..."), Msg::OkOnly, Msg::Critical,
                    QStringLiteral("Unrecoverable Problem"));
-        main.PremExit = true;
+        ctx.state().PremExit = true;
         ctx.endProgram();
         return false;
     }
@@ -78,15 +77,15 @@ void SubInitialise(ProgramContext &ctx)
     Buffer &buffer = ctx.buffer();
     const StartDefaults::Values v = StartDefaults::values(buffer.lad(), screenTwips(), main.OSVersion());
 
-    main.Loading = v.Loading;
+    ctx.state().Loading = v.Loading;
     main.posfav->hide();
     // Popup menus only; they never show in the menu bar.
     main.mnuoptionsd->menuAction()->setVisible(false);
-    main.viewmode = v.viewmode;
+    ctx.state().viewmode = v.viewmode;
     buffer.programversion = v.programversion;
     buffer.Build = v.Build;
-    setField(main.ScreenResWidth, v.ScreenResWidth);
-    setField(main.ScreenResHeight, v.ScreenResHeight);
+    setField(ctx.state().ScreenResWidth, v.ScreenResWidth);
+    setField(ctx.state().ScreenResHeight, v.ScreenResHeight);
     for (QWidget *line : {main.hl1, main.hl2, main.hl3, main.hl4})
         line->raise();
     main.pattern1->clear();
@@ -102,7 +101,7 @@ void SubInitialise(ProgramContext &ctx)
     buffer.sb2 = v.sb2;
     buffer.splitpos = v.splitpos;
     buffer.osv = v.osv;
-    main.dumpfile1 = v.dumpfile1;
+    ctx.state().dumpfile1 = v.dumpfile1;
 }
 
 } // namespace StartUp

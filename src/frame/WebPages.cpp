@@ -4,7 +4,6 @@
 #include "frame/Conversions.h"
 #include "frame/PathHelpers.h"
 #include "frame/ProgramContext.h"
-#include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "platform/Desktop.h"
 #include "platform/DosView.h"
@@ -52,7 +51,7 @@ void Internet(ProgramContext &ctx)
 {
     // A keyword without a page opens nothing; a page the desktop refuses is
     // not reported either.
-    const QString address = webAddress(ctx.frmMain().InternetSite);
+    const QString address = webAddress(ctx.state().InternetSite);
     if (!address.isEmpty())
         ctx.desktop().openUrl(address);
 }

@@ -20,8 +20,13 @@ list(APPEND KIV_UI_SOURCES
   src/frame/StartUp.h src/frame/StartUp.cpp
   src/frame/FirstActivation.h src/frame/FirstActivation.cpp
   src/frame/StartUpChecks.h src/frame/StartUpChecks.cpp
+  src/frame/OptionControls.h src/frame/OptionControls.cpp
+  src/frame/ProgramOptions.h
 )
 list(APPEND KIV_CORE_SOURCES
   src/frame/BlasterBatch.h src/frame/BlasterBatch.cpp
   src/frame/BatchFiles.h src/frame/BatchFiles.cpp
+  src/frame/ProgramState.h
+  src/frame/LaunchCycle.h src/frame/LaunchCycle.cpp
+  src/frame/DependantLists.h
 )

@@ -7,7 +7,7 @@
 #include "gameoptions/SwitchStrings.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
+#include "frame/OptionControls.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
@@ -171,7 +171,7 @@ void FrmDukeOptions::LoadDOFromReg()
 QString FrmDukeOptions::gameFolder() const
 {
     const QString pd = m_ctx.frmOptions().pd->text();
-    if (!pd.isEmpty() || !m_ctx.frmMain().Loading)
+    if (!pd.isEmpty() || !m_ctx.state().Loading)
         return pd;
     const QString program =
         m_ctx.readSetting(QStringLiteral("Program Options"), QStringLiteral("Duke3D Full"), QString()).trimmed();
@@ -183,7 +183,7 @@ void FrmDukeOptions::corruptReset(int code)
     m_ctx.msgBox(QStringLiteral("Some Duke Nukem Option Settings are Corrupt and have been Reset... \r\n"
                                 "  Open The Duke Options Page and Click OK to Resave Your options."),
                  Msg::OkOnly, Msg::Critical, QStringLiteral("Duke Options Error ") + Conv::numText(code));
-    m_ctx.frmMain().ClickDOptionsOk = true;
+    m_ctx.state().ClickDOptionsOk = true;
     m_ctx.buffer().tmp2 = QStringLiteral("ignoremakecommandline");
     defaults();
     if (m_ctx.programEnded())
@@ -306,9 +306,8 @@ void FrmDukeOptions::defaults()
         displaywo();
         doorder();
         step = 15;
-        FrmMain &main = m_ctx.frmMain();
-        if (main.ClickDOptionsOk) {
-            main.ClickDOptionsOk = false;
+        if (m_ctx.state().ClickDOptionsOk) {
+            m_ctx.state().ClickDOptionsOk = false;
             okAction();
         }
     } catch (const KivError &e) {

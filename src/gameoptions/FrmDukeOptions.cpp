@@ -8,7 +8,7 @@
 #include "gameoptions/FrmChooseDefault.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
+#include "frame/OptionControls.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
@@ -486,7 +486,7 @@ void FrmDukeOptions::wireReactions()
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int index) { showLevelShot(index); });
     connect(getscreens, &LinkLabel::clicked, this, [this] {
         FrmMain &main = m_ctx.frmMain();
-        main.InternetSite = QStringLiteral("screenshots");
+        m_ctx.state().InternetSite = QStringLiteral("screenshots");
         main.Internet();
     });
 

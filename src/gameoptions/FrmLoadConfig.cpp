@@ -320,10 +320,9 @@ void FrmLoadConfig::commitChange()
     Command2->setEnabled(true);
     save->setEnabled(true);
     Command1->setEnabled(true);
-    FrmMain &main = m_ctx.frmMain();
-    main.SaveConfig = SavedConfigs::sectionName(lstindex + 1);
+    m_ctx.state().SaveConfig = SavedConfigs::sectionName(lstindex + 1);
     m_ctx.buffer().tmp1.clear();
-    m_ctx.writeSetting(main.SaveConfig, QStringLiteral("Description"), item->text());
+    m_ctx.writeSetting(m_ctx.state().SaveConfig, QStringLiteral("Description"), item->text());
 }
 
 void FrmLoadConfig::cancelChange()

@@ -4,8 +4,7 @@
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/LevelShots.h"
 #include "gameoptions/StoreFailure.h"
-#include "mainwindow/FrmMain.h"
-#include "options/OptionControls.h"
+#include "frame/OptionControls.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 
@@ -35,7 +34,7 @@ void FrmDukeOptions::disshot()
 {
     if (ssenable->checkState() == Qt::Unchecked)
         return;
-    if (m_ctx.frmMain().Loading)
+    if (m_ctx.state().Loading)
         return;
     Buffer &buffer = m_ctx.buffer();
     int step = 3;

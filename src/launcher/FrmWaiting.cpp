@@ -83,7 +83,7 @@ FrmWaiting::FrmWaiting(ProgramContext &ctx) : m_ctx(ctx)
 void FrmWaiting::activated()
 {
     FrmMain &main = m_ctx.frmMain();
-    const QString from = main.OriginalGroupFileLocation;
+    const QString from = m_ctx.launchCycle().OriginalGroupFileLocation;
     if (from.isEmpty())
         return;
     // The tree's own selection points the file list at the folder and clears

@@ -18,7 +18,7 @@
 #include "mainwindow/FileView.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
+#include "frame/OptionControls.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
@@ -43,11 +43,6 @@ namespace GameLaunch {
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
-
-bool ticked(const QCheckBox *box)
-{
-    return OptionControls::boxValue(box) == 1;
-}
 
 QString folderPath(const QString &folder)
 {
@@ -126,7 +121,7 @@ void followSelection(FrmMain &main)
 void offerGroupRemoval(ProgramContext &ctx)
 {
     FrmMain &main = ctx.frmMain();
-    const QString from = main.OriginalGroupFileLocation;
+    const QString from = ctx.launchCycle().OriginalGroupFileLocation;
     if (from.isEmpty() || sameFolder(from, gameFolder(ctx)))
         return;
     const QString copy = copyTarget(ctx);
@@ -171,19 +166,17 @@ void offerDependantRestore(ProgramContext &ctx)
 // What a preparation did that must not outlast a launch that never ran.
 void undoPreparation(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
-    if (main.SystemKeysOff) {
+    if (ctx.launchCycle().SystemKeysOff) {
         DisableCtrlAltDelete(ctx, false);
-        main.SystemKeysOff = false;
+        ctx.launchCycle().SystemKeysOff = false;
     }
     offerDependantRestore(ctx);
 }
 
 void abandon(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
-    main.DukeLoading = false;
-    main.DukeFail = true;
+    ctx.launchCycle().DukeLoading = false;
+    ctx.launchCycle().DukeFail = true;
     ctx.buffer().tmp2.clear();
     undoPreparation(ctx);
 }
@@ -192,20 +185,19 @@ void abandon(ProgramContext &ctx)
 // group file are undone, and the flags go back to rest.
 void afterFailedStart(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
     undoPreparation(ctx);
     offerGroupRemoval(ctx);
-    main.OriginalGroupFileLocation.clear();
-    main.DukeLoading = false;
-    main.DukeFail = false;
-    main.RanDuke = false;
+    ctx.launchCycle().OriginalGroupFileLocation.clear();
+    ctx.launchCycle().DukeLoading = false;
+    ctx.launchCycle().DukeFail = false;
+    ctx.launchCycle().RanDuke = false;
 }
 
 // A group file copied for a launch that ends before the game starts.
 void dropGroupCopy(ProgramContext &ctx)
 {
     offerGroupRemoval(ctx);
-    ctx.frmMain().OriginalGroupFileLocation.clear();
+    ctx.launchCycle().OriginalGroupFileLocation.clear();
 }
 
 void copyDependants(ProgramContext &ctx)
@@ -215,9 +207,9 @@ void copyDependants(ProgramContext &ctx)
     const Dependants::LaunchCopy copy = Dependants::CopyDependants(
         ctx, Dependants::inputs(ctx, properties.dependantEntries(), properties.tar->text(), main.umdf));
     if (!copy.outcome.dependcopysuccess)
-        main.dependcopysuccess = false;
+        ctx.launchCycle().dependcopysuccess = false;
     if (copy.outcome.DukeFail)
-        main.DukeFail = true;
+        ctx.launchCycle().DukeFail = true;
     if (copy.restore == FrmRestore::Yes)
         main.umfi->setText(QString());
 }
@@ -324,8 +316,8 @@ Go savedGame(ProgramContext &ctx, bool inGameFolder)
     if (!name.startsWith(QLatin1String("GAME")) || name.size() != 9) {
         ctx.msgBox(QStringLiteral("The SavedGame Filename Must be in the Default Format: Game0.sav - Game9.sav"),
                    Msg::OkOnly, Msg::Exclamation, QStringLiteral("Filename Error"));
-        main.DukeFail = true;
-        main.DukeLoading = false;
+        ctx.launchCycle().DukeFail = true;
+        ctx.launchCycle().DukeLoading = false;
         return Go::Stop;
     }
     if (inGameFolder)
@@ -343,16 +335,15 @@ Go savedGame(ProgramContext &ctx, bool inGameFolder)
 Go groupFile(ProgramContext &ctx, bool inGameFolder)
 {
     FrmMain &main = ctx.frmMain();
-    if (ticked(ctx.frmOptions().chkGroupLoad))
+    if (OptionControls::ticked(ctx.frmOptions().chkGroupLoad))
         ctx.msgBox(QStringLiteral("If the Duke Nukem 3D Episode to Play Menu does not ") + crlf +
                        QStringLiteral("List This Group File, You will need to try Each Default ") + crlf +
                        QStringLiteral("Episode Until you find the one that start this Group File...") + crlf + crlf +
                        QStringLiteral("(You may Disable this Message in The Program Option Page)"),
                    Msg::OkOnly, Msg::Information, QStringLiteral("Loading Group File"));
-    const auto refuse = [&main] {
-        main.DukeFail = true;
-        main.DukeLoading = false;
-        main.OriginalGroupFileLocation.clear();
+    const auto refuse = [&ctx] {
+        ctx.launchCycle().abandon();
+        ctx.launchCycle().OriginalGroupFileLocation.clear();
         return Go::Stop;
     };
     if (!inGameFolder) {
@@ -364,7 +355,7 @@ Go groupFile(ProgramContext &ctx, bool inGameFolder)
         const FileOpOutcome copied = ctx.files().copy({{main.umdf, target}}, true);
         // Only a copy that really happened is taken out again after the game.
         if (copied.done())
-            main.OriginalGroupFileLocation = main.umdi->text();
+            ctx.launchCycle().OriginalGroupFileLocation = main.umdi->text();
         if (copied.result == FileOpOutcome::Failed || !PathHelpers::FileExists(target)) {
             if (ctx.msgBox(QStringLiteral("An Error Occured Copying the Group File... Do You Want to Load Anyway?"),
                            Msg::YesNo, Msg::Exclamation, QStringLiteral("File Error")) != Msg::Yes)
@@ -447,7 +438,7 @@ void startGame(ProgramContext &ctx, int &step)
                        QStringLiteral("Cannot Find The Duke3D.exe File... Please Check The Location in The Program "
                                       "Options Page."),
                    Msg::OkOnly, Msg::Exclamation, QStringLiteral("File Error 916"));
-        main.RanDuke = false;
+        ctx.launchCycle().RanDuke = false;
         dropGroupCopy(ctx);
         return;
     }
@@ -458,7 +449,7 @@ void startGame(ProgramContext &ctx, int &step)
     if (ctx.programEnded())
         return;
     step = 54;
-    if (!main.DukeLoading || main.DukeFail) {
+    if (!ctx.launchCycle().DukeLoading || ctx.launchCycle().DukeFail) {
         dropGroupCopy(ctx);
         return;
     }
@@ -471,18 +462,18 @@ void startGame(ProgramContext &ctx, int &step)
     try {
         startLine(ctx, main.ls->text(), gameFolder(ctx));
     } catch (const KivError &error) {
-        main.RanDuke = false;
+        ctx.launchCycle().RanDuke = false;
         tellLoadFailure(ctx, error, main.ls->text());
         afterFailedStart(ctx);
         return;
     }
     step = 57;
-    if (ticked(options.exital)) {
+    if (OptionControls::ticked(options.exital)) {
         exitAfterLaunch(ctx);
         return;
     }
     step = 58;
-    main.RanDuke = true;
+    ctx.launchCycle().RanDuke = true;
     step = 59;
     if (properties.chkdfe->isChecked() && properties.cmbdoptions->currentIndex() != 0)
         ctx.frmDukeOptions().LoadDOFromReg();
@@ -520,11 +511,11 @@ void LoadDukeSetup(ProgramContext &ctx, bool selectedFile)
     QString kind;
     try {
         buffer.tmp2 = QStringLiteral("runduke");
-        main.DukeLoading = true;
+        ctx.launchCycle().DukeLoading = true;
         step = 2;
-        main.dependcopysuccess = true;
-        main.DukeFail = false;
-        main.SystemKeysOff = false;
+        ctx.launchCycle().dependcopysuccess = true;
+        ctx.launchCycle().DukeFail = false;
+        ctx.launchCycle().SystemKeysOff = false;
         step = 3;
         kind = main.umfi->text().right(4).toUpper();
         const bool mapOrGroup = selectedFile && (kind == QLatin1String(".MAP") || kind == QLatin1String(".GRP"));
@@ -535,19 +526,19 @@ void LoadDukeSetup(ProgramContext &ctx, bool selectedFile)
             return;
         }
         step = 5;
-        if (ticked(options.ChkSVGA) && !PathHelpers::FileExists(main.noflb))
+        if (OptionControls::ticked(options.ChkSVGA) && !PathHelpers::FileExists(ctx.state().noflb))
             ctx.msgBox(svgaWarningText(WebPages::webAddress(QStringLiteral("home"))), Msg::OkOnly, Msg::Exclamation,
-                       QStringLiteral("File not Found:  ") + main.noflb);
+                       QStringLiteral("File not Found:  ") + ctx.state().noflb);
         step = 7;
         if (main.mnueditls->isChecked())
             main.EditLaunchString();
         step = 8;
-        if (main.DukeFail) {
+        if (ctx.launchCycle().DukeFail) {
             abandon(ctx);
             return;
         }
         step = 9;
-        if (ticked(options.emp) && mapOrGroup) {
+        if (OptionControls::ticked(options.emp) && mapOrGroup) {
             MapProperties::loadprops(ctx);
             if (ctx.programEnded())
                 return;
@@ -567,7 +558,7 @@ void LoadDukeSetup(ProgramContext &ctx, bool selectedFile)
         if (ctx.programEnded())
             return;
         step = 13;
-        if (!main.dependcopysuccess) {
+        if (!ctx.launchCycle().dependcopysuccess) {
             abandon(ctx);
             return;
         }
@@ -576,17 +567,17 @@ void LoadDukeSetup(ProgramContext &ctx, bool selectedFile)
         buffer.scandate = Conv::dateTimeText(now);
         buffer.shotscanFolder = options.pd->text();
         step = 15;
-        if (ticked(options.dskeys1)) {
+        if (OptionControls::ticked(options.dskeys1)) {
             DisableCtrlAltDelete(ctx, true);
-            main.SystemKeysOff = true;
+            ctx.launchCycle().SystemKeysOff = true;
         }
         step = 16;
         filecoms::CheckConfigFiles(ctx);
         step = 17;
-        if (ticked(options.usp))
+        if (OptionControls::ticked(options.usp))
             ShellProg::WriteGameBatch(ctx);
         step = 18;
-        if (main.DukeFail || !main.dependcopysuccess)
+        if (ctx.launchCycle().DukeFail || !ctx.launchCycle().dependcopysuccess)
             abandon(ctx);
     } catch (const KivError &error) {
         ctx.reportFault({QStringLiteral("LDSU1340"),
@@ -693,7 +684,7 @@ void loadmap(ProgramContext &ctx)
         }
         startGame(ctx, step);
     } catch (const KivError &error) {
-        main.RanDuke = false;
+        ctx.launchCycle().RanDuke = false;
         ctx.reportFault({QStringLiteral("LOMA7581"), QString::number(step), QString::number(error.number()),
                          QStringLiteral("1"), error.description()});
     }
@@ -720,7 +711,7 @@ void loaddefaultduke(ProgramContext &ctx)
             // Built by the rule of the small toolbar's first button when no
             // mouse has passed over it yet.
             ctx.frmDukeOptions().MakeCommandLine();
-            main.LoadDefaultLS = options.PF->text() + ctx.buffer().sww2 + ctx.buffer().rec + main.CaptureFilename;
+            main.LoadDefaultLS = options.PF->text() + ctx.buffer().sww2 + ctx.buffer().rec + ctx.state().CaptureFilename;
         }
         main.ls->setText(main.LoadDefaultLS);
         step = 4;
@@ -728,9 +719,9 @@ void loaddefaultduke(ProgramContext &ctx)
         if (ctx.programEnded())
             return;
         step = 5;
-        if (main.DukeFail) {
-            main.DukeFail = false;
-            main.DukeLoading = false;
+        if (ctx.launchCycle().DukeFail) {
+            ctx.launchCycle().DukeFail = false;
+            ctx.launchCycle().DukeLoading = false;
             return;
         }
         step = 6;
@@ -761,7 +752,7 @@ void loaddefaultduke(ProgramContext &ctx)
             return;
         }
         step = 9;
-        if (ticked(options.exital)) {
+        if (OptionControls::ticked(options.exital)) {
             exitAfterLaunch(ctx);
             return;
         }
@@ -801,23 +792,23 @@ void JustRan(ProgramContext &ctx)
         // detection's own work.
         step = 7;
         DisableCtrlAltDelete(ctx, false);
-        main.SystemKeysOff = false;
+        ctx.launchCycle().SystemKeysOff = false;
         step = 8;
         if (main.mnucaptureload->isChecked())
             main.ViewCapture();
         step = 9;
-        main.OriginalGroupFileLocation.clear();
+        ctx.launchCycle().OriginalGroupFileLocation.clear();
         main.IgnoreLongLS = false;
-        main.DukeLoading = false;
-        main.DukeFail = false;
-        main.RanDuke = false;
+        ctx.launchCycle().DukeLoading = false;
+        ctx.launchCycle().DukeFail = false;
+        ctx.launchCycle().RanDuke = false;
         step = 10;
         if (buffer.sfvis == QLatin1String("1"))
             ctx.fSearch().show();
         step = 11;
-        if (main.viewmode == QLatin1String("1"))
+        if (ctx.state().viewmode == QLatin1String("1"))
             main.ListView1->RefreshView();
-        else if (main.viewmode == QLatin1String("2"))
+        else if (ctx.state().viewmode == QLatin1String("2"))
             main.FavFile1->RefreshView();
         step = 12;
         main.ls->setText(QString());

@@ -4,7 +4,7 @@
 #include "frame/ProgramContext.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
+#include "frame/OptionControls.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
 
@@ -15,11 +15,6 @@ namespace ShellProg {
 namespace {
 
 using LaunchBatches::BatchInputs;
-
-bool ticked(const QCheckBox *box)
-{
-    return OptionControls::boxValue(box) == 1;
-}
 
 const QString shellTitle = QStringLiteral("Using Shell to Duke3D");
 
@@ -103,15 +98,15 @@ BatchInputs batchInputs(ProgramContext &ctx)
     in.editorFolderShort = LaunchBatches::dosForm(view, in.editorFolder);
     // NOLFB.COM is named by its DOS form in a DOS game's batch file, whether
     // or not it is there (a missing one is warned about before).
-    in.noflb = !in.dosGame ? main.noflb
+    in.noflb = !in.dosGame ? ctx.state().noflb
                : in.programFolderShort.isEmpty()
                    ? QString()
                    : PathRules::windows().join(in.programFolderShort, QStringLiteral("NOLFB.COM"));
-    in.pauseBefore = ticked(options.batchpause);
-    in.pauseAfter = ticked(options.cpdl);
-    in.svga = ticked(options.ChkSVGA);
-    in.exitAfterLaunch = ticked(options.exital);
-    in.reopen = ticked(options.reopenkiv);
+    in.pauseBefore = OptionControls::ticked(options.batchpause);
+    in.pauseAfter = OptionControls::ticked(options.cpdl);
+    in.svga = OptionControls::ticked(options.ChkSVGA);
+    in.exitAfterLaunch = OptionControls::ticked(options.exital);
+    in.reopen = OptionControls::ticked(options.reopenkiv);
     return in;
 }
 
@@ -128,14 +123,13 @@ bool WriteSetupBatch(ProgramContext &ctx)
 bool WriteEditorBatch(ProgramContext &ctx)
 {
     const BatchInputs in = batchInputs(ctx);
-    FrmMain &main = ctx.frmMain();
     const QString text = QStringLiteral("Cannot create Batch File to Load The Editor... The Batch File may be in use");
     const QString unsafe = LaunchBatches::unsafeEditorText(in);
     if (!unsafe.isEmpty() || (in.dosGame && in.editorFolderShort.isEmpty())) {
         ctx.msgBox(unsafe.isEmpty() ? noDosForm(in.editorFolder) : refusal(unsafe), Msg::OkOnly, Msg::Critical,
                    QStringLiteral("Editor.bat Error ") + Conv::numText(1) + QLatin1Char('-') +
                        Conv::numText(ErrNo::InvalidCall));
-        main.DukeFail = true;
+        ctx.launchCycle().DukeFail = true;
         return false;
     }
     try {
@@ -144,7 +138,7 @@ bool WriteEditorBatch(ProgramContext &ctx)
         ctx.msgBox(text, Msg::OkOnly, Msg::Critical,
                    QStringLiteral("Editor.bat Error ") + Conv::numText(2) + QLatin1Char('-') +
                        Conv::numText(error.number()));
-        main.DukeFail = true;
+        ctx.launchCycle().DukeFail = true;
         return false;
     }
     return true;

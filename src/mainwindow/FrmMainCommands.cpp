@@ -275,7 +275,7 @@ void FrmMain::buttonReleased(Command command, int mouseButton)
             PreLoadProps();
         return;
     case Command::MapsFolderRelease:
-        if (viewmode == QLatin1String("2"))
+        if (m_ctx.state().viewmode == QLatin1String("2"))
             return;
         buttonvalue = static_cast<qint16>(mouseButton);
         image9mouseup();
@@ -361,8 +361,8 @@ void FrmMain::gameOptionsCommand(bool refreshList)
 
 void FrmMain::fileOperation(Command command)
 {
-    const bool explorer = viewmode == QLatin1String("1");
-    if (!explorer && viewmode != QLatin1String("2"))
+    const bool explorer = m_ctx.state().viewmode == QLatin1String("1");
+    if (!explorer && m_ctx.state().viewmode != QLatin1String("2"))
         return;
     const bool items = (explorer ? ListView1 : FavFile1)->SelectedCount() >= 1;
     if (command == Command::Rename) {
@@ -383,8 +383,8 @@ void FrmMain::fileOperation(Command command)
 
 void FrmMain::deleteCommand()
 {
-    const bool explorer = viewmode == QLatin1String("1");
-    if (!explorer && viewmode != QLatin1String("2"))
+    const bool explorer = m_ctx.state().viewmode == QLatin1String("1");
+    if (!explorer && m_ctx.state().viewmode != QLatin1String("2"))
         return;
     FileView *list = explorer ? ListView1 : FavFile1;
     if (list->SelectedCount() >= 1) {
@@ -403,7 +403,7 @@ void FrmMain::deleteCommand()
 
 void FrmMain::addFavoriteCommand()
 {
-    if (viewmode == QLatin1String("1") && umfi->text().isEmpty()) {
+    if (m_ctx.state().viewmode == QLatin1String("1") && umfi->text().isEmpty()) {
         m_ctx.msgBox(QStringLiteral("  You Must Select a File First...  "), Msg::OkOnly, Msg::Exclamation,
                      QStringLiteral("Favorites Error"));
         return;
@@ -413,7 +413,7 @@ void FrmMain::addFavoriteCommand()
                      Msg::OkOnly, Msg::Exclamation, QStringLiteral("Illegal Favorites Entry"));
         return;
     }
-    if (viewmode == QLatin1String("1"))
+    if (m_ctx.state().viewmode == QLatin1String("1"))
         FileDataLeast::showAddFavorite(m_ctx);
     else
         FileDataLeast::showNewEntry(m_ctx);

@@ -101,7 +101,7 @@ void FrmMain::load()
         DoPattern();
         SetLoadMenu();
         // Steps 254, 256.
-        const int width = firstRunThisStart ? widthForToolbars(int(restored->left), int(restored->width)) : int(restored->width);
+        const int width = m_ctx.state().firstRunThisStart ? widthForToolbars(int(restored->left), int(restored->width)) : int(restored->width);
         setOuterGeometry(QRect(int(restored->left), int(restored->top), width, int(restored->height)));
         ResizeExpWindows();
     } catch (const KivError &) {
@@ -126,7 +126,7 @@ int FrmMain::widthForToolbars(int left, int width) const
         margin = margin == 0 ? at.x() : std::min(margin, at.x());
     }
     const int wanted = WindowLayout::outerSize(QSize(rightmost + margin, 0)).width();
-    return std::max(width, std::min(wanted, ScreenResWidth - left));
+    return std::max(width, std::min(wanted, m_ctx.state().ScreenResWidth - left));
 }
 
 // Steps 63 to 181: the "Settings" values, each applied right after its
@@ -134,7 +134,7 @@ int FrmMain::widthForToolbars(int left, int width) const
 // Gives the values the load step goes on with, none when it ends here.
 std::optional<WindowSettings::Values> FrmMain::restoreWindowSettings()
 {
-    const WindowSettings::Result r = WindowSettings::read(m_ctx.settings(), RegName, {ScreenResWidth, ScreenResHeight});
+    const WindowSettings::Result r = WindowSettings::read(m_ctx.settings(), m_ctx.state().RegName, {m_ctx.state().ScreenResWidth, m_ctx.state().ScreenResHeight});
     const WindowSettings::Values &v = r.values;
 
     int step = Step::SplitBar;
@@ -153,13 +153,13 @@ std::optional<WindowSettings::Values> FrmMain::restoreWindowSettings()
         buffer.posfav = v.posfav;
         // The window's edges and size wait for step 254.
         at(Step::FileColumn0);
-        FileColumn0 = v.FileColumn[0];
+        m_ctx.state().FileColumn0 = v.FileColumn[0];
         at(Step::FileColumn1);
-        FileColumn1 = v.FileColumn[1];
+        m_ctx.state().FileColumn1 = v.FileColumn[1];
         at(Step::FileColumn2);
-        FileColumn2 = v.FileColumn[2];
+        m_ctx.state().FileColumn2 = v.FileColumn[2];
         at(Step::FileColumn3);
-        FileColumn3 = v.FileColumn[3];
+        m_ctx.state().FileColumn3 = v.FileColumn[3];
 
         at(Step::ApplyFileFilter);
         // The box's own reaction stores the choice and applies the filter;
@@ -200,8 +200,8 @@ std::optional<WindowSettings::Values> FrmMain::restoreWindowSettings()
     if (failedStep != 0) {
         if (!WindowSettings::asksToReset(failedStep))
             return std::nullopt;
-        WindowSettings::offerReset(m_ctx.dialogs(), m_ctx.settings(), RegName, failedStep);
-        PremExit = true;
+        WindowSettings::offerReset(m_ctx.dialogs(), m_ctx.settings(), m_ctx.state().RegName, failedStep);
+        m_ctx.state().PremExit = true;
         unloadMainWindow();
         return std::nullopt;
     }
@@ -241,7 +241,7 @@ void FrmMain::activated()
     try {
         QCoreApplication::processEvents();
         step = 10;
-        if (Loading) {
+        if (m_ctx.state().Loading) {
             step = 12;
             image9mouseup();
             if (m_ctx.programEnded())
@@ -249,7 +249,7 @@ void FrmMain::activated()
             step = 46;
             FirstActivation::setBlaster(m_ctx);
             step = 990;
-            Loading = false;
+            m_ctx.state().Loading = false;
             Timer2->start();
             pattern1->show();
             FolderTree1->show();
@@ -297,10 +297,10 @@ void FrmMain::closeEvent(QCloseEvent *event)
 // a fault), runs the silent update check when it is due, and ends the run.
 void FrmMain::unloadMainWindow()
 {
-    Closing = true;
+    m_ctx.state().Closing = true;
     ShutdownSave::State state;
-    state.Loading = Loading;
-    state.PremExit = PremExit;
+    state.Loading = m_ctx.state().Loading;
+    state.PremExit = m_ctx.state().PremExit;
     state.minimised = isMinimized();
     for (int i = 0; i < 4; ++i) {
         // A list that never filled has no columns to measure.
@@ -314,10 +314,10 @@ void FrmMain::unloadMainWindow()
     state.width = outer.width();
     state.height = outer.height();
     state.splitpos = m_ctx.buffer().splitpos;
-    state.UpdateCheck = UpdateCheck;
+    state.UpdateCheck = m_ctx.state().UpdateCheck;
 
     const ShutdownSave::Plan plan = ShutdownSave::plan(state);
-    ShutdownSave::save(m_ctx.settings(), RegName, plan);
+    ShutdownSave::save(m_ctx.settings(), m_ctx.state().RegName, plan);
     if (plan.checkUpdate)
         Updater::CheckUpdate(m_ctx);
     m_ctx.endProgram();

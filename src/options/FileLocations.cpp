@@ -72,12 +72,12 @@ void FrmOptions::wireFileLocations()
             pvdf->setText(fixed); // the rule runs again on its own change
             return;
         }
-        if (m_ctx.frmMain().Loading)
+        if (m_ctx.state().Loading)
             SubUpdatePaths();
     });
     for (QLineEdit *program : {medf, npdf}) {
         connect(program, &QLineEdit::textChanged, this, [this] {
-            if (m_ctx.frmMain().Loading)
+            if (m_ctx.state().Loading)
                 SubUpdatePaths();
         });
     }
@@ -157,7 +157,7 @@ void FrmOptions::wireFileLocations()
     connect(Command21, &QPushButton::clicked, this, [this, browseFile, confirmNewGameLocation] {
         int step = 0;
         try {
-            const bool warned = !m_ctx.frmMain().firsttimeload;
+            const bool warned = !m_ctx.state().firsttimeload;
             if (warned && !confirmNewGameLocation(true))
                 return;
             step = 10;
@@ -258,7 +258,7 @@ void FrmOptions::wireFileLocations()
         int step = 5;
         try {
             m_ctx.buffer().tmp1 = QStringLiteral("0");
-            if (!m_ctx.frmMain().firsttimeload && !confirmNewGameLocation(false))
+            if (!m_ctx.state().firsttimeload && !confirmNewGameLocation(false))
                 return;
             const QString shown = defaultGameProgram();
             const QString program = FileSystem::resolveCase(shown);
@@ -383,7 +383,7 @@ void FrmOptions::wireFileLocations()
         pvd->clear();
         if (download == Msg::Yes) {
             FrmMain &main = m_ctx.frmMain();
-            main.InternetSite = QStringLiteral("screenshots");
+            m_ctx.state().InternetSite = QStringLiteral("screenshots");
             main.Internet();
         }
     });
@@ -447,7 +447,7 @@ void FrmOptions::lookUpDefaultBrowser()
         TxtBrowser->setText(candidate);
         return;
     }
-    if (!m_ctx.frmMain().firsttimeload)
+    if (!m_ctx.state().firsttimeload)
         TxtBrowser->setText(QStringLiteral("Cannot Determine your Web Browser. (Code ") + code + QLatin1Char(')'));
 }
 

@@ -30,8 +30,7 @@ void FrmOptions::showPicturePage()
 
 void FrmOptions::leavePicturePage()
 {
-    FrmMain &main = m_ctx.frmMain();
-    main.FirstTimeConstant = true;
+    m_ctx.state().FirstTimeConstant = true;
     try {
         m_ctx.writeSetting(QStringLiteral("Settings"), QStringLiteral("Version 120"), QStringLiteral("1"));
     } catch (const KivError &) {
@@ -46,15 +45,15 @@ void FrmOptions::leavePicturePage()
     lookUpDefaultBrowser();
     m_ctx.msgBox(QStringLiteral("Please take the time to set up the Program Options ."), Msg::OkOnly, Msg::Information,
                  QStringLiteral("Welcome to KIV"));
-    main.dlite = true;
-    main.FirstTimeCheckUD = true;
+    m_ctx.state().dlite = true;
+    m_ctx.state().FirstTimeCheckUD = true;
     CmdNext->setEnabled(false);
 }
 
 void FrmOptions::SubOldFavFormat(bool skipMessage)
 {
     FrmMain &main = m_ctx.frmMain();
-    if (main.viewmode == QLatin1String("2"))
+    if (m_ctx.state().viewmode == QLatin1String("2"))
         main.FavFile1->RefreshView();
     if (!skipMessage) {
         const QString oldLocation = TxtFavFileToUse->text();

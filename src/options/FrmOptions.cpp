@@ -1,5 +1,5 @@
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
+#include "frame/OptionControls.h"
 
 #include "frame/Help.h"
 #include "frame/LinkLabel.h"
@@ -445,8 +445,8 @@ void FrmOptions::activated()
     if (TxtFavFileToUse->text().trimmed().isEmpty())
         TxtFavFileToUse->setText(m_ctx.programPath(QStringLiteral("Favorites")));
     // "&Next >" looks the browser up once more and marks it done.
-    if (!main.dlite && main.firsttimeload)
+    if (!m_ctx.state().dlite && m_ctx.state().firsttimeload)
         lookUpDefaultBrowser();
-    if (!main.firsttimeload)
+    if (!m_ctx.state().firsttimeload)
         CmdNext->setEnabled(false);
 }

@@ -4,7 +4,6 @@
 #include "frame/Conversions.h"
 #include "frame/PathHelpers.h"
 #include "gameoptions/FrmDukeOptions.h"
-#include "mainwindow/FrmMain.h"
 #include "options/BoxEvents.h"
 #include "options/FrmOptions.h"
 #include "options/GameVersion.h"
@@ -75,7 +74,7 @@ void FrmOptions::wireGameDetection()
             PF->setText(text.trimmed());
     });
     connect(pdf, &QLineEdit::textChanged, this, [this] {
-        if (m_ctx.frmMain().Loading)
+        if (m_ctx.state().Loading)
             SubUpdatePaths();
     });
 
@@ -152,7 +151,7 @@ void FrmOptions::wireGameDetection()
     });
 
     connect(cvno, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (m_ctx.frmMain().Loading)
+        if (m_ctx.state().Loading)
             return;
         if (pdf->text().isEmpty()) {
             m_ctx.msgBox(QStringLiteral("You must enter the Duke3D.exe location first"), Msg::OkOnly, Msg::Exclamation,
@@ -204,7 +203,6 @@ void FrmOptions::enteredduke()
         version();
 
         step = 3;
-        FrmMain &main = m_ctx.frmMain();
         FrmDukeOptions &duke = m_ctx.frmDukeOptions();
         // Upper-casing the folder is left out: this file system tells case
         // apart, and the files are found as they are named on disk.
@@ -212,7 +210,7 @@ void FrmOptions::enteredduke()
             duke.ConfigFile->setText(gameFile(pd->text(), QStringLiteral("DUKE3D.CFG")));
             duke.GameCon->setText(gameFile(pd->text(), QStringLiteral("GAME.CON")));
         };
-        if (main.firsttimeload) {
+        if (m_ctx.state().firsttimeload) {
             pointGameOptions();
         } else if (m_ctx.msgBox(QStringLiteral("Do you wish to Change the Config File and Game.con file locations") +
                                     CrLf +
@@ -245,7 +243,7 @@ void FrmOptions::enteredduke()
         }
 
         step = 6;
-        if (main.firsttimeload)
+        if (m_ctx.state().firsttimeload)
             return;
         step = 7;
         if (m_ctx.msgBox(QStringLiteral("Do You Want to Backup The Data Files of This Duke Nukem Version"), Msg::YesNo,

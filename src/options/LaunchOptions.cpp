@@ -3,7 +3,7 @@
 
 #include "mainwindow/FrmMain.h"
 #include "options/BoxEvents.h"
-#include "options/OptionControls.h"
+#include "frame/OptionControls.h"
 #include "platform/SystemInfo.h"
 
 #include <QCheckBox>
@@ -45,15 +45,14 @@ void FrmOptions::wireLaunchOptions()
     connect(cpdl, &QCheckBox::stateChanged, this, [this] { runReaction([this] { enablechecks(); }); });
 
     connect(ChKCheckUpdate, &QCheckBox::stateChanged, this, [this] {
-        runReaction([this] { m_ctx.frmMain().UpdateCheck = static_cast<qint16>(boxValue(ChKCheckUpdate)); });
+        runReaction([this] { m_ctx.state().UpdateCheck = static_cast<qint16>(boxValue(ChKCheckUpdate)); });
     });
 
     connect(exital, &QCheckBox::stateChanged, this, [this] {
         runReaction([this] {
-            FrmMain &main = m_ctx.frmMain();
             if (boxValue(exital) == 1) {
                 reopenkiv->setEnabled(true);
-                if (!main.Loading)
+                if (!m_ctx.state().Loading)
                     m_ctx.msgBox(QStringLiteral("Certain Features such as Screen Shot Detection will not be "
                                                 "availiable when closing KIV During a game..."),
                                  Msg::OkOnly, Msg::Information, QStringLiteral("Important"));
@@ -90,7 +89,7 @@ void FrmOptions::wireLaunchOptions()
     connect(usp, &QCheckBox::stateChanged, this, [this] {
         runReaction([this] {
             enablechecks();
-            if (m_ctx.frmMain().Loading || m_ctx.buffer().tmp5 == QLatin1String("DEF"))
+            if (m_ctx.state().Loading || m_ctx.buffer().tmp5 == QLatin1String("DEF"))
                 return;
             if (boxValue(usp) == 0 && boxValue(ChkSVGA) == 1) {
                 const Msg::Answer answer = m_ctx.msgBox(
@@ -119,7 +118,7 @@ void FrmOptions::wireLaunchOptions()
 
     connect(uspflme, &QCheckBox::stateChanged, this, [this] {
         runReaction([this] {
-            if (m_ctx.frmMain().Loading)
+            if (m_ctx.state().Loading)
                 return;
             if (boxValue(uspflme) == 1 && boxValue(sbos) == 1)
                 m_ctx.msgBox(QStringLiteral("The `Supress Build Opening Screen` Option may not work if this setting "
@@ -130,7 +129,7 @@ void FrmOptions::wireLaunchOptions()
 
     onMouseRelease(sbos, this, [this] {
         runReaction([this] {
-            if (m_ctx.frmMain().Loading || boxValue(sbos) != 1)
+            if (m_ctx.state().Loading || boxValue(sbos) != 1)
                 return;
             if (boxValue(uspflme) == 1)
                 m_ctx.msgBox(QStringLiteral("Suppresion may not work while the `Use Batch File for loading \r\nMap "

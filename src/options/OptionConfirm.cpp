@@ -4,7 +4,7 @@
 #include "gameoptions/FrmDukeOptions.h"
 #include "mainwindow/FrmIconSpacing.h"
 #include "mainwindow/FrmMain.h"
-#include "options/OptionControls.h"
+#include "frame/OptionControls.h"
 #include "options/ToolbarCodes.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
@@ -58,7 +58,7 @@ void FrmOptions::ok1()
     const QString section = QStringLiteral("Program Options");
     int step = 0;
     // Confirming the first run's page; the confirmation ends that mode.
-    const bool firstRun = main.firsttimeload;
+    const bool firstRun = m_ctx.state().firsttimeload;
 
     // A refusal names what is wrong; nothing is stored and the page stays.
     auto refuse = [this](const QString &text, const QString &title, int tab) {
@@ -89,7 +89,7 @@ void FrmOptions::ok1()
                 return;
             }
             step = 9;
-            if (boxValue(ChkSetBlaster) == 1 && TxtSetBlaster->text().isEmpty() && !main.Loading) {
+            if (boxValue(ChkSetBlaster) == 1 && TxtSetBlaster->text().isEmpty() && !m_ctx.state().Loading) {
                 refuse(QStringLiteral("   The `Enable SetBlaster Command` in the `Sound and Screen` \r\n   Section has "
                                       "been Activated but the Command box is blank...\r\n\r\nEither disable the "
                                       "Option or enter the desired command into the Box."),
@@ -110,7 +110,7 @@ void FrmOptions::ok1()
                 TxtFavFileToUse->setText(m_ctx.programPath(QStringLiteral("Favorites")));
             step = 12;
             SubUpdatePaths();
-            main.firsttimeload = false;
+            m_ctx.state().firsttimeload = false;
 
             step = 20;
             auto box = [&](const QString &key, const QCheckBox *control) {
@@ -178,7 +178,7 @@ void FrmOptions::ok1()
                 m_ctx.msgBox(QStringLiteral("KIV will now quit so you can reload it with the new Duke Nukem "
                                             "Location..."),
                              Msg::OkOnly, Msg::Information, QStringLiteral("Location changed"));
-                main.PremExit = true;
+                m_ctx.state().PremExit = true;
                 main.unloadMainWindow();
                 if (!m_ctx.programEnded())
                     m_ctx.endProgram();
@@ -233,7 +233,7 @@ void FrmOptions::ok1()
             if (m_ctx.msgBox(QStringLiteral("The Toolbar Order Info is Corrupt - Do You Want To Reset It?"), Msg::YesNo,
                              Msg::Critical) == Msg::Yes) {
                 SSTab1->setCurrentIndex(2);
-                main.saveicons = true;
+                m_ctx.state().saveicons = true;
                 buffer.tmp2.clear();
                 buffer.tmp1.clear();
                 icondefaults();
@@ -259,7 +259,7 @@ void FrmOptions::ok1()
 void FrmOptions::cancelPage()
 {
     FrmMain &main = m_ctx.frmMain();
-    if (main.firsttimeload) {
+    if (m_ctx.state().firsttimeload) {
         const Msg::Answer answer = m_ctx.msgBox(
             QStringLiteral("Setup is not Completed... KIV cannot continue until\r\nthe Options are saved by Clicking "
                            "the OK Button.\r\n\r\n              Do you still want to Exit?"),

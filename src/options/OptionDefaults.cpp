@@ -3,7 +3,7 @@
 
 #include "mainwindow/FrmIconSpacing.h"
 #include "mainwindow/FrmMain.h"
-#include "options/OptionControls.h"
+#include "frame/OptionControls.h"
 #include "options/ToolbarCodes.h"
 #include "platform/KivError.h"
 
@@ -28,12 +28,11 @@ void FrmOptions::wireDefaults()
     // "All pages" and "This page" of the popup; the reactions of the boxes
     // ask nothing while "DEF" stands in tmp5.
     connect(main.mnudap, &QAction::triggered, this, [this] {
-        FrmMain &frmMain = m_ctx.frmMain();
         m_ctx.buffer().tmp5 = QStringLiteral("DEF");
-        frmMain.defaultall = true;
+        m_ctx.state().defaultall = true;
         icondefaults();
         m_ctx.buffer().tmp5.clear();
-        frmMain.defaultall = false;
+        m_ctx.state().defaultall = false;
     });
     connect(main.mnudtp, &QAction::triggered, this, [this] {
         m_ctx.buffer().tmp5 = QStringLiteral("DEF");
@@ -52,9 +51,9 @@ void FrmOptions::icondefaults()
             const int tab = SSTab1->currentIndex();
             step = 3;
             bool toolbarsSaved = false;
-            if (tab == 2 || main.saveicons || main.defaultall) {
+            if (tab == 2 || m_ctx.state().saveicons || m_ctx.state().defaultall) {
                 step = 4;
-                main.IgnoreToolbarGetSettings = true;
+                m_ctx.state().IgnoreToolbarGetSettings = true;
                 step = 6;
                 buffer.tbo = ToolbarCodes::resetMainOrder;
                 buffer.sbo = ToolbarCodes::resetSmallOrder;
@@ -66,7 +65,7 @@ void FrmOptions::icondefaults()
                 step = 11;
                 spacing.UpDown2->setValue(1);
                 step = 18;
-                if (main.saveicons) {
+                if (m_ctx.state().saveicons) {
                     const QString section = QStringLiteral("Program Options");
                     step = 19;
                     m_ctx.writeSetting(section, ToolbarCodes::mainOrderKey, buffer.tbo);
@@ -83,7 +82,7 @@ void FrmOptions::icondefaults()
                     m_ctx.writeSetting(QStringLiteral("Settings"), QStringLiteral("Icon Space 2"),
                                        QString::number(spacing.UpDown2->value()));
                     step = 25;
-                    main.saveicons = false;
+                    m_ctx.state().saveicons = false;
                     // A stored reset resets nothing else.
                     toolbarsSaved = true;
                 }
@@ -91,7 +90,7 @@ void FrmOptions::icondefaults()
 
             if (!toolbarsSaved) {
                 step = 26;
-                if (tab == 0 || main.defaultall) {
+                if (tab == 0 || m_ctx.state().defaultall) {
                     step = 27;
                     setBoxValue(exital, 0);
                     step = 28;
@@ -110,7 +109,7 @@ void FrmOptions::icondefaults()
                     setBoxValue(ChKCheckUpdate, 1);
                 }
                 step = 35;
-                if (tab == 3 || main.defaultall) {
+                if (tab == 3 || m_ctx.state().defaultall) {
                     step = 36;
                     setBoxValue(ChkSetBlaster, 0);
                     step = 37;
@@ -119,7 +118,7 @@ void FrmOptions::icondefaults()
                     setBoxValue(ChkSVGA, 0);
                 }
                 step = 39;
-                if (tab == 4 || main.defaultall) {
+                if (tab == 4 || m_ctx.state().defaultall) {
                     step = 40;
                     cmd->setText(QStringLiteral("-MAP"));
                     step = 41;
@@ -165,7 +164,7 @@ void FrmOptions::icondefaults()
             step = 59;
             buffer.tmp2.clear();
             step = 60;
-            main.saveicons = false;
+            m_ctx.state().saveicons = false;
         });
     } catch (const KivError &e) {
         m_ctx.reportFault(FaultReport{QStringLiteral("OPID5031"),

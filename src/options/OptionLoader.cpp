@@ -4,7 +4,7 @@
 #include "frame/ProgramContext.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
+#include "frame/OptionControls.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
@@ -36,7 +36,6 @@ void loadoptionreg(ProgramContext &ctx)
 
 void loadoptionreg(ProgramContext &ctx, LoadFaults &faults)
 {
-    FrmMain &main = ctx.frmMain();
     FrmOptions &page = ctx.frmOptions();
 
     // Every step is guarded: a failure counts and the loader goes on.
@@ -155,7 +154,7 @@ void loadoptionreg(ProgramContext &ctx, LoadFaults &faults)
 
         step(55, [&] {
             const QString folder = page.pd->text();
-            main.DefaultSetup =
+            ctx.state().DefaultSetup =
                 folder.isEmpty() ? PathRules::host().join(folder, QStringLiteral("Setup.exe"))
                                  : FileSystem::resolveCase(PathRules::host().join(folder, QStringLiteral("Setup.exe")));
         });

@@ -127,7 +127,7 @@ void FrmOptions::wireToolbarEditor()
 
     // The file locations tab has default buttons of its own.
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) {
-        if (m_ctx.frmMain().firsttimeload)
+        if (m_ctx.state().firsttimeload)
             return;
         default_->setVisible(true);
         if (index == 1)

@@ -4,7 +4,8 @@ list(APPEND KIV_CORE_SOURCES
 )
 list(APPEND KIV_UI_SOURCES
   src/options/FrmOptions.h src/options/FrmOptions.cpp
-  src/options/OptionControls.h src/options/OptionControls.cpp
+  src/options/ReactionGuard.cpp
+  src/options/OptionValues.cpp
   src/options/OptionLoader.h src/options/OptionLoader.cpp
   src/options/OptionConfirm.cpp
   src/options/OptionDefaults.cpp

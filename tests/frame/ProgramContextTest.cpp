@@ -1,6 +1,5 @@
 #include "frame/Buffer.h"
 #include "frame/FrmCrashed.h"
-#include "mainwindow/FrmMain.h"
 #include "support/TestProgram.h"
 
 #include <QDialog>
@@ -125,7 +124,7 @@ TEST(ProgramContext, AFaultReportLeavesTheFieldsItDoesNotWriteAndShowsTheFaultDi
     EXPECT_EQ(ctx.frmCrashed().ProStatus[1], "second");
     EXPECT_EQ(ctx.frmCrashed().ProStatus[2], "");
     EXPECT_EQ(shownCode, "FOOP-1234-12-76-1019100");
-    EXPECT_TRUE(ctx.frmMain().PremExit);
+    EXPECT_TRUE(ctx.state().PremExit);
 }
 
 TEST(ProgramContext, PathsUnderTheProgramFolderAreBuiltFromLad)

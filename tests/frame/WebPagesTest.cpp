@@ -1,3 +1,4 @@
+#include "app/ProgramWindows.h"
 #include "frame/StartUp.h"
 #include "frame/WebPages.h"
 #include "mainwindow/FrmMain.h"
@@ -63,18 +64,18 @@ protected:
 TEST_F(WebAndHelpPages, InternetOpensThePageOfTheKeywordAndNothingForAnOtherCase)
 {
     FrmMain &main = tp.ctx().frmMain();
-    main.InternetSite = QStringLiteral("Port");
+    tp.ctx().state().InternetSite = QStringLiteral("Port");
     main.Internet();
-    main.InternetSite = QStringLiteral("PORT");
+    tp.ctx().state().InternetSite = QStringLiteral("PORT");
     main.Internet();
     EXPECT_EQ(tp.desktop().openedUrls, QStringList{QStringLiteral("http://icculus.org/buildport/duke3d/")});
-    EXPECT_EQ(main.InternetSite, QStringLiteral("PORT")) << "the keyword keeps its last value";
+    EXPECT_EQ(tp.ctx().state().InternetSite, QStringLiteral("PORT")) << "the keyword keeps its last value";
 }
 
 TEST_F(WebAndHelpPages, ARefusedPageIsNotReported)
 {
     tp.desktop().accept = false;
-    tp.ctx().frmMain().InternetSite = QStringLiteral("home");
+    tp.ctx().state().InternetSite = QStringLiteral("home");
     tp.ctx().frmMain().Internet();
     EXPECT_EQ(tp.desktop().openedUrls.size(), 1);
 }
@@ -134,7 +135,7 @@ TEST_F(WebAndHelpPages, ARealBrowserGetsExactlyThePagePath)
 
     HostProcessStarter host;
     ProgramContext ctx(
-        Services{tp.settings(), tp.dialogs(), tp.ctx().files(), host, tp.system(), tp.desktop(), tp.exit()});
+        Services{tp.settings(), tp.dialogs(), tp.ctx().files(), host, tp.system(), tp.desktop(), tp.exit()}, ProgramWindows::make);
     StartUp::findFolders(ctx);
     ctx.frmOptions().TxtBrowser->setText(script);
     WebPages::OpenInBrowser(ctx, page);

@@ -3,7 +3,7 @@
 #include "GameOptionsFixture.h"
 
 #include "gameoptions/FrmLoadConfig.h"
-#include "options/OptionControls.h"
+#include "frame/OptionControls.h"
 
 #include <QMap>
 

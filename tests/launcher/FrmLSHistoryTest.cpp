@@ -4,7 +4,7 @@
 #include "launcher/FrmDemoDiag.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
+#include "frame/OptionControls.h"
 #include "support/FileBytes.h"
 #include "support/TestProgram.h"
 
@@ -133,7 +133,7 @@ protected:
     FrmDemoDiagTest()
     {
         program.startFolders();
-        program.ctx().frmMain().Loading = true;
+        program.ctx().state().Loading = true;
         OptionControls::setBoxValue(program.ctx().frmOptions().sld, 1);
     }
     int sld() { return OptionControls::boxValue(program.ctx().frmOptions().sld); }

@@ -18,7 +18,7 @@ protected:
     {
         program.startFolders();
         QDir().mkpath(program.scratch(QStringLiteral("Duke Nukem 3D")));
-        main().Loading = true; // the option boxes below keep their notices to themselves
+        program.ctx().state().Loading = true; // the option boxes below keep their notices to themselves
         options().pd->setText(program.scratch(QStringLiteral("Duke Nukem 3D")));
         options().med->setText(program.scratch(QStringLiteral("Duke Nukem 3D")));
         main().ls->setText(QStringLiteral("Duke3D.exe /l2 -map maps/mine.map"));
@@ -74,7 +74,7 @@ TEST_F(ShellProgTest, ANameTheBatchCannotTakeIsRefusedAndTheGameStartsDirectly)
     EXPECT_FALSE(ShellProg::WriteGameBatch(program.ctx()));
     EXPECT_EQ(main().ls->text(), odd);
     EXPECT_FALSE(QFile::exists(program.programPath(QStringLiteral("Shell.bat"))));
-    EXPECT_FALSE(main().DukeFail);
+    EXPECT_FALSE(program.ctx().launchCycle().DukeFail);
 }
 
 // A batch file runs in DOS: a game program built for this system starts
@@ -104,7 +104,7 @@ TEST_F(ShellProgTest, AGameDosCannotRunOrReachIsLoadedDirectly)
                                     longName,
                                 QStringLiteral("Editor.bat Error  1- 5"), Msg::OkOnly, Msg::Critical);
     EXPECT_FALSE(ShellProg::WriteEditorBatch(program.ctx()));
-    EXPECT_TRUE(main().DukeFail);
+    EXPECT_TRUE(program.ctx().launchCycle().DukeFail);
     EXPECT_FALSE(QFile::exists(program.programPath(QStringLiteral("Shell.bat"))));
     EXPECT_FALSE(QFile::exists(program.programPath(QStringLiteral("Editor.bat"))));
 }
@@ -121,7 +121,7 @@ TEST_F(ShellProgTest, ABatchFileThatCannotBeCreatedIsToldAndTheLaunchStringStays
     });
     EXPECT_FALSE(ShellProg::WriteSetupBatch(program.ctx()));
     EXPECT_EQ(main().ls->text().toStdString(), "Duke3D.exe /l2 -map maps/mine.map");
-    EXPECT_FALSE(main().DukeFail);
+    EXPECT_FALSE(program.ctx().launchCycle().DukeFail);
 }
 
 TEST_F(ShellProgTest, EditorBatchLeavesTheLaunchStringAndAFailureSetsDukeFail)
@@ -140,7 +140,7 @@ TEST_F(ShellProgTest, EditorBatchLeavesTheLaunchStringAndAFailureSetsDukeFail)
         return Msg::Ok;
     });
     EXPECT_FALSE(ShellProg::WriteEditorBatch(program.ctx()));
-    EXPECT_TRUE(main().DukeFail);
+    EXPECT_TRUE(program.ctx().launchCycle().DukeFail);
 }
 
 } // namespace
