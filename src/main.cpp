@@ -28,7 +28,8 @@ int main(int argc, char *argv[])
     HostDesktop desktop;
     HostProgramExit exit;
     HostFileAssociations associations;
-    ProgramContext ctx(Services{settings, dialogs, files, processes, system, desktop, exit, &associations}, ProgramWindows::make);
+    ProgramContext ctx(Services{settings, dialogs, files, processes, system, desktop, exit, &associations},
+                       ProgramWindows::make);
 
     StartUpChecks::run(ctx);
     FrmMain &main = ctx.frmMain();

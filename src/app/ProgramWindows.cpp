@@ -19,7 +19,9 @@
 #include "mainwindow/FrmTips.h"
 #include "options/FrmOptions.h"
 
-ProgramWindows::ProgramWindows(ProgramContext &ctx) : m_ctx(ctx) {}
+ProgramWindows::ProgramWindows(ProgramContext &ctx) : m_ctx(ctx)
+{
+}
 
 ProgramWindows::~ProgramWindows()
 {

@@ -4,12 +4,14 @@
 #include "filedata/FrmBackup.h"
 #include "filedata/FrmProperties.h"
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
+#include "frame/OptionControls.h"
 #include "frame/PathHelpers.h"
 #include "mainwindow/FileView.h"
 #include "mainwindow/FolderView.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainSelection.h"
+#include "mainwindow/MainViews.h"
 #include "options/FrmOptions.h"
-#include "frame/OptionControls.h"
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
@@ -37,7 +39,7 @@ const PathRules &rules()
 // A dialog asking for an entry's name (and, for a new entry, its target).
 void entryDialog(ProgramContext &ctx, const QString &objectName, const QString &folder, const QString &target)
 {
-    QDialog window(&ctx.frmMain());
+    QDialog window(&ctx.mainWindow().widget());
     window.setObjectName(objectName);
     window.setWindowTitle(QStringLiteral("Add Favorites Entry"));
     auto *form = new QFormLayout(&window);
@@ -86,7 +88,7 @@ void RestoreDataFiles(ProgramContext &ctx)
                    Msg::OkOnly, Msg::Exclamation, QStringLiteral("Restore Error"));
         return;
     }
-    const QString game = ctx.frmOptions().pd->text();
+    const QString game = ctx.options().gameFolder();
     for (const char *file : {"USER.CON", "GAME.CON", "DEFS.CON", "DUKE3D.CFG", "COMMIT.DAT"}) {
         const QString from = FileSystem::resolveCase(rules().join(set, QLatin1String(file)));
         if (!QFileInfo(from).isFile())
@@ -103,17 +105,15 @@ void RestoreDataFiles(ProgramContext &ctx)
 
 void showAddFavorite(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
-    entryDialog(ctx, QStringLiteral("FrmAddFav"), ctx.frmOptions().TxtFavFileToUse->text(), main.umdf);
+    entryDialog(ctx, QStringLiteral("FrmAddFav"), ctx.options().favoritesFolder(), ctx.selection().umdf);
 }
 
 void showNewEntry(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
-    const QString folder =
-        main.FavTree1->hasSelectedNode() ? main.FavTree1->SelectedNodePath() : ctx.frmOptions().TxtFavFileToUse->text();
+    const QString folder = ctx.views().FavTree1->hasSelectedNode() ? ctx.views().FavTree1->SelectedNodePath()
+                                                                   : ctx.options().favoritesFolder();
     entryDialog(ctx, QStringLiteral("FrmAnfe"), folder, QString());
-    main.FavFile1->RefreshView();
+    ctx.views().FavFile1->RefreshView();
 }
 
 } // namespace FileDataLeast

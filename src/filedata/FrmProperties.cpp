@@ -1,9 +1,9 @@
 #include "filedata/FrmProperties.h"
 
 #include "frame/Conversions.h"
-#include "mainwindow/FrmMain.h"
-#include "options/FrmOptions.h"
 #include "frame/OptionControls.h"
+#include "mainwindow/MainSelection.h"
+#include "options/FrmOptions.h"
 #include "platform/KivError.h"
 
 #include <QCheckBox>
@@ -204,7 +204,6 @@ bool FrmProperties::PropsOK()
 {
     if (OptionControls::boxValue(m_ctx.frmOptions().emp) != 1)
         return false;
-    FrmMain &main = m_ctx.frmMain();
     ra->setText(Conv::numText(vscroll1->value()));
     if (cmbdoptions->currentIndex() < 0)
         cmbdoptions->setCurrentIndex(0);
@@ -224,10 +223,10 @@ bool FrmProperties::PropsOK()
     const PropertyRecord values = record();
     for (;;) {
         const PropertyFile::SaveResult saved =
-            PropertyFile::save(main.PropertyFileName, values, m_ctx.buffer().programversion);
+            PropertyFile::save(m_ctx.selection().PropertyFileName, values, m_ctx.buffer().programversion);
         if (saved.ok)
             break;
-        const MessageRequest ask = PropertyFile::saveFailedMessage(main.PropertyFileName);
+        const MessageRequest ask = PropertyFile::saveFailedMessage(m_ctx.selection().PropertyFileName);
         // During a launch a file that cannot be written is told, and the
         // launch goes on: there is no dialog to go back to.
         if (m_ctx.launchCycle().DukeLoading) {

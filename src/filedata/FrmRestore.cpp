@@ -1,12 +1,12 @@
 #include "filedata/FrmRestore.h"
 
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
+#include "frame/OptionControls.h"
 #include "frame/PathHelpers.h"
 #include "frame/Twips.h"
 #include "mainwindow/ChromeSupport.h"
-#include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "frame/OptionControls.h"
 #include "platform/KivError.h"
 #include "platform/SystemInfo.h"
 
@@ -89,7 +89,7 @@ FrmRestore::Answer FrmRestore::offer(ProgramContext &ctx, const QString &gameFil
         ChromeSupport::centreOnOwner(ctx, *window);
     } else {
         window->adjustSize();
-        window->move(ctx.frmMain().frameGeometry().center() - window->rect().center());
+        window->move(ctx.mainWindow().widget().frameGeometry().center() - window->rect().center());
     }
     ctx.showModal(*window);
     if (!window)
@@ -115,7 +115,7 @@ void FrmRestore::activated()
 void FrmRestore::SubRestore()
 {
     const Dependants::RestoreReport report = Dependants::SubRestore(
-        m_ctx.dependantLists(), m_ctx.frmOptions().pd->text(), m_ctx.buffer().lad(), m_ctx.state().dumpfile1,
+        m_ctx.dependantLists(), m_ctx.options().gameFolder(), m_ctx.buffer().lad(), m_ctx.state().dumpfile1,
         m_ctx.files(), [this](const QString &text) { StatusBar1->showMessage(text); });
     for (const MessageRequest &warning : report.warnings)
         m_ctx.msgBox(warning.text, warning.buttons, warning.icon, warning.title, warning.defaultButton);
@@ -152,7 +152,7 @@ DependantInputs inputs(ProgramContext &ctx, const QStringList &entries, const QS
     DependantInputs in;
     in.entries = entries;
     in.target = target;
-    in.gameFolder = options.pd->text();
+    in.gameFolder = options.gameFolder();
     in.programFolder = ctx.buffer().lad();
     in.logPath = ctx.state().dumpfile1;
     in.launchedPath = launchedPath;

@@ -4,8 +4,8 @@
 #include "frame/Conversions.h"
 #include "frame/FaultCode.h"
 #include "frame/FrmBugReport.h"
+#include "frame/MainWindow.h"
 #include "frame/PathHelpers.h"
-#include "mainwindow/FrmMain.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/SettingsStore.h"
@@ -141,7 +141,7 @@ void FrmCrashed::logFault()
     } catch (const KivError &error) {
         m_ctx.msgBox(QStringLiteral("FATAL ERROR LO") + Conv::numText(step) + QLatin1Char(':') +
                      Conv::numText(error.number()));
-        m_ctx.frmMain().unloadMainWindow();
+        m_ctx.mainWindow().unloadMainWindow();
         hide();
         if (!m_ctx.programEnded())
             m_ctx.endProgram();
@@ -162,7 +162,7 @@ void FrmCrashed::exitClicked()
 {
     hide();
     // PremExit is set, so the main window's unload step saves nothing.
-    m_ctx.frmMain().unloadMainWindow();
+    m_ctx.mainWindow().unloadMainWindow();
 }
 
 void FrmCrashed::reportClicked()
@@ -230,5 +230,5 @@ void FrmCrashed::genreport()
 void FrmCrashed::mouseMoveEvent(QMouseEvent *event)
 {
     QDialog::mouseMoveEvent(event);
-    m_ctx.frmMain().SubMouseMove();
+    m_ctx.mainWindow().SubMouseMove();
 }

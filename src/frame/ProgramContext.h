@@ -25,7 +25,6 @@ class FileAssociations;
 class QWidget;
 class KivError;
 
-
 // The services one run of the program works with. main() passes the host's;
 // a test passes fakes.
 struct Services {
@@ -176,5 +175,4 @@ private:
     QWidget *m_opening = nullptr; // the window whose activation showModal is running
     bool m_openingClosed = false;
     std::unique_ptr<WindowSet> m_windows;
-
 };

@@ -4,7 +4,7 @@
 #include "frame/Conversions.h"
 #include "frame/PathHelpers.h"
 #include "frame/ProgramContext.h"
-#include "options/FrmOptions.h"
+#include "frame/ProgramOptions.h"
 #include "platform/Desktop.h"
 #include "platform/DosView.h"
 #include "platform/FileSystem.h"
@@ -59,7 +59,7 @@ void Internet(ProgramContext &ctx)
 void OpenInBrowser(ProgramContext &ctx, const QString &BrowserPage)
 {
     const QString page = BrowserPage.trimmed();
-    const QString browser = ctx.frmOptions().TxtBrowser->text();
+    const QString browser = ctx.options().browser();
     // The browser is tested before the page.
     if (browser.trimmed().isEmpty() || !PathHelpers::FileExists(browser)) {
         ctx.msgBox(QStringLiteral("There is no Valid Browser specified in the Locations Section of the Program "

@@ -1,13 +1,13 @@
 // The game options between runs: the settings section "Duke Options".
 
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
+#include "frame/OptionControls.h"
 #include "frame/PathHelpers.h"
 #include "gameoptions/ConfigFiles.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/SwitchStrings.h"
-#include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "frame/OptionControls.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
@@ -170,7 +170,7 @@ void FrmDukeOptions::LoadDOFromReg()
 // program.
 QString FrmDukeOptions::gameFolder() const
 {
-    const QString pd = m_ctx.frmOptions().pd->text();
+    const QString pd = m_ctx.options().gameFolder();
     if (!pd.isEmpty() || !m_ctx.state().Loading)
         return pd;
     const QString program =
@@ -242,7 +242,7 @@ void FrmDukeOptions::SubSaveSettings()
         MakeCommandLine();
         if (m_ctx.programEnded())
             return;
-        m_ctx.frmMain().MakeLaunchString();
+        m_ctx.mainWindow().MakeLaunchString();
         if (isVisible())
             hide();
     } catch (const KivError &e) {

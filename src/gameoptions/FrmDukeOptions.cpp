@@ -2,13 +2,13 @@
 
 #include "frame/Conversions.h"
 #include "frame/LinkLabel.h"
+#include "frame/MainWindow.h"
+#include "frame/OptionControls.h"
 #include "frame/Twips.h"
 #include "frame/WebPages.h"
 #include "gameoptions/EpisodeList.h"
 #include "gameoptions/FrmChooseDefault.h"
-#include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "frame/OptionControls.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
@@ -485,9 +485,8 @@ void FrmDukeOptions::wireReactions()
     connect(ssenable, &QCheckBox::stateChanged, this, [this] { screenshotSwitchChanged(); });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int index) { showLevelShot(index); });
     connect(getscreens, &LinkLabel::clicked, this, [this] {
-        FrmMain &main = m_ctx.frmMain();
         m_ctx.state().InternetSite = QStringLiteral("screenshots");
-        main.Internet();
+        m_ctx.mainWindow().Internet();
     });
 
     connect(command5, &QPushButton::released, this, [this] { browseConfig(); });
@@ -514,8 +513,8 @@ void FrmDukeOptions::wireReactions()
 
 void FrmDukeOptions::activated()
 {
-    m_ctx.frmMain().EpisodeList();
-    m_ctx.frmMain().SubMouseMove();
+    m_ctx.mainWindow().EpisodeList();
+    m_ctx.mainWindow().SubMouseMove();
     HScroll1->setEnabled(false);
     showPlaceholder();
 }
@@ -673,7 +672,7 @@ bool FrmDukeOptions::eventFilter(QObject *watched, QEvent *event)
         if (watched == ConfigFile) {
             const QString text = ConfigFile->text();
             ConfigFile->setToolTip(text == QLatin1String("DEFAULT")
-                                       ? FileSystem::resolveCase(PathRules::host().join(m_ctx.frmOptions().pd->text(),
+                                       ? FileSystem::resolveCase(PathRules::host().join(m_ctx.options().gameFolder(),
                                                                                         QStringLiteral("DUKE3D.CFG")))
                                        : text);
         } else if (watched == GameCon) {
@@ -690,14 +689,14 @@ bool FrmDukeOptions::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     } else if (event->type() == QEvent::MouseMove && watched == taboptions) {
-        m_ctx.frmMain().SubMouseMove();
+        m_ctx.mainWindow().SubMouseMove();
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void FrmDukeOptions::mouseMoveEvent(QMouseEvent *event)
 {
-    m_ctx.frmMain().SubMouseMove();
+    m_ctx.mainWindow().SubMouseMove();
     QDialog::mouseMoveEvent(event);
 }
 

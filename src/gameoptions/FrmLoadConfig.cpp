@@ -1,11 +1,11 @@
 #include "gameoptions/FrmLoadConfig.h"
 
+#include "frame/MainWindow.h"
 #include "frame/Twips.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/OptionSets.h"
 #include "gameoptions/SavedConfigs.h"
 #include "gameoptions/StoreFailure.h"
-#include "mainwindow/FrmMain.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 
@@ -389,7 +389,7 @@ void FrmLoadConfig::closeEvent(QCloseEvent *event)
 
 void FrmLoadConfig::mouseMoveEvent(QMouseEvent *event)
 {
-    m_ctx.frmMain().SubMouseMove();
+    m_ctx.mainWindow().SubMouseMove();
     QDialog::mouseMoveEvent(event);
 }
 

@@ -1,10 +1,10 @@
 // The level screenshot frame of the game options page.
 
 #include "frame/Conversions.h"
+#include "frame/OptionControls.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/LevelShots.h"
 #include "gameoptions/StoreFailure.h"
-#include "frame/OptionControls.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 

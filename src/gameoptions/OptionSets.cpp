@@ -3,11 +3,11 @@
 #include "filedata/PropertyFile.h"
 
 #include "frame/Conversions.h"
+#include "frame/OptionControls.h"
 #include "frame/ProgramContext.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/SavedConfigs.h"
 #include "gameoptions/WeaponOrder.h"
-#include "frame/OptionControls.h"
 #include "platform/KivError.h"
 
 #include <QCheckBox>

@@ -36,7 +36,7 @@ void FrmDukeOptions::MakeCommandLine()
     // the program options name the game folder: there is nothing to build
     // for yet, and a warning that the location is not valid would be wrong.
     // The strings are built once a file is selected.
-    if (m_ctx.state().Loading && options.pd->text().isEmpty())
+    if (m_ctx.state().Loading && options.gameFolder().isEmpty())
         return;
     Buffer &buffer = m_ctx.buffer();
     int step = 316;
@@ -57,7 +57,7 @@ void FrmDukeOptions::MakeCommandLine()
         }
 
         step = 326;
-        const QString pd = options.pd->text();
+        const QString pd = options.gameFolder();
         if (!FileSystem::exists(pd) || options.shortpdf->text().trimmed().isEmpty()) {
             m_ctx.msgBox(QStringLiteral("The Duke Nukem Location in the Program Options Page is not Valid..."),
                          Msg::OkOnly, Msg::Exclamation, QStringLiteral("Folder Error"));
@@ -68,7 +68,7 @@ void FrmDukeOptions::MakeCommandLine()
         filecoms::CheckConfigFiles(m_ctx);
         SwitchInputs in;
         in.pd = pd;
-        in.cvno = options.cvno->currentIndex();
+        in.cvno = options.gameVersion();
         in.ConfigFile = ConfigFile->text();
         in.GameCon = GameCon->text();
         SwitchBuilder::readGameFolder(in, m_ctx.dosView());

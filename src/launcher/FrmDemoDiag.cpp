@@ -1,8 +1,8 @@
 #include "launcher/FrmDemoDiag.h"
 
+#include "frame/OptionControls.h"
 #include "frame/Twips.h"
 #include "options/FrmOptions.h"
-#include "frame/OptionControls.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

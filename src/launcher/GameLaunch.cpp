@@ -6,7 +6,9 @@
 #include "filedata/MapProperties.h"
 #include "files/FSearch.h"
 #include "frame/Conversions.h"
+#include "frame/OptionControls.h"
 #include "frame/PathHelpers.h"
+#include "frame/ProgramOptions.h"
 #include "frame/WebPages.h"
 #include "gameoptions/ConfigFiles.h"
 #include "gameoptions/FrmDukeOptions.h"
@@ -18,7 +20,6 @@
 #include "mainwindow/FileView.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "frame/OptionControls.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
@@ -79,16 +80,11 @@ bool plainFileAt(const QString &path)
     return info.isFile() && !info.isHidden();
 }
 
-QString gameFolder(ProgramContext &ctx)
-{
-    return ctx.frmOptions().pd->text();
-}
-
 // Where a file of the selection goes in the game folder (an existing file of
 // that name in another letter case is the one the game finds).
 QString copyTarget(ProgramContext &ctx)
 {
-    return FileSystem::resolveCase(PathRules::host().join(gameFolder(ctx), ctx.frmMain().umfi->text()));
+    return FileSystem::resolveCase(PathRules::host().join(ctx.options().gameFolder(), ctx.frmMain().umfi->text()));
 }
 
 void startLine(ProgramContext &ctx, const QString &commandLine, const QString &folder)
@@ -122,7 +118,7 @@ void offerGroupRemoval(ProgramContext &ctx)
 {
     FrmMain &main = ctx.frmMain();
     const QString from = ctx.launchCycle().OriginalGroupFileLocation;
-    if (from.isEmpty() || sameFolder(from, gameFolder(ctx)))
+    if (from.isEmpty() || sameFolder(from, ctx.options().gameFolder()))
         return;
     const QString copy = copyTarget(ctx);
     if (!PathHelpers::FileExists(copy))
@@ -175,8 +171,7 @@ void undoPreparation(ProgramContext &ctx)
 
 void abandon(ProgramContext &ctx)
 {
-    ctx.launchCycle().DukeLoading = false;
-    ctx.launchCycle().DukeFail = true;
+    ctx.launchCycle().abandon();
     ctx.buffer().tmp2.clear();
     undoPreparation(ctx);
 }
@@ -187,10 +182,7 @@ void afterFailedStart(ProgramContext &ctx)
 {
     undoPreparation(ctx);
     offerGroupRemoval(ctx);
-    ctx.launchCycle().OriginalGroupFileLocation.clear();
-    ctx.launchCycle().DukeLoading = false;
-    ctx.launchCycle().DukeFail = false;
-    ctx.launchCycle().RanDuke = false;
+    ctx.launchCycle().putToRest();
 }
 
 // A group file copied for a launch that ends before the game starts.
@@ -268,7 +260,7 @@ bool copyIntoGame(ProgramContext &ctx, bool replacing, const QString &failure)
             ctx.msgBox(failure + copied.message, Msg::OkOnly, Msg::Exclamation, QStringLiteral("Copy Error"));
         return false;
     }
-    main.umdi->setText(gameFolder(ctx));
+    main.umdi->setText(ctx.options().gameFolder());
     main.umdf = target;
     followSelection(main);
     main.MakeLaunchString();
@@ -316,8 +308,7 @@ Go savedGame(ProgramContext &ctx, bool inGameFolder)
     if (!name.startsWith(QLatin1String("GAME")) || name.size() != 9) {
         ctx.msgBox(QStringLiteral("The SavedGame Filename Must be in the Default Format: Game0.sav - Game9.sav"),
                    Msg::OkOnly, Msg::Exclamation, QStringLiteral("Filename Error"));
-        ctx.launchCycle().DukeFail = true;
-        ctx.launchCycle().DukeLoading = false;
+        ctx.launchCycle().abandon();
         return Go::Stop;
     }
     if (inGameFolder)
@@ -431,9 +422,9 @@ void startGame(ProgramContext &ctx, int &step)
     FrmOptions &options = ctx.frmOptions();
     FrmProperties &properties = ctx.frmProperties();
     step = 50;
-    makeCurrent(gameFolder(ctx));
+    makeCurrent(ctx.options().gameFolder());
     step = 51;
-    if (!PathHelpers::FileExists(options.pdf->text()) || options.pdf->text().isEmpty()) {
+    if (!PathHelpers::FileExists(options.gameProgram()) || options.gameProgram().isEmpty()) {
         ctx.msgBox(QString(11, QLatin1Char(' ')) +
                        QStringLiteral("Cannot Find The Duke3D.exe File... Please Check The Location in The Program "
                                       "Options Page."),
@@ -460,7 +451,7 @@ void startGame(ProgramContext &ctx, int &step)
     }
     step = 56;
     try {
-        startLine(ctx, main.ls->text(), gameFolder(ctx));
+        startLine(ctx, main.ls->text(), ctx.options().gameFolder());
     } catch (const KivError &error) {
         ctx.launchCycle().RanDuke = false;
         tellLoadFailure(ctx, error, main.ls->text());
@@ -499,7 +490,7 @@ QString svgaWarningText(const QString &site)
 void SubDukeNotFound(ProgramContext &ctx)
 {
     ctx.msgBox(QStringLiteral("Cannot Find the Duke3D Program... Check The location in the Program Options Page"),
-               Msg::OkOnly, Msg::Exclamation, ctx.frmOptions().pdf->text());
+               Msg::OkOnly, Msg::Exclamation, ctx.options().gameProgram());
 }
 
 void LoadDukeSetup(ProgramContext &ctx, bool selectedFile)
@@ -511,16 +502,13 @@ void LoadDukeSetup(ProgramContext &ctx, bool selectedFile)
     QString kind;
     try {
         buffer.tmp2 = QStringLiteral("runduke");
-        ctx.launchCycle().DukeLoading = true;
+        ctx.launchCycle().begin();
         step = 2;
-        ctx.launchCycle().dependcopysuccess = true;
-        ctx.launchCycle().DukeFail = false;
-        ctx.launchCycle().SystemKeysOff = false;
         step = 3;
         kind = main.umfi->text().right(4).toUpper();
         const bool mapOrGroup = selectedFile && (kind == QLatin1String(".MAP") || kind == QLatin1String(".GRP"));
         step = 4;
-        if (options.pdf->text().trimmed().isEmpty() || !PathHelpers::FileExists(options.pdf->text())) {
+        if (options.gameProgram().trimmed().isEmpty() || !PathHelpers::FileExists(options.gameProgram())) {
             SubDukeNotFound(ctx);
             abandon(ctx);
             return;
@@ -565,7 +553,7 @@ void LoadDukeSetup(ProgramContext &ctx, bool selectedFile)
         step = 14;
         const QDateTime now = ctx.system().now();
         buffer.scandate = Conv::dateTimeText(now);
-        buffer.shotscanFolder = options.pd->text();
+        buffer.shotscanFolder = options.gameFolder();
         step = 15;
         if (OptionControls::ticked(options.dskeys1)) {
             DisableCtrlAltDelete(ctx, true);
@@ -585,7 +573,7 @@ void LoadDukeSetup(ProgramContext &ctx, bool selectedFile)
                          QString::number(error.number()),
                          QString(),
                          error.description(),
-                         {main.umfi->text(), buffer.scandate, kind, options.pdf->text(),
+                         {main.umfi->text(), buffer.scandate, kind, options.gameProgram(),
                           buffer.lad() + QStringLiteral("/Shell.exe")}});
     }
 }
@@ -640,9 +628,9 @@ void loadmap(ProgramContext &ctx)
             return;
         }
         step = 3;
-        if (!QFileInfo(gameFolder(ctx)).isDir()) {
+        if (!QFileInfo(ctx.options().gameFolder()).isDir()) {
             ctx.msgBox(QStringLiteral("The Duke Nukem Path Location in the Program Options Page is not Valid..."),
-                       Msg::OkOnly, Msg::Exclamation, gameFolder(ctx));
+                       Msg::OkOnly, Msg::Exclamation, ctx.options().gameFolder());
             return;
         }
         step = 4;
@@ -650,7 +638,7 @@ void loadmap(ProgramContext &ctx)
         // A file counts as lying in the game folder when it is that folder's
         // file (also when the copy target is the selected file itself).
         const bool inGameFolder =
-            sameFolder(main.umdi->text(), gameFolder(ctx)) || samePlace(main.umdf, copyTarget(ctx));
+            sameFolder(main.umdi->text(), ctx.options().gameFolder()) || samePlace(main.umdf, copyTarget(ctx));
         if (kind == QLatin1String(".EXE") || kind == QLatin1String(".BAT")) {
             step = 20;
             program(ctx);
@@ -697,11 +685,11 @@ void loaddefaultduke(ProgramContext &ctx)
     int step = 1;
     try {
         try {
-            makeCurrent(gameFolder(ctx));
+            makeCurrent(ctx.options().gameFolder());
         } catch (const KivError &) {
             ctx.msgBox(QStringLiteral("Cannot move to Duke Nukem Folder... Check the Location is Valid in the Proram "
                                       "Options Page..."),
-                       Msg::OkOnly, Msg::Exclamation, gameFolder(ctx));
+                       Msg::OkOnly, Msg::Exclamation, ctx.options().gameFolder());
             return;
         }
         step = 2;
@@ -711,7 +699,8 @@ void loaddefaultduke(ProgramContext &ctx)
             // Built by the rule of the small toolbar's first button when no
             // mouse has passed over it yet.
             ctx.frmDukeOptions().MakeCommandLine();
-            main.LoadDefaultLS = options.PF->text() + ctx.buffer().sww2 + ctx.buffer().rec + ctx.state().CaptureFilename;
+            main.LoadDefaultLS =
+                options.PF->text() + ctx.buffer().sww2 + ctx.buffer().rec + ctx.state().CaptureFilename;
         }
         main.ls->setText(main.LoadDefaultLS);
         step = 4;
@@ -720,8 +709,7 @@ void loaddefaultduke(ProgramContext &ctx)
             return;
         step = 5;
         if (ctx.launchCycle().DukeFail) {
-            ctx.launchCycle().DukeFail = false;
-            ctx.launchCycle().DukeLoading = false;
+            ctx.launchCycle().dismiss();
             return;
         }
         step = 6;
@@ -731,7 +719,7 @@ void loaddefaultduke(ProgramContext &ctx)
         }
         step = 7;
         try {
-            makeCurrent(gameFolder(ctx));
+            makeCurrent(ctx.options().gameFolder());
         } catch (const KivError &error) {
             ctx.msgBox(QStringLiteral("Cannot Move to the Duke3D Folder... ") + error.description(), Msg::OkOnly,
                        Msg::Exclamation, QStringLiteral("File Error ") + Conv::numText(error.number()));
@@ -740,7 +728,7 @@ void loaddefaultduke(ProgramContext &ctx)
         }
         step = 8;
         try {
-            startLine(ctx, main.ls->text(), gameFolder(ctx));
+            startLine(ctx, main.ls->text(), ctx.options().gameFolder());
         } catch (const KivError &error) {
             if (dynamic_cast<const StartRefused *>(&error))
                 ctx.msgBox(error.description(), Msg::OkOnly, Msg::Exclamation,
@@ -769,7 +757,7 @@ void loaddefaultduke(ProgramContext &ctx)
                          QString::number(error.number()),
                          QStringLiteral("1"),
                          error.description(),
-                         {main.ls->text(), gameFolder(ctx), options.PF->text(), treeFolder}});
+                         {main.ls->text(), ctx.options().gameFolder(), options.PF->text(), treeFolder}});
     }
 }
 
@@ -797,11 +785,8 @@ void JustRan(ProgramContext &ctx)
         if (main.mnucaptureload->isChecked())
             main.ViewCapture();
         step = 9;
-        ctx.launchCycle().OriginalGroupFileLocation.clear();
+        ctx.launchCycle().putToRest();
         main.IgnoreLongLS = false;
-        ctx.launchCycle().DukeLoading = false;
-        ctx.launchCycle().DukeFail = false;
-        ctx.launchCycle().RanDuke = false;
         step = 10;
         if (buffer.sfvis == QLatin1String("1"))
             ctx.fSearch().show();

@@ -1,10 +1,10 @@
 #include "launcher/ShellProg.h"
 
 #include "frame/Conversions.h"
-#include "frame/ProgramContext.h"
-#include "mainwindow/FrmMain.h"
-#include "options/FrmOptions.h"
 #include "frame/OptionControls.h"
+#include "frame/ProgramContext.h"
+#include "mainwindow/MainSelection.h"
+#include "options/FrmOptions.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
 
@@ -42,7 +42,6 @@ QString notDos(const QString &game)
 
 bool writeShell(ProgramContext &ctx, const QStringList &lines)
 {
-    FrmMain &main = ctx.frmMain();
     const QString path = LaunchBatches::shellBatchPath(ctx.buffer().lad());
     try {
         LaunchBatches::writeBatch(path, lines);
@@ -52,7 +51,7 @@ bool writeShell(ProgramContext &ctx, const QStringList &lines)
                    Msg::OkOnly, Msg::Exclamation, shellTitle);
         return false;
     }
-    main.ls->setText(path);
+    ctx.selection().ls->setText(path);
     return true;
 }
 
@@ -64,7 +63,7 @@ bool writeShellForm(ProgramContext &ctx, bool setup)
     const BatchInputs in = batchInputs(ctx);
     QString refused;
     if (!in.dosGame && !setup)
-        refused = notDos(ctx.frmOptions().pdf->text());
+        refused = notDos(ctx.options().gameProgram());
     else if ((setup || in.dosGame) && in.gameFolderShort.isEmpty())
         refused = noDosForm(in.gameFolder);
     else if (in.dosGame && in.svga && in.noflb.isEmpty())
@@ -85,12 +84,11 @@ bool writeShellForm(ProgramContext &ctx, bool setup)
 BatchInputs batchInputs(ProgramContext &ctx)
 {
     const FrmOptions &options = ctx.frmOptions();
-    const FrmMain &main = ctx.frmMain();
     const DosView view = ctx.dosView();
     BatchInputs in;
     in.dosGame = !view.hostGame;
-    in.launchString = main.ls->text();
-    in.gameFolder = options.pd->text();
+    in.launchString = ctx.selection().ls->text();
+    in.gameFolder = options.gameFolder();
     in.gameFolderShort = LaunchBatches::dosForm(view, in.gameFolder);
     in.programFolder = ctx.buffer().lad();
     in.programFolderShort = LaunchBatches::dosForm(view, in.programFolder);

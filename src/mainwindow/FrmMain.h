@@ -39,11 +39,7 @@ class QWidget;
 // (FrmMainCommands.cpp) and the launch-string line (FrmMainLaunchLine.cpp).
 // Other areas see it through narrow views: its procedures (MainWindow), its
 // selection and hidden fields (MainSelection) and its views (MainViews).
-class FrmMain : public QMainWindow,
-                public Activatable,
-                public MainWindow,
-                public MainSelection,
-                public MainViews {
+class FrmMain : public QMainWindow, public Activatable, public MainWindow, public MainSelection, public MainViews {
     Q_OBJECT
 
 public:
@@ -53,9 +49,9 @@ public:
     QWidget &widget() override { return *this; }
 
     // --- Controls ---
-    QComboBox *pattern1 = nullptr;     // the file-type filter box
-    SplitterBar *splitbar = nullptr;   // the explorer's splitter bar
-    SplitterBar *posfav = nullptr;     // the favorites' splitter bar
+    QComboBox *pattern1 = nullptr;   // the file-type filter box
+    SplitterBar *splitbar = nullptr; // the explorer's splitter bar
+    SplitterBar *posfav = nullptr;   // the favorites' splitter bar
     QWidget *hl1 = nullptr, *hl2 = nullptr, *hl3 = nullptr, *hl4 = nullptr;
     QTimer *Timer1 = nullptr; // clears scanning notices from the launch-string line
     QTimer *Timer2 = nullptr;

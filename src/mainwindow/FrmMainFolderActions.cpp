@@ -4,12 +4,12 @@
 
 #include "files/FSearch.h"
 #include "frame/Conversions.h"
+#include "frame/OptionControls.h"
 #include "frame/PathHelpers.h"
 #include "mainwindow/FileView.h"
 #include "mainwindow/FolderView.h"
 #include "mainwindow/FrmDiag.h"
 #include "options/FrmOptions.h"
-#include "frame/OptionControls.h"
 #include "platform/KivError.h"
 
 #include <QCheckBox>
@@ -29,7 +29,7 @@ void FrmMain::image9mouseup()
             return;
         const FrmOptions &options = m_ctx.frmOptions();
         const QString maps = QDir::cleanPath(options.md->text());
-        const QString game = QDir::cleanPath(options.pd->text());
+        const QString game = QDir::cleanPath(options.gameFolder());
         // The right button goes to the game folder, so that is the folder it
         // must find; any other button tests the maps folder.
         const QString target = buttonvalue == 2 ? game : maps;

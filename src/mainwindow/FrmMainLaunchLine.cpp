@@ -86,7 +86,7 @@ void FrmMain::MakeLaunchString()
     in.cmd = options.cmd->text();
     in.npdf = options.npdf->text();
     in.pvdf = options.pvdf->text();
-    in.pd = options.pd->text();
+    in.pd = options.gameFolder();
     in.sww1 = buffer.sww1;
     in.rec = buffer.rec;
     in.CaptureFilename = m_ctx.state().CaptureFilename;
@@ -177,7 +177,7 @@ void FrmMain::captureToggle()
 
 void FrmMain::viewCaptureCommand()
 {
-    const QString capture = PathRules::host().join(m_ctx.frmOptions().pd->text(), QStringLiteral("capture.txt"));
+    const QString capture = PathRules::host().join(m_ctx.options().gameFolder(), QStringLiteral("capture.txt"));
     if (PathHelpers::FileExists(FileSystem::resolveCase(capture))) {
         ViewCapture();
         return;

@@ -6,7 +6,6 @@
 #include "mainwindow/FrmMain.h"
 
 #include "frame/Conversions.h"
-#include "frame/FirstActivation.h"
 #include "frame/ShutdownSave.h"
 #include "frame/StartDefaults.h"
 #include "frame/StartUp.h"
@@ -19,6 +18,7 @@
 #include "mainwindow/ChromeSupport.h"
 #include "mainwindow/CommandTable.h"
 #include "mainwindow/FileView.h"
+#include "mainwindow/FirstActivation.h"
 #include "mainwindow/FolderView.h"
 #include "mainwindow/FrmColor.h"
 #include "mainwindow/FrmIconSpacing.h"
@@ -27,6 +27,7 @@
 #include "mainwindow/ToolbarWidgets.h"
 #include "mainwindow/WindowLayout.h"
 #include "options/FirstRun.h"
+#include "options/FrmOptions.h"
 #include "platform/KivError.h"
 
 #include <QAction>
@@ -41,11 +42,19 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace Step = WindowSettings::Step;
 
 namespace {
+
+// A value into a field, kept within what the field holds.
+template <typename Field> void setField(Field &field, qint64 value)
+{
+    field = static_cast<Field>(
+        std::clamp<qint64>(value, std::numeric_limits<Field>::min(), std::numeric_limits<Field>::max()));
+}
 
 // A failure of the load step, carrying the step it happened in.
 struct LoadFailure {
@@ -101,7 +110,8 @@ void FrmMain::load()
         DoPattern();
         SetLoadMenu();
         // Steps 254, 256.
-        const int width = m_ctx.state().firstRunThisStart ? widthForToolbars(int(restored->left), int(restored->width)) : int(restored->width);
+        const int width = m_ctx.state().firstRunThisStart ? widthForToolbars(int(restored->left), int(restored->width))
+                                                          : int(restored->width);
         setOuterGeometry(QRect(int(restored->left), int(restored->top), width, int(restored->height)));
         ResizeExpWindows();
     } catch (const KivError &) {
@@ -134,7 +144,8 @@ int FrmMain::widthForToolbars(int left, int width) const
 // Gives the values the load step goes on with, none when it ends here.
 std::optional<WindowSettings::Values> FrmMain::restoreWindowSettings()
 {
-    const WindowSettings::Result r = WindowSettings::read(m_ctx.settings(), m_ctx.state().RegName, {m_ctx.state().ScreenResWidth, m_ctx.state().ScreenResHeight});
+    const WindowSettings::Result r = WindowSettings::read(
+        m_ctx.settings(), m_ctx.state().RegName, {m_ctx.state().ScreenResWidth, m_ctx.state().ScreenResHeight});
     const WindowSettings::Values &v = r.values;
 
     int step = Step::SplitBar;
@@ -228,9 +239,37 @@ void FrmMain::SubGetSystemFolders()
     FirstRun::SubGetSystemFolders(m_ctx);
 }
 
+// The start-up defaults of the main window and buffer, in table order.
 void FrmMain::SubInitialise()
 {
-    StartUp::SubInitialise(m_ctx);
+    Buffer &buffer = m_ctx.buffer();
+    const StartDefaults::Values v = StartDefaults::values(buffer.lad(), StartUp::screenTwips(), OSVersion());
+
+    m_ctx.state().Loading = v.Loading;
+    posfav->hide();
+    // Popup menus only; they never show in the menu bar.
+    mnuoptionsd->menuAction()->setVisible(false);
+    m_ctx.state().viewmode = v.viewmode;
+    buffer.programversion = v.programversion;
+    buffer.Build = v.Build;
+    setField(m_ctx.state().ScreenResWidth, v.ScreenResWidth);
+    setField(m_ctx.state().ScreenResHeight, v.ScreenResHeight);
+    for (QWidget *line : {hl1, hl2, hl3, hl4})
+        line->raise();
+    pattern1->clear();
+    pattern1->addItems(v.filterItems);
+    pattern1->setCurrentIndex(-1);
+    mnutypenormal->setChecked(true);
+    // The page never gets narrower than its controls need.
+    FrmOptions &options = m_ctx.frmOptions();
+    options.setFixedWidth(std::max(options.width(), Twips::toPixels(v.optionsPageWidth)));
+    buffer.rec = v.rec;
+    buffer.sww1 = v.sww1;
+    buffer.sww2 = v.sww2;
+    buffer.sb2 = v.sb2;
+    buffer.splitpos = v.splitpos;
+    buffer.osv = v.osv;
+    m_ctx.state().dumpfile1 = v.dumpfile1;
 }
 
 // The first activation ends the start-up; every activation lays the views

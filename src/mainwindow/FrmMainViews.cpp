@@ -102,7 +102,8 @@ void FrmMain::favTreeAfterSelect(const QString &path)
 // is no number leaves its column as it is.
 void FrmMain::listAfterFill()
 {
-    const QString widths[] = {m_ctx.state().FileColumn0, m_ctx.state().FileColumn1, m_ctx.state().FileColumn2, m_ctx.state().FileColumn3};
+    const QString widths[] = {m_ctx.state().FileColumn0, m_ctx.state().FileColumn1, m_ctx.state().FileColumn2,
+                              m_ctx.state().FileColumn3};
     for (int k = 0; k < 4; ++k) {
         try {
             ListView1->setColumnWidthOf(k, Conv::toInt16(widths[k]));
@@ -136,7 +137,7 @@ void FrmMain::switchViewMode()
         ls->setText(QString());
         if (m_ctx.state().viewmode == QLatin1String("1")) {
             step = 11;
-            const QString favorites = m_ctx.frmOptions().TxtFavFileToUse->text();
+            const QString favorites = m_ctx.options().favoritesFolder();
             step = 12;
             if (!PathHelpers::FileExists(favorites)) {
                 // One level only: its parent must exist.

@@ -1,7 +1,8 @@
 // The file locations tab: browsing and default lookups.
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
 #include "frame/PathHelpers.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainSelection.h"
 #include "options/BoxEvents.h"
 #include "options/FrmOptions.h"
 #include "options/GameVersion.h"
@@ -238,7 +239,7 @@ void FrmOptions::wireFileLocations()
 
     auto browseFolder = [this](QLineEdit *box, const QString &title) {
         try {
-            QLineEdit *destination = m_ctx.frmMain().TxtDestDir;
+            QLineEdit *destination = m_ctx.selection().TxtDestDir;
             destination->clear();
             destination->setText(PathHelpers::BrowseForFolder(m_ctx.dialogs(), this, title));
             if (destination->text().isEmpty())
@@ -382,9 +383,8 @@ void FrmOptions::wireFileLocations()
         pvdf->setText(QStringLiteral("None Found"));
         pvd->clear();
         if (download == Msg::Yes) {
-            FrmMain &main = m_ctx.frmMain();
             m_ctx.state().InternetSite = QStringLiteral("screenshots");
-            main.Internet();
+            m_ctx.mainWindow().Internet();
         }
     });
 

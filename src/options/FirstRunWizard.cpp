@@ -1,9 +1,9 @@
+#include "mainwindow/MainViews.h"
 #include "options/FrmOptions.h"
 
 #include "frame/PathHelpers.h"
 #include "frame/Twips.h"
 #include "mainwindow/FileView.h"
-#include "mainwindow/FrmMain.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
@@ -52,9 +52,8 @@ void FrmOptions::leavePicturePage()
 
 void FrmOptions::SubOldFavFormat(bool skipMessage)
 {
-    FrmMain &main = m_ctx.frmMain();
     if (m_ctx.state().viewmode == QLatin1String("2"))
-        main.FavFile1->RefreshView();
+        m_ctx.views().FavFile1->RefreshView();
     if (!skipMessage) {
         const QString oldLocation = TxtFavFileToUse->text();
         const QString newLocation = m_ctx.programPath(QStringLiteral("Favorites"));

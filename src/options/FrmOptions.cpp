@@ -1,9 +1,9 @@
 #include "options/FrmOptions.h"
+#include "frame/MainWindow.h"
 #include "frame/OptionControls.h"
 
 #include "frame/Help.h"
 #include "frame/LinkLabel.h"
-#include "mainwindow/FrmMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -436,9 +436,8 @@ void FrmOptions::buildIntroPage()
 // Activation work of the page, each time it becomes the active window.
 void FrmOptions::activated()
 {
-    FrmMain &main = m_ctx.frmMain();
     SSTab1->setCurrentIndex(0);
-    main.SubMouseMove();
+    m_ctx.mainWindow().SubMouseMove();
     enablechecks();
     if (cvno->currentIndex() < 0)
         cvno->setCurrentIndex(0);

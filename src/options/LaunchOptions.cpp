@@ -1,9 +1,9 @@
 // The launch behaviour options of the options page.
+#include "frame/MainWindow.h"
 #include "options/FrmOptions.h"
 
-#include "mainwindow/FrmMain.h"
-#include "options/BoxEvents.h"
 #include "frame/OptionControls.h"
+#include "options/BoxEvents.h"
 #include "platform/SystemInfo.h"
 
 #include <QCheckBox>
@@ -145,7 +145,7 @@ void FrmOptions::wireLaunchOptions()
     // on the Windows versions that do not support them.
     auto systemKeys = [this](QCheckBox *box, const QString &key) {
         runReaction([this, box, key] {
-            if (boxValue(box) == 1 && (m_ctx.frmMain().OSVersion() == QLatin1String("Windows 2000") ||
+            if (boxValue(box) == 1 && (m_ctx.mainWindow().OSVersion() == QLatin1String("Windows 2000") ||
                                        !m_ctx.system().canSwitchSystemKeys())) {
                 m_ctx.msgBox(QStringLiteral("Disabling Does not work with Windows 2000/XP..."), Msg::OkOnly,
                              Msg::Exclamation, QStringLiteral("Not Available."));

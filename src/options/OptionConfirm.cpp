@@ -1,10 +1,11 @@
 // The options page's OK and Cancel actions.
+#include "frame/MainWindow.h"
+#include "mainwindow/MainSelection.h"
 #include "options/FrmOptions.h"
 
+#include "frame/OptionControls.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "mainwindow/FrmIconSpacing.h"
-#include "mainwindow/FrmMain.h"
-#include "frame/OptionControls.h"
 #include "options/ToolbarCodes.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
@@ -53,7 +54,6 @@ void FrmOptions::reject()
 
 void FrmOptions::ok1()
 {
-    FrmMain &main = m_ctx.frmMain();
     Buffer &buffer = m_ctx.buffer();
     const QString section = QStringLiteral("Program Options");
     int step = 0;
@@ -70,7 +70,7 @@ void FrmOptions::ok1()
     try {
         runGuarded([&] {
             step = 1;
-            main.EpisodeList();
+            m_ctx.mainWindow().EpisodeList();
             cmd->setText(QLatin1Char(' ') + cmd->text().trimmed());
 
             step = 3;
@@ -179,7 +179,7 @@ void FrmOptions::ok1()
                                             "Location..."),
                              Msg::OkOnly, Msg::Information, QStringLiteral("Location changed"));
                 m_ctx.state().PremExit = true;
-                main.unloadMainWindow();
+                m_ctx.mainWindow().unloadMainWindow();
                 if (!m_ctx.programEnded())
                     m_ctx.endProgram();
                 return;
@@ -188,11 +188,11 @@ void FrmOptions::ok1()
             step = 30;
             if (List1->count() + List2->count() != ToolbarCodes::itemCount(Bar::Main)) {
                 step = 31;
-                main.LoadToolbarOrder();
+                m_ctx.mainWindow().LoadToolbarOrder();
             }
             step = 32;
             if (List3->count() + List4->count() != ToolbarCodes::itemCount(Bar::Small))
-                main.LoadToolbarOrder();
+                m_ctx.mainWindow().LoadToolbarOrder();
 
             step = 38;
             const QString mainOrder = ToolbarCodes::encode(Bar::Main, rows(List1));
@@ -215,7 +215,7 @@ void FrmOptions::ok1()
                 m_ctx.writeSetting(section, ToolbarCodes::smallOrderKey, smallOrder);
                 m_ctx.writeSetting(section, ToolbarCodes::smallAvailableKey, smallAvailable);
                 step = 330;
-                main.ArrangeToolbars();
+                m_ctx.mainWindow().ArrangeToolbars();
                 // On the first run the game options are set to the game
                 // folder's files right after this page and build the switch
                 // strings then; built now, they would warn about files the
@@ -225,7 +225,7 @@ void FrmOptions::ok1()
                 step = 340;
                 m_ctx.frmDukeOptions().MakeCommandLine();
                 step = 344;
-                main.MakeLaunchString();
+                m_ctx.mainWindow().MakeLaunchString();
                 return;
             }
 
@@ -258,7 +258,6 @@ void FrmOptions::ok1()
 
 void FrmOptions::cancelPage()
 {
-    FrmMain &main = m_ctx.frmMain();
     if (m_ctx.state().firsttimeload) {
         const Msg::Answer answer = m_ctx.msgBox(
             QStringLiteral("Setup is not Completed... KIV cannot continue until\r\nthe Options are saved by Clicking "
@@ -266,16 +265,16 @@ void FrmOptions::cancelPage()
             Msg::YesNo, Msg::Question, QStringLiteral("Exiting KIV"));
         if (answer != Msg::Yes)
             return;
-        main.unloadMainWindow();
+        m_ctx.mainWindow().unloadMainWindow();
         hide();
         if (!m_ctx.programEnded())
             m_ctx.endProgram();
         return;
     }
-    main.loadoptionreg();
+    m_ctx.mainWindow().loadoptionreg();
     if (m_ctx.programEnded())
         return;
-    main.ls->clear();
+    m_ctx.selection().ls->clear();
     hide();
-    main.LoadToolbarOrder();
+    m_ctx.mainWindow().LoadToolbarOrder();
 }

@@ -1,9 +1,9 @@
 // The options page's reset to defaults.
 #include "options/FrmOptions.h"
 
+#include "frame/OptionControls.h"
 #include "mainwindow/FrmIconSpacing.h"
 #include "mainwindow/FrmMain.h"
-#include "frame/OptionControls.h"
 #include "options/ToolbarCodes.h"
 #include "platform/KivError.h"
 
@@ -43,7 +43,6 @@ void FrmOptions::wireDefaults()
 
 void FrmOptions::icondefaults()
 {
-    FrmMain &main = m_ctx.frmMain();
     Buffer &buffer = m_ctx.buffer();
     int step = 0;
     try {
@@ -159,7 +158,7 @@ void FrmOptions::icondefaults()
             step = 57;
             if (buffer.tmp2 != QLatin1String("skiptooltwice")) {
                 step = 58;
-                main.LoadToolbarOrder();
+                m_ctx.mainWindow().LoadToolbarOrder();
             }
             step = 59;
             buffer.tmp2.clear();

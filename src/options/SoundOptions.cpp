@@ -1,15 +1,15 @@
 // The sound and screen options of the options page.
+#include "frame/MainWindow.h"
 #include "options/FrmOptions.h"
 
 #include "BuildSettings.h"
 #include "frame/Conversions.h"
 #include "frame/LinkLabel.h"
+#include "frame/OptionControls.h"
 #include "frame/PathHelpers.h"
 #include "frame/WebPages.h"
-#include "mainwindow/FrmMain.h"
 #include "options/BlasterGrab.h"
 #include "options/GameVersion.h"
-#include "frame/OptionControls.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
@@ -134,7 +134,7 @@ void FrmOptions::wireSoundOptions()
     connect(lblDNP, &LinkLabel::clicked, this, [this] {
         runReaction([this] {
             m_ctx.state().InternetSite = QStringLiteral("Port");
-            m_ctx.frmMain().Internet();
+            m_ctx.mainWindow().Internet();
         });
     });
 }

@@ -1,7 +1,6 @@
 // The toolbar order editor of the options page.
+#include "frame/MainWindow.h"
 #include "options/FrmOptions.h"
-
-#include "mainwindow/FrmMain.h"
 
 #include <QEvent>
 #include <QListWidget>
@@ -133,7 +132,7 @@ void FrmOptions::wireToolbarEditor()
         if (index == 1)
             default_->setVisible(false);
     });
-    auto *watch = new MouseMoveWatch(SSTab1, [this] { m_ctx.frmMain().SubMouseMove(); });
+    auto *watch = new MouseMoveWatch(SSTab1, [this] { m_ctx.mainWindow().SubMouseMove(); });
     for (QWidget *part : {static_cast<QWidget *>(SSTab1), static_cast<QWidget *>(SSTab1->tabBar())}) {
         part->setMouseTracking(true);
         part->installEventFilter(watch);

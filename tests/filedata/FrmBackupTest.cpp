@@ -1,5 +1,5 @@
-#include "app/ProgramWindows.h"
 #include "filedata/FrmBackup.h"
+#include "app/ProgramWindows.h"
 #include "frame/ProgramContext.h"
 #include "frame/StartUp.h"
 #include "mainwindow/FrmMain.h"
@@ -85,8 +85,8 @@ protected:
         files = std::make_unique<FailingFileOperations>(*host);
         system.program = root.filePath(QStringLiteral("Kiv/kiv"));
         system.windows = root.filePath(QStringLiteral("Kiv"));
-        context =
-            std::make_unique<ProgramContext>(Services{*ini, dialogs, *files, processes, system, desktop, programExit}, ProgramWindows::make);
+        context = std::make_unique<ProgramContext>(
+            Services{*ini, dialogs, *files, processes, system, desktop, programExit}, ProgramWindows::make);
         StartUp::findFolders(*context);
         game = std::make_unique<FakeGameFolder>(root.filePath(QStringLiteral("Duke3D")));
         game->withProgram(QStringLiteral("DUKE3D.EXE"));

@@ -141,13 +141,14 @@ TEST_F(FrmRestoreTest, ACopyThatFailsAfterCopyingRestoresBeforeTheFaultReport)
     program.dialogs()
         .expectBox(QStringLiteral("KIV will now restore the Dependant Files already Backed up..."),
                    QStringLiteral("Dependant Files"), Msg::OkOnly, Msg::Information)
-        .expectModal(QStringLiteral("FrmRestore"),
-                     [this](QWidget &w) {
-                         auto &restore = static_cast<FrmRestore &>(w);
-                         EXPECT_EQ(rows(restore.List1).last().toStdString(), "game.con");
-                         QDir(program.ctx().state().dumpfile1).removeRecursively(); // the folder goes before the restore
-                         restore.Command1->click();
-                     })
+        .expectModal(
+            QStringLiteral("FrmRestore"),
+            [this](QWidget &w) {
+                auto &restore = static_cast<FrmRestore &>(w);
+                EXPECT_EQ(rows(restore.List1).last().toStdString(), "game.con");
+                QDir(program.ctx().state().dumpfile1).removeRecursively(); // the folder goes before the restore
+                restore.Command1->click();
+            })
         .expectModal(QStringLiteral("FrmCrashed"));
     const Dependants::LaunchCopy copied = copyForLaunch();
     program.files().onStep = nullptr;

@@ -113,9 +113,8 @@ TEST(ProgramContext, AFaultReportLeavesTheFieldsItDoesNotWriteAndShowsTheFaultDi
     report.number = "76";
     report.context = {"first", "second"};
     QString shownCode;
-    program.dialogs().expectModal("FrmCrashed", [&](QWidget &w) {
-        shownCode = static_cast<FrmCrashed &>(w).lbled->text();
-    });
+    program.dialogs().expectModal("FrmCrashed",
+                                  [&](QWidget &w) { shownCode = static_cast<FrmCrashed &>(w).lbled->text(); });
     ctx.reportFault(report);
     EXPECT_EQ(ctx.buffer().errform, "FOOP1234");
     EXPECT_EQ(ctx.buffer().errsection, "12");

@@ -54,7 +54,7 @@ TEST_F(StartUpSteps, SubInitialiseSetsTheTableOnTheMainWindowAndBuffer)
     buffer.sww1 = "-l1";
     buffer.splitpos = "4000";
     main().pattern1->addItem("left over");
-    StartUp::SubInitialise(p.ctx());
+    p.ctx().frmMain().SubInitialise();
     EXPECT_TRUE(p.ctx().state().Loading);
     EXPECT_TRUE(main().posfav->isHidden());
     EXPECT_FALSE(main().mnuoptionsd->menuAction()->isVisible());
@@ -74,7 +74,7 @@ TEST_F(StartUpSteps, SubInitialiseSetsTheTableOnTheMainWindowAndBuffer)
     EXPECT_EQ(buffer.sww1, "");
     EXPECT_EQ(buffer.sb2, "0");
     EXPECT_EQ(buffer.splitpos, "2750");
-    EXPECT_EQ(buffer.osv, main().OSVersion());
+    EXPECT_EQ(buffer.osv, p.ctx().mainWindow().OSVersion());
     EXPECT_EQ(p.ctx().state().dumpfile1, p.programPath("Depend.dat"));
 }
 

@@ -1,7 +1,7 @@
-#include "app/ProgramWindows.h"
-#include "frame/StartUp.h"
 #include "frame/WebPages.h"
-#include "mainwindow/FrmMain.h"
+#include "app/ProgramWindows.h"
+#include "frame/MainWindow.h"
+#include "frame/StartUp.h"
 #include "options/FrmOptions.h"
 #include "platform/ProcessStarter.h"
 #include "support/TestProgram.h"
@@ -63,11 +63,10 @@ protected:
 
 TEST_F(WebAndHelpPages, InternetOpensThePageOfTheKeywordAndNothingForAnOtherCase)
 {
-    FrmMain &main = tp.ctx().frmMain();
     tp.ctx().state().InternetSite = QStringLiteral("Port");
-    main.Internet();
+    tp.ctx().mainWindow().Internet();
     tp.ctx().state().InternetSite = QStringLiteral("PORT");
-    main.Internet();
+    tp.ctx().mainWindow().Internet();
     EXPECT_EQ(tp.desktop().openedUrls, QStringList{QStringLiteral("http://icculus.org/buildport/duke3d/")});
     EXPECT_EQ(tp.ctx().state().InternetSite, QStringLiteral("PORT")) << "the keyword keeps its last value";
 }
@@ -76,7 +75,7 @@ TEST_F(WebAndHelpPages, ARefusedPageIsNotReported)
 {
     tp.desktop().accept = false;
     tp.ctx().state().InternetSite = QStringLiteral("home");
-    tp.ctx().frmMain().Internet();
+    tp.ctx().mainWindow().Internet();
     EXPECT_EQ(tp.desktop().openedUrls.size(), 1);
 }
 
@@ -135,7 +134,8 @@ TEST_F(WebAndHelpPages, ARealBrowserGetsExactlyThePagePath)
 
     HostProcessStarter host;
     ProgramContext ctx(
-        Services{tp.settings(), tp.dialogs(), tp.ctx().files(), host, tp.system(), tp.desktop(), tp.exit()}, ProgramWindows::make);
+        Services{tp.settings(), tp.dialogs(), tp.ctx().files(), host, tp.system(), tp.desktop(), tp.exit()},
+        ProgramWindows::make);
     StartUp::findFolders(ctx);
     ctx.frmOptions().TxtBrowser->setText(script);
     WebPages::OpenInBrowser(ctx, page);

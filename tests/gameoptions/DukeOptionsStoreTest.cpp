@@ -221,7 +221,8 @@ TEST_F(DukeOptionsStoreTest, SaveWritesTwentyNineKeysInOrder)
 {
     RecordingStore recording(p.settings());
     HostFileOperations files(p.dialogs(), p.scratch(QStringLiteral("Operations")));
-    ProgramContext ctx(Services{recording, p.dialogs(), files, p.processes(), p.system(), p.desktop(), p.exit()}, ProgramWindows::make);
+    ProgramContext ctx(Services{recording, p.dialogs(), files, p.processes(), p.system(), p.desktop(), p.exit()},
+                       ProgramWindows::make);
     StartUp::findFolders(ctx);
     useGameFolder(ctx, *game);
     FrmDukeOptions &d = ctx.frmDukeOptions();

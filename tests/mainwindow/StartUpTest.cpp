@@ -133,7 +133,9 @@ protected:
         return {
             {"split", p.ctx().buffer().splitpos + " " + p.ctx().buffer().posfav},
             {"window", window()},
-            {"columns", QStringList{p.ctx().state().FileColumn0, p.ctx().state().FileColumn1, p.ctx().state().FileColumn2, p.ctx().state().FileColumn3}.join(' ')},
+            {"columns", QStringList{p.ctx().state().FileColumn0, p.ctx().state().FileColumn1,
+                                    p.ctx().state().FileColumn2, p.ctx().state().FileColumn3}
+                            .join(' ')},
             {"filter", QString::number(m.pattern1->currentIndex())},
             {"status bar", tick(m.vls->isChecked())},
             {"main toolbar", tick(m.mvlb->isChecked())},

@@ -3,8 +3,8 @@
 #include "MainWindowFixture.h"
 
 #include "files/FSearch.h"
-#include "mainwindow/FrmDiag.h"
 #include "frame/OptionControls.h"
+#include "mainwindow/FrmDiag.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -221,8 +221,9 @@ TEST_F(LaunchOptionsTest, UpdateCheckFollowsItsBox)
 TEST_F(LaunchOptionsTest, PausesFollowTheBatchFileBox)
 {
     // A run loads the stored options before the page is first shown.
-    dialogs.expectMessage("The Favorites Folder in the Program Options Page Does not exist... KIV will try to Create it.",
-                          "KIV For Duke Nukem 3D");
+    dialogs.expectMessage(
+        "The Favorites Folder in the Program Options Page Does not exist... KIV will try to Create it.",
+        "KIV For Duke Nukem 3D");
     startUpLoad();
     page().activated();
     EXPECT_FALSE(page().cpdl->isEnabled());

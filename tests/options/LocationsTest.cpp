@@ -295,7 +295,7 @@ TEST_F(Locations, FolderBrowsesWriteThePickersAnswer)
     p.dialogs().expectFolder(QStringLiteral("Select the Destination Folder..."), QStringLiteral("/"));
     page().Command20->click();
     EXPECT_EQ(page().md->text(), QString()); // the root without its separator
-    EXPECT_EQ(main().TxtDestDir->text(), QStringLiteral("/"));
+    EXPECT_EQ(p.ctx().selection().TxtDestDir->text(), QStringLiteral("/"));
 
     p.dialogs().expectFolder(QStringLiteral("Select the Default Favorites Start Folder..."), QStringLiteral("/"));
     page().Command11->click();

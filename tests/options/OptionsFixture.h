@@ -143,7 +143,7 @@ protected:
     void startUpLoad()
     {
         context->state().Loading = true;
-        main().loadoptionreg();
+        context->mainWindow().loadoptionreg();
         context->state().Loading = false;
     }
 

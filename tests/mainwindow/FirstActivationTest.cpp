@@ -1,4 +1,4 @@
-#include "frame/FirstActivation.h"
+#include "mainwindow/FirstActivation.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "support/TestProgram.h"

@@ -1,11 +1,11 @@
-#include "frame/FirstActivation.h"
+#include "mainwindow/FirstActivation.h"
 
 #include "frame/BlasterBatch.h"
 #include "frame/Conversions.h"
 #include "frame/Help.h"
+#include "frame/OptionControls.h"
 #include "frame/ProgramContext.h"
 #include "options/FrmOptions.h"
-#include "frame/OptionControls.h"
 #include "platform/KivError.h"
 #include "platform/ProcessStarter.h"
 #include "platform/SystemInfo.h"
@@ -47,7 +47,7 @@ bool isOldFavoritesSetting(const QString &setting)
 void convertOldFavorites(ProgramContext &ctx)
 {
     FrmOptions &options = ctx.frmOptions();
-    if (isOldFavoritesSetting(options.TxtFavFileToUse->text()))
+    if (isOldFavoritesSetting(options.favoritesFolder()))
         options.SubOldFavFormat(false);
 }
 
