@@ -39,6 +39,7 @@ struct DependantLists;
 class FrmDiag;
 class FrmProperties;
 class FSearch;
+class FrmRename;
 
 // The services one run of the program works with. main() passes the host's;
 // a test passes fakes.
@@ -106,6 +107,7 @@ public:
     FrmDiag &frmDiag();
     FrmProperties &frmProperties();
     FSearch &fSearch();
+    FrmRename &frmRename();
     // Windows the program unloads are made anew when next shown.
     FrmBugReport &frmBugReport();
     void unloadBugReport();
@@ -186,4 +188,5 @@ private:
     std::unique_ptr<FrmDiag> m_frmDiag;
     std::unique_ptr<FrmProperties> m_frmProperties;
     std::unique_ptr<FSearch> m_fSearch;
+    std::unique_ptr<FrmRename> m_frmRename;
 };

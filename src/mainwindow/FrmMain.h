@@ -14,6 +14,7 @@
 #include <optional>
 
 class FileView;
+struct FileCommandViews;
 class FrmColor;
 class FrmPPattern;
 class FolderView;
@@ -269,6 +270,8 @@ private:
     void programOptionsCommand();
     void playerNameCommand();
     void fileOperation(CommandTable::Command command);
+    // What the file commands use of the window.
+    FileCommandViews fileCommandViews();
     void deleteCommand();
     void addFavoriteCommand();
     void systemKeysCommand(bool disable);
