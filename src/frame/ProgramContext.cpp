@@ -5,6 +5,7 @@
 #include "filedata/FrmRestore.h"
 #include "files/FSearch.h"
 #include "files/FrmRename.h"
+#include "files/FrmTreeDialog.h"
 #include "frame/FrmAbout.h"
 #include "frame/FrmBugReport.h"
 #include "frame/FrmCrashed.h"
@@ -52,6 +53,7 @@ ProgramContext::~ProgramContext()
     m_frmDemoDiag.reset();
     m_fSearch.reset();
     m_frmRename.reset();
+    m_frmTreeDialog.reset();
     m_frmProperties.reset();
     m_frmDiag.reset();
     m_frmPlayer.reset();
@@ -221,6 +223,21 @@ FrmRename &ProgramContext::frmRename()
     if (!m_frmRename)
         m_frmRename = std::make_unique<FrmRename>(*this);
     return *m_frmRename;
+}
+
+FrmTreeDialog &ProgramContext::frmTreeDialog()
+{
+    if (!m_frmTreeDialog)
+        m_frmTreeDialog = std::make_unique<FrmTreeDialog>(*this);
+    return *m_frmTreeDialog;
+}
+
+void ProgramContext::unloadTreeDialog()
+{
+    if (m_frmTreeDialog) {
+        m_frmTreeDialog->hide();
+        m_frmTreeDialog.reset();
+    }
 }
 
 FrmBugReport &ProgramContext::frmBugReport()

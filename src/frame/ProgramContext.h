@@ -40,6 +40,7 @@ class FrmDiag;
 class FrmProperties;
 class FSearch;
 class FrmRename;
+class FrmTreeDialog;
 
 // The services one run of the program works with. main() passes the host's;
 // a test passes fakes.
@@ -117,6 +118,8 @@ public:
     void unloadRestore();
     FrmDemoDiag &frmDemoDiag();
     void unloadDemoDiag();
+    FrmTreeDialog &frmTreeDialog();
+    void unloadTreeDialog();
 
     // What the last dependant copy did, for the restore after the game.
     DependantLists &dependantLists();
@@ -189,4 +192,5 @@ private:
     std::unique_ptr<FrmProperties> m_frmProperties;
     std::unique_ptr<FSearch> m_fSearch;
     std::unique_ptr<FrmRename> m_frmRename;
+    std::unique_ptr<FrmTreeDialog> m_frmTreeDialog;
 };

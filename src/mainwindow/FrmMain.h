@@ -229,6 +229,8 @@ protected:
 private:
     void buildPanes();
     void buildHiddenFields();
+    // The destination box's change rule.
+    void TxtDestDir_Change();
     void buildMenus();
     void buildToolbars();
     void wireViews();
