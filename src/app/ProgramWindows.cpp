@@ -4,6 +4,8 @@
 #include "filedata/FrmProperties.h"
 #include "filedata/FrmRestore.h"
 #include "files/FSearch.h"
+#include "files/FrmRename.h"
+#include "files/FrmTreeDialog.h"
 #include "frame/FrmAbout.h"
 #include "frame/FrmBugReport.h"
 #include "frame/FrmCrashed.h"
@@ -37,6 +39,8 @@ ProgramWindows::~ProgramWindows()
     m_frmLSHistory.reset();
     m_frmDemoDiag.reset();
     m_fSearch.reset();
+    m_frmRename.reset();
+    m_frmTreeDialog.reset();
     m_frmProperties.reset();
     m_frmDiag.reset();
     m_frmPlayer.reset();
@@ -161,6 +165,28 @@ FSearch &ProgramWindows::fSearch()
     if (!m_fSearch)
         m_fSearch = std::make_unique<FSearch>(m_ctx);
     return *m_fSearch;
+}
+
+FrmRename &ProgramWindows::frmRename()
+{
+    if (!m_frmRename)
+        m_frmRename = std::make_unique<FrmRename>(m_ctx);
+    return *m_frmRename;
+}
+
+FrmTreeDialog &ProgramWindows::frmTreeDialog()
+{
+    if (!m_frmTreeDialog)
+        m_frmTreeDialog = std::make_unique<FrmTreeDialog>(m_ctx);
+    return *m_frmTreeDialog;
+}
+
+void ProgramWindows::unloadTreeDialog()
+{
+    if (m_frmTreeDialog) {
+        m_frmTreeDialog->hide();
+        m_frmTreeDialog.reset();
+    }
 }
 
 FrmBugReport &ProgramWindows::frmBugReport()

@@ -32,12 +32,15 @@ public:
     FrmDiag &frmDiag() override;
     FrmProperties &frmProperties() override;
     FSearch &fSearch() override;
+    FrmRename &frmRename() override;
+    FrmTreeDialog &frmTreeDialog() override;
     FrmBugReport &frmBugReport() override;
     FrmAbout &frmAbout() override;
     void unloadRestore() override;
     void unloadDemoDiag() override;
     void unloadBugReport() override;
     void unloadAbout() override;
+    void unloadTreeDialog() override;
 
     MainWindow &mainWindow() override;
     MainSelection &selection() override;
@@ -65,4 +68,6 @@ private:
     std::unique_ptr<FrmDiag> m_frmDiag;
     std::unique_ptr<FrmProperties> m_frmProperties;
     std::unique_ptr<FSearch> m_fSearch;
+    std::unique_ptr<FrmRename> m_frmRename;
+    std::unique_ptr<FrmTreeDialog> m_frmTreeDialog;
 };

@@ -2,7 +2,6 @@
 
 #include "filedata/FrmProperties.h"
 #include "filedata/PropertyFile.h"
-#include "frame/MainWindow.h"
 #include "frame/OptionControls.h"
 #include "frame/PathHelpers.h"
 #include "mainwindow/MainSelection.h"
@@ -50,7 +49,6 @@ void loadprops(ProgramContext &ctx)
 {
     if (!propertiesOn(ctx))
         return;
-    const QWidget &main = ctx.mainWindow().widget();
     int step = 2;
     try {
         ctx.frmProperties().List1->clear();
@@ -69,14 +67,8 @@ void loadprops(ProgramContext &ctx)
         step = 6;
         loadpropsreg(ctx);
         step = 7;
-        if (!ctx.launchCycle().DukeLoading) {
-            // Centred on the main window, and never above the screen's top.
-            FrmProperties &properties = ctx.frmProperties();
-            properties.adjustSize();
-            const QPoint at = main.frameGeometry().center() - properties.rect().center();
-            properties.move(std::max(0, at.x()), std::max(0, at.y()));
-            ctx.showModal(properties);
-        }
+        if (!ctx.launchCycle().DukeLoading)
+            ctx.frmProperties().showForFile();
     } catch (const KivError &error) {
         const QString asMap =
             ctx.selection().umdf.left(std::max<qsizetype>(0, ctx.selection().umdf.size() - 4)) + QStringLiteral(".map");

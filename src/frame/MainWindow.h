@@ -31,6 +31,8 @@ public:
     virtual void EditLaunchString() = 0;
     virtual void ViewCapture() = 0;
     virtual void JustRan() = 0;
+    // The per-map option set of the properties dialog onto the game options.
+    virtual void mapdoptions() = 0;
 
 protected:
     ~MainWindow() = default;

@@ -101,6 +101,7 @@ public:
     FrmDiag &frmDiag() { return m_windows->frmDiag(); }
     FrmProperties &frmProperties() { return m_windows->frmProperties(); }
     FSearch &fSearch() { return m_windows->fSearch(); }
+    FrmRename &frmRename() { return m_windows->frmRename(); }
     // Windows the program unloads are made anew when next shown.
     FrmBugReport &frmBugReport() { return m_windows->frmBugReport(); }
     void unloadBugReport() { m_windows->unloadBugReport(); }
@@ -110,6 +111,8 @@ public:
     void unloadRestore() { m_windows->unloadRestore(); }
     FrmDemoDiag &frmDemoDiag() { return m_windows->frmDemoDiag(); }
     void unloadDemoDiag() { m_windows->unloadDemoDiag(); }
+    FrmTreeDialog &frmTreeDialog() { return m_windows->frmTreeDialog(); }
+    void unloadTreeDialog() { m_windows->unloadTreeDialog(); }
 
     // What other areas need of the main window and of the options page,
     // without their headers: the main window's procedures (frame/MainWindow.h),

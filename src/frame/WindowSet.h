@@ -18,6 +18,8 @@ class FrmDemoDiag;
 class FrmDiag;
 class FrmProperties;
 class FSearch;
+class FrmRename;
+class FrmTreeDialog;
 class MainWindow;
 struct MainSelection;
 struct MainViews;
@@ -45,6 +47,7 @@ public:
     virtual FrmDiag &frmDiag() = 0;
     virtual FrmProperties &frmProperties() = 0;
     virtual FSearch &fSearch() = 0;
+    virtual FrmRename &frmRename() = 0;
     // Windows the program unloads, made anew when next shown.
     virtual FrmBugReport &frmBugReport() = 0;
     virtual void unloadBugReport() = 0;
@@ -54,6 +57,8 @@ public:
     virtual void unloadRestore() = 0;
     virtual FrmDemoDiag &frmDemoDiag() = 0;
     virtual void unloadDemoDiag() = 0;
+    virtual FrmTreeDialog &frmTreeDialog() = 0;
+    virtual void unloadTreeDialog() = 0;
 
     // Narrow views of the main window and the options page.
     virtual MainWindow &mainWindow() = 0;

@@ -17,6 +17,7 @@
 #include <optional>
 
 class FileView;
+struct FileCommandViews;
 class FrmColor;
 class FrmPPattern;
 class FolderView;
@@ -140,7 +141,7 @@ public:
     // A button that acts on the release of a mouse button (1, 2 or 4).
     void buttonReleased(CommandTable::Command command, int mouseButton);
     void SRecord();
-    void mapdoptions();
+    void mapdoptions() override;
     // Launch-string line (FrmMainLaunchLine.cpp).
     void MakeLaunchString() override;
     void EditLaunchString() override;
@@ -182,6 +183,8 @@ protected:
 private:
     void buildPanes();
     void buildHiddenFields();
+    // The destination box's change rule.
+    void TxtDestDir_Change();
     void buildMenus();
     void buildToolbars();
     void wireViews();
@@ -223,6 +226,8 @@ private:
     void programOptionsCommand();
     void playerNameCommand();
     void fileOperation(CommandTable::Command command);
+    // What the file commands use of the window.
+    FileCommandViews fileCommandViews();
     void deleteCommand();
     void addFavoriteCommand();
     void systemKeysCommand(bool disable);

@@ -1,10 +1,11 @@
 // The main window's start-up and shutdown: the load step, the first
 // activation with its one-shot timer, and the unload step. Each step calls
 // the pieces that decide it (frame/StartUp, options/FirstRun,
-// frame/WindowSettings, frame/FirstActivation, frame/ShutdownSave).
+// frame/WindowSettings, mainwindow/FirstActivation, frame/ShutdownSave).
 
 #include "mainwindow/FrmMain.h"
 
+#include "filedata/FrmDependantsData.h"
 #include "frame/Conversions.h"
 #include "frame/ShutdownSave.h"
 #include "frame/StartDefaults.h"
@@ -312,6 +313,11 @@ void FrmMain::activated()
 void FrmMain::deferredStartUp()
 {
     Timer2->stop();
+    // A dependant log left by an earlier run: the game folder may still hold
+    // another map's files, so it is offered before anything else.
+    FrmDependantsData::offer(m_ctx);
+    if (m_ctx.programEnded())
+        return;
     const auto showTips = [this] {
         FrmTips &tips = m_ctx.frmTips();
         if (!tips.chkLoadTipsAtStartup->isChecked())

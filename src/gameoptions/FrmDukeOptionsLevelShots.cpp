@@ -1,6 +1,7 @@
 // The level screenshot frame of the game options page.
 
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
 #include "frame/OptionControls.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/LevelShots.h"
@@ -84,7 +85,7 @@ void FrmDukeOptions::disshot()
     }
 }
 
-void FrmDukeOptions::showLevelShot(int index)
+void FrmDukeOptions::HScroll1_Change(int index)
 {
     if (!HScroll1->isEnabled())
         return;
@@ -95,7 +96,7 @@ void FrmDukeOptions::showLevelShot(int index)
         Image1->setPixmap(QPixmap::fromImage(picture));
 }
 
-void FrmDukeOptions::screenshotSwitchChanged()
+void FrmDukeOptions::ssenable_Click()
 {
     storeOrTell(m_ctx, [this] {
         m_ctx.writeSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"),
@@ -108,6 +109,12 @@ void FrmDukeOptions::screenshotSwitchChanged()
         HScroll1->setEnabled(false);
     }
     disshot();
+}
+
+void FrmDukeOptions::getscreens_Click()
+{
+    m_ctx.state().InternetSite = QStringLiteral("screenshots");
+    m_ctx.mainWindow().Internet();
 }
 
 void FrmDukeOptions::showPlaceholder()
