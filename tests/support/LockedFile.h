@@ -1,11 +1,9 @@
 #pragma once
 
+#include "support/ImmutableFlag.h"
+
 #include <QFile>
 #include <QString>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 // A read-only file whose attributes cannot be changed while it lives: for
@@ -16,7 +14,7 @@ public:
     explicit LockedFile(QString path) : m_path(std::move(path))
     {
         QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-        m_locked = ::geteuid() != 0 || setImmutable(true);
+        m_locked = ::geteuid() != 0 || setImmutableFlag(m_path, true);
     }
     ~LockedFile() { unlock(); }
     LockedFile(const LockedFile &) = delete;
@@ -30,26 +28,11 @@ public:
     void unlock()
     {
         if (::geteuid() == 0)
-            setImmutable(false);
+            setImmutableFlag(m_path, false);
         m_locked = false;
     }
 
 private:
-    bool setImmutable(bool on)
-    {
-        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return done;
-    }
-
     QString m_path;
     bool m_locked = false;
 };
