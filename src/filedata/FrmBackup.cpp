@@ -245,12 +245,12 @@ void FrmBackup::ok()
                          Msg::Exclamation, Conv::numText(error.number()));
             return;
         }
-        m_ctx.reportFault({QStringLiteral("BUOK9830"),
-                           QString::number(step),
-                           QString::number(error.number()),
-                           QStringLiteral("1"),
-                           error.description(),
-                           {set, gameFolder}});
+        m_ctx.reportFault({.location = QStringLiteral("BUOK9830"),
+                           .step = QString::number(step),
+                           .number = QString::number(error.number()),
+                           .mayContinue = QStringLiteral("1"),
+                           .description = error.description(),
+                           .context = {set, gameFolder}});
         return;
     }
     m_ctx.msgBox(QStringLiteral("Backups Stored at ") + set, Msg::OkOnly, Msg::Information, QStringLiteral("Finished"));

@@ -109,8 +109,12 @@ void renameList(ProgramContext &ctx, const FileCommandViews &views, Kind kind)
         QStringList context;
         if (!entries)
             context = {ctx.frmRename().Text2->text(), views.umdi, list->CurrentFolder()};
-        ctx.reportFault({QStringLiteral("F3RF4491"), QString::number(step), QString::number(error.number()),
-                         QStringLiteral("0"), error.description(), context});
+        ctx.reportFault({.location = QStringLiteral("F3RF4491"),
+                         .step = QString::number(step),
+                         .number = QString::number(error.number()),
+                         .mayContinue = QStringLiteral("0"),
+                         .description = error.description(),
+                         .context = context});
     }
 }
 
@@ -141,12 +145,12 @@ void renameTreeFolder(ProgramContext &ctx, const FileCommandViews &views, Kind k
         step = 50;
         ctx.frmRename().Text2->clear();
     } catch (const KivError &error) {
-        ctx.reportFault({favorites ? QStringLiteral("F3FF4491") : QStringLiteral("F3RF4491"),
-                         QString::number(step),
-                         QString::number(error.number()),
-                         QStringLiteral("0"),
-                         error.description(),
-                         {ctx.frmRename().Text2->text()}});
+        ctx.reportFault({.location = favorites ? QStringLiteral("F3FF4491") : QStringLiteral("F3RF4491"),
+                         .step = QString::number(step),
+                         .number = QString::number(error.number()),
+                         .mayContinue = QStringLiteral("0"),
+                         .description = error.description(),
+                         .context = {ctx.frmRename().Text2->text()}});
     }
 }
 

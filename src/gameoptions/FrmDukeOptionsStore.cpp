@@ -229,8 +229,9 @@ void FrmDukeOptions::SubSaveSettings()
         if (isVisible())
             hide();
     } catch (const KivError &e) {
-        m_ctx.reportFault(FaultReport{
-            QStringLiteral("DOSS3861"), QString(), QString::number(e.number()), QString(), e.description(), {}});
+        m_ctx.reportFault(FaultReport{.location = QStringLiteral("DOSS3861"),
+                                      .number = QString::number(e.number()),
+                                      .description = e.description()});
     }
 }
 
@@ -327,11 +328,9 @@ void FrmDukeOptions::defaults()
             okAction();
         }
     } catch (const KivError &e) {
-        m_ctx.reportFault(FaultReport{QStringLiteral("DODE9831"),
-                                      QString::number(step),
-                                      QString::number(e.number()),
-                                      QStringLiteral("1"),
-                                      QString(),
-                                      {}});
+        m_ctx.reportFault(FaultReport{.location = QStringLiteral("DODE9831"),
+                                      .step = QString::number(step),
+                                      .number = QString::number(e.number()),
+                                      .mayContinue = QStringLiteral("1")});
     }
 }

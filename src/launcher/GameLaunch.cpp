@@ -637,13 +637,12 @@ void LoadDukeSetup(ProgramContext &ctx, bool selectedFile)
         if (LaunchRoute::abandons(ctx.launchCycle()))
             abandon(ctx);
     } catch (const KivError &error) {
-        ctx.reportFault({QStringLiteral("LDSU1340"),
-                         QString::number(step),
-                         QString::number(error.number()),
-                         QString(),
-                         error.description(),
-                         {ctx.selection().umfi->text(), buffer.scandate, kind, in.gameProgram,
-                          buffer.lad() + QStringLiteral("/Shell.exe")}});
+        ctx.reportFault({.location = QStringLiteral("LDSU1340"),
+                         .step = QString::number(step),
+                         .number = QString::number(error.number()),
+                         .description = error.description(),
+                         .context = {ctx.selection().umfi->text(), buffer.scandate, kind, in.gameProgram,
+                                     buffer.lad() + QStringLiteral("/Shell.exe")}});
     }
 }
 
@@ -725,8 +724,11 @@ void loadmap(ProgramContext &ctx)
         startGame(ctx, in, step);
     } catch (const KivError &error) {
         ctx.launchCycle().RanDuke = false;
-        ctx.reportFault({QStringLiteral("LOMA7581"), QString::number(step), QString::number(error.number()),
-                         QStringLiteral("1"), error.description()});
+        ctx.reportFault({.location = QStringLiteral("LOMA7581"),
+                         .step = QString::number(step),
+                         .number = QString::number(error.number()),
+                         .mayContinue = QStringLiteral("1"),
+                         .description = error.description()});
     }
 }
 
@@ -771,12 +773,12 @@ void loaddefaultduke(ProgramContext &ctx)
             treeFolder = main.FolderTree1->SelectedNodePath();
         } catch (const KivError &) {
         }
-        ctx.reportFault({QStringLiteral("F1LD5431"),
-                         QString::number(step),
-                         QString::number(error.number()),
-                         QStringLiteral("1"),
-                         error.description(),
-                         {main.ls->text(), gameFolder, ctx.frmOptions().PF->text(), treeFolder}});
+        ctx.reportFault({.location = QStringLiteral("F1LD5431"),
+                         .step = QString::number(step),
+                         .number = QString::number(error.number()),
+                         .mayContinue = QStringLiteral("1"),
+                         .description = error.description(),
+                         .context = {main.ls->text(), gameFolder, ctx.frmOptions().PF->text(), treeFolder}});
     }
 }
 
@@ -817,8 +819,10 @@ void JustRan(ProgramContext &ctx)
         step = 12;
         main.ls->setText(QString());
     } catch (const KivError &error) {
-        ctx.reportFault({QStringLiteral("FAJR7431"), QString::number(step), QString::number(error.number()), QString(),
-                         error.description()});
+        ctx.reportFault({.location = QStringLiteral("FAJR7431"),
+                         .step = QString::number(step),
+                         .number = QString::number(error.number()),
+                         .description = error.description()});
     }
 }
 

@@ -94,7 +94,9 @@ void FrmMain::DoubleClick()
                              Conv::numText(error.number()));
             return;
         }
-        m_ctx.reportFault({QStringLiteral("DCK87431"), QString::number(step), QString::number(error.number())});
+        m_ctx.reportFault({.location = QStringLiteral("DCK87431"),
+                           .step = QString::number(step),
+                           .number = QString::number(error.number())});
     }
 }
 
@@ -119,8 +121,10 @@ void FrmMain::favoritesDoubleClick()
         step = 20;
         m_ctx.desktop().openFile(umdf);
     } catch (const KivError &error) {
-        m_ctx.reportFault({QStringLiteral("Main-buffer.file1-dblclick"), QString::number(step),
-                           QString::number(error.number()), QString(), error.description()});
+        m_ctx.reportFault({.location = QStringLiteral("Main-buffer.file1-dblclick"),
+                           .step = QString::number(step),
+                           .number = QString::number(error.number()),
+                           .description = error.description()});
     }
 }
 

@@ -83,19 +83,17 @@ void FrmOptions::icondefaults()
             m_ctx.state().saveicons = false;
         });
     } catch (const KivError &e) {
-        m_ctx.reportFault(FaultReport{QStringLiteral("OPID5031"),
-                                      QString::number(step),
-                                      QString::number(e.number()),
-                                      QStringLiteral("1"),
-                                      e.description(),
-                                      {}});
+        m_ctx.reportFault(FaultReport{.location = QStringLiteral("OPID5031"),
+                                      .step = QString::number(step),
+                                      .number = QString::number(e.number()),
+                                      .mayContinue = QStringLiteral("1"),
+                                      .description = e.description()});
     } catch (const std::exception &e) {
-        m_ctx.reportFault(FaultReport{QStringLiteral("OPID5031"),
-                                      QString::number(step),
-                                      QStringLiteral("0"),
-                                      QStringLiteral("1"),
-                                      QString::fromLocal8Bit(e.what()),
-                                      {}});
+        m_ctx.reportFault(FaultReport{.location = QStringLiteral("OPID5031"),
+                                      .step = QString::number(step),
+                                      .number = QStringLiteral("0"),
+                                      .mayContinue = QStringLiteral("1"),
+                                      .description = QString::fromLocal8Bit(e.what())});
     }
 }
 

@@ -231,12 +231,11 @@ void FrmOptions::Command19_Click()
         CommonDialog1.filter = FilterB;
         browseFile(npdf, &step, {4, 4, 24});
     } catch (const KivError &error) {
-        m_ctx.reportFault({QStringLiteral("OPIJ1631"),
-                           QString::number(step),
-                           QString::number(error.number()),
-                           QStringLiteral("1"),
-                           QString(),
-                           {CommonDialog1.fileName, npd->text()}});
+        m_ctx.reportFault({.location = QStringLiteral("OPIJ1631"),
+                           .step = QString::number(step),
+                           .number = QString::number(error.number()),
+                           .mayContinue = QStringLiteral("1"),
+                           .context = {CommonDialog1.fileName, npd->text()}});
     }
 }
 
@@ -260,8 +259,9 @@ void FrmOptions::Command3_Click()
         CommonDialog1.startFolder = m_ctx.buffer().WinDir;
         browseFile(pvdf);
     } catch (const KivError &error) {
-        m_ctx.reportFault(
-            {QStringLiteral("OPC1-4061"), QString(), QString(), QStringLiteral("1"), error.description(), {}});
+        m_ctx.reportFault({.location = QStringLiteral("OPC1-4061"),
+                           .mayContinue = QStringLiteral("1"),
+                           .description = error.description()});
     }
 }
 
@@ -308,12 +308,10 @@ void FrmOptions::Command18_Click()
         step = 23;
         enteredduke();
     } catch (const KivError &error) {
-        m_ctx.reportFault({QStringLiteral("OPFD8431"),
-                           QString::number(step),
-                           QString::number(error.number()),
-                           QStringLiteral("1"),
-                           QString(),
-                           {}});
+        m_ctx.reportFault({.location = QStringLiteral("OPFD8431"),
+                           .step = QString::number(step),
+                           .number = QString::number(error.number()),
+                           .mayContinue = QStringLiteral("1")});
     }
 }
 
@@ -366,12 +364,10 @@ void FrmOptions::command22_Click()
         med->clear();
         medf->setText(QStringLiteral("None Found"));
     } catch (const KivError &error) {
-        m_ctx.reportFault({QStringLiteral("opdm-1201"),
-                           QString(),
-                           QString::number(error.number()),
-                           QStringLiteral("1"),
-                           error.description(),
-                           {}});
+        m_ctx.reportFault({.location = QStringLiteral("opdm-1201"),
+                           .number = QString::number(error.number()),
+                           .mayContinue = QStringLiteral("1"),
+                           .description = error.description()});
     }
 }
 
