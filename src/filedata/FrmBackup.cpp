@@ -127,7 +127,7 @@ FrmBackup::FrmBackup(ProgramContext &ctx) : m_ctx(ctx)
         hide();
     });
     connect(Command2, &QPushButton::clicked, this, [this] {
-        m_ctx.buffer().tmp6 = QStringLiteral("skipbu");
+        m_ctx.buffer().tmp6 = ModeWord::skipbu;
         ok();
         hide();
     });
@@ -163,7 +163,7 @@ void FrmBackup::getname()
 void FrmBackup::ok()
 {
     Buffer &buffer = m_ctx.buffer();
-    if (buffer.tmp6 == QLatin1String("skipbu")) {
+    if (buffer.tmp6 == ModeWord::skipbu) {
         buffer.tmp6.clear();
         return;
     }

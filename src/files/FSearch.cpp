@@ -86,7 +86,7 @@ void FSearch::search(const QString &folder, const QString &letters)
         // The window stays alive during a long search; closing it stops the search.
         if (++seen % 200 == 0) {
             QApplication::processEvents();
-            if (!isVisible() || m_ctx.buffer().tmp1 == QLatin1String("stop"))
+            if (!isVisible() || m_ctx.buffer().tmp1 == ModeWord::stop)
                 return;
         }
     }
@@ -114,6 +114,6 @@ void FSearch::showEvent(QShowEvent *event)
 void FSearch::hideEvent(QHideEvent *event)
 {
     m_ctx.buffer().sfvis = QStringLiteral("0");
-    m_ctx.buffer().tmp1 = QStringLiteral("stop");
+    m_ctx.buffer().tmp1 = ModeWord::stop;
     QDialog::hideEvent(event);
 }

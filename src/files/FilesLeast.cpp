@@ -41,7 +41,7 @@ void copyOrMove(ProgramContext &ctx, const QStringList &paths)
 {
     if (paths.isEmpty())
         return;
-    const bool move = ctx.buffer().tmp1 == QLatin1String("Move");
+    const bool move = ctx.buffer().tmp1 == ModeWord::Move;
     const QString title = move ? QStringLiteral("Move to...") : QStringLiteral("Copy to...");
     const QString folder = PathHelpers::BrowseForFolder(ctx.dialogs(), &ctx.mainWindow().widget(), title);
     if (folder.isEmpty())

@@ -21,8 +21,6 @@ namespace {
 using RenameRules::Kind;
 using RenameRules::Outcome;
 
-const QString guardWord = QStringLiteral("IgnoreNameExists");
-
 void show(ProgramContext &ctx, const MessageRequest &request)
 {
     ctx.msgBox(request.text, request.buttons, request.icon, request.title, request.defaultButton);
@@ -34,7 +32,7 @@ Outcome ask(ProgramContext &ctx, const FileCommandViews &views, const QString &s
 {
     FrmRename &dialog = ctx.frmRename();
     dialog.SubMouseMove = views.SubMouseMove;
-    ctx.buffer().tmp5 = guardWord;
+    ctx.buffer().tmp5 = ModeWord::IgnoreNameExists;
     dialog.Text2->setText(shown);
     ctx.buffer().tmp5.clear();
     dialog.flags.NameNotChanged = true;

@@ -198,7 +198,7 @@ void FrmDukeOptions::corruptReset(int code)
                                 "  Open The Duke Options Page and Click OK to Resave Your options."),
                  Msg::OkOnly, Msg::Critical, QStringLiteral("Duke Options Error ") + Conv::numText(code));
     m_ctx.state().ClickDOptionsOk = true;
-    m_ctx.buffer().tmp2 = QStringLiteral("ignoremakecommandline");
+    m_ctx.buffer().tmp2 = ModeWord::ignoremakecommandline;
     defaults();
     if (m_ctx.programEnded())
         return;
@@ -209,7 +209,7 @@ void FrmDukeOptions::SubSaveSettings()
 {
     Buffer &buffer = m_ctx.buffer();
     try {
-        if (buffer.tmp2 == QLatin1String("ignoremakecommandline")) {
+        if (buffer.tmp2 == ModeWord::ignoremakecommandline) {
             buffer.tmp2.clear();
         } else {
             MakeCommandLine();

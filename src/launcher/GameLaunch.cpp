@@ -582,7 +582,7 @@ void LoadDukeSetup(ProgramContext &ctx, bool selectedFile)
     LaunchRoute::Inputs in = gatherInputs(ctx);
     const QString kind = LaunchRoute::kindText(in.umfi);
     try {
-        buffer.tmp2 = QStringLiteral("runduke");
+        buffer.tmp2 = ModeWord::runduke;
         step = 2;
         ctx.launchCycle().begin();
         step = 4;

@@ -35,7 +35,7 @@ bool handOver(FrmMain &main, ProgramContext &ctx, Dispatch::Action action, bool 
         return true;
     case Dispatch::Action::LoadProps:
         if (normalProps)
-            ctx.buffer().tmp6 = QStringLiteral("NORMALPROPS");
+            ctx.buffer().tmp6 = ModeWord::NORMALPROPS;
         main.loadprops();
         return true;
     case Dispatch::Action::Nothing:
@@ -136,7 +136,7 @@ void FrmMain::PreLoadProps()
         return;
     }
     if (!umfi->text().isEmpty()) {
-        m_ctx.buffer().tmp6 = QStringLiteral("NORMALPROPS");
+        m_ctx.buffer().tmp6 = ModeWord::NORMALPROPS;
         loadprops();
         return;
     }

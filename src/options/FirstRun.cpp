@@ -43,7 +43,7 @@ void runFirstRunSetUp(ProgramContext &ctx)
 
     FrmDukeOptions &duke = ctx.frmDukeOptions();
     duke.defaults();
-    ctx.buffer().tmp2 = QStringLiteral("ignoremakecommandline");
+    ctx.buffer().tmp2 = ModeWord::ignoremakecommandline;
     duke.SubSaveSettings();
     if (ctx.programEnded())
         return;

@@ -37,7 +37,7 @@ void FrmOptions::default_Click()
 // nothing while "DEF" stands in tmp5.
 void FrmOptions::mnudap_Click()
 {
-    m_ctx.buffer().tmp5 = QStringLiteral("DEF");
+    m_ctx.buffer().tmp5 = ModeWord::DEF;
     m_ctx.state().defaultall = true;
     icondefaults();
     m_ctx.buffer().tmp5.clear();
@@ -46,7 +46,7 @@ void FrmOptions::mnudap_Click()
 
 void FrmOptions::mnudtp_Click()
 {
-    m_ctx.buffer().tmp5 = QStringLiteral("DEF");
+    m_ctx.buffer().tmp5 = ModeWord::DEF;
     icondefaults();
     m_ctx.buffer().tmp5.clear();
 }
@@ -73,7 +73,7 @@ void FrmOptions::icondefaults()
             }
 
             step = 57;
-            if (buffer.tmp2 != QLatin1String("skiptooltwice")) {
+            if (buffer.tmp2 != ModeWord::skiptooltwice) {
                 step = 58;
                 m_ctx.mainWindow().LoadToolbarOrder();
             }

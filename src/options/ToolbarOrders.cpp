@@ -58,7 +58,7 @@ void LoadToolbarOrder(ProgramContext &ctx)
             step = 7;
             page.SSTab1->setCurrentIndex(2);
             ctx.state().saveicons = true;
-            buffer.tmp2 = QStringLiteral("skiptooltwice");
+            buffer.tmp2 = ModeWord::skiptooltwice;
             step = 8;
             page.icondefaults();
         });
