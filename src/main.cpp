@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 int main(int argc, char *argv[])
 {
@@ -21,7 +22,9 @@ int main(int argc, char *argv[])
 
     IniSettingsStore settings(IniSettingsStore::defaultFileName());
     WidgetDialogs dialogs;
-    HostFileOperations files(dialogs);
+    // Copies and moves keep their journals beside the settings file.
+    HostFileOperations files(dialogs,
+                             QFileInfo(settings.fileName()).absoluteDir().filePath(QStringLiteral("Operations")));
     // DOS programs run through Kiv's own runner over DOSBox, beside the program.
     HostProcessStarter processes(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kiv-dosbox")));
     HostSystemInfo system;

@@ -1,7 +1,6 @@
 #include "platform/FileOperations.h"
 
 #include "platform/Dialogs.h"
-#include "platform/IniSettingsStore.h"
 #include "platform/KivError.h"
 
 #include <QDir>
@@ -347,13 +346,8 @@ bool rollBack(const Journal &journal, qsizetype upTo)
 } // namespace
 
 HostFileOperations::HostFileOperations(Dialogs &dialogs, QString journalFolder)
-    : m_dialogs(dialogs), m_journalFolder(journalFolder.isEmpty() ? defaultJournalFolder() : std::move(journalFolder))
+    : m_dialogs(dialogs), m_journalFolder(std::move(journalFolder))
 {
-}
-
-QString HostFileOperations::defaultJournalFolder()
-{
-    return QFileInfo(IniSettingsStore::defaultFileName()).absoluteDir().filePath(QStringLiteral("Operations"));
 }
 
 FileOpOutcome HostFileOperations::check(const QList<Transfer> &items, bool askBeforeReplacing, bool moving,
