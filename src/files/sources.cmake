@@ -1,7 +1,19 @@
 list(APPEND KIV_CORE_SOURCES
   src/files/NameTest.h src/files/NameTest.cpp
+  src/files/SeekPattern.h src/files/SeekPattern.cpp
+  src/files/FoundList.h src/files/FoundList.cpp
+  src/files/SearchHost.h
+  src/files/FolderSource.h src/files/FolderSource.cpp
+  src/files/SeekWalk.h src/files/SeekWalk.cpp
+  src/files/SearchThread.h src/files/SearchThread.cpp
+  src/files/PropertyFilters.h src/files/PropertyFilters.cpp
+  src/files/FilterChoices.h src/files/FilterChoices.cpp
 )
 list(APPEND KIV_UI_SOURCES
   src/files/FilesLeast.h src/files/FilesLeast.cpp
-  src/files/FSearch.h src/files/FSearch.cpp
+  src/files/FSearch.h src/files/FSearch.cpp src/files/FSearchRun.cpp src/files/FSearchChoices.cpp
+  src/files/FSearchResults.cpp
+  src/files/WinSeek.h src/files/WinSeek.cpp src/files/WinSeekRun.cpp
+  src/files/SeekFolderList.h src/files/SeekFolderList.cpp
+  src/files/MainWindowLinks.h src/files/MainWindowLinks.cpp
 )

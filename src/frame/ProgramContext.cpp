@@ -4,6 +4,7 @@
 #include "filedata/FrmProperties.h"
 #include "filedata/FrmRestore.h"
 #include "files/FSearch.h"
+#include "files/WinSeek.h"
 #include "frame/FrmAbout.h"
 #include "frame/FrmBugReport.h"
 #include "frame/FrmCrashed.h"
@@ -50,6 +51,7 @@ ProgramContext::~ProgramContext()
     m_frmLSHistory.reset();
     m_frmDemoDiag.reset();
     m_fSearch.reset();
+    m_winSeek.reset();
     m_frmProperties.reset();
     m_frmDiag.reset();
     m_frmPlayer.reset();
@@ -212,6 +214,29 @@ FSearch &ProgramContext::fSearch()
     if (!m_fSearch)
         m_fSearch = std::make_unique<FSearch>(*this);
     return *m_fSearch;
+}
+
+void ProgramContext::unloadFSearch()
+{
+    if (m_fSearch) {
+        m_fSearch->hide();
+        m_fSearch.release()->deleteLater();
+    }
+}
+
+WinSeek &ProgramContext::winSeek()
+{
+    if (!m_winSeek)
+        m_winSeek = std::make_unique<WinSeek>(*this);
+    return *m_winSeek;
+}
+
+void ProgramContext::unloadWinSeek()
+{
+    if (m_winSeek) {
+        m_winSeek->hide();
+        m_winSeek.release()->deleteLater();
+    }
 }
 
 FrmBugReport &ProgramContext::frmBugReport()

@@ -39,6 +39,7 @@ struct DependantLists;
 class FrmDiag;
 class FrmProperties;
 class FSearch;
+class WinSeek;
 
 // The services one run of the program works with. main() passes the host's;
 // a test passes fakes.
@@ -105,7 +106,13 @@ public:
     FrmLSHistory &frmLSHistory();
     FrmDiag &frmDiag();
     FrmProperties &frmProperties();
+    // The Search Assistant is unloaded by its Close; the search engine by the
+    // finder's Exit. Each is made anew on its next use.
     FSearch &fSearch();
+    FSearch *fSearchLoaded() const { return m_fSearch.get(); }
+    void unloadFSearch();
+    WinSeek &winSeek();
+    void unloadWinSeek();
     // Windows the program unloads are made anew when next shown.
     FrmBugReport &frmBugReport();
     void unloadBugReport();
@@ -186,4 +193,5 @@ private:
     std::unique_ptr<FrmDiag> m_frmDiag;
     std::unique_ptr<FrmProperties> m_frmProperties;
     std::unique_ptr<FSearch> m_fSearch;
+    std::unique_ptr<WinSeek> m_winSeek;
 };

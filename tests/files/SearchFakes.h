@@ -1,0 +1,72 @@
+#pragma once
+
+#include "files/FolderSource.h"
+#include "files/SearchHost.h"
+#include "platform/KivError.h"
+
+#include <QHash>
+#include <QStringList>
+#include <functional>
+#include <ostream>
+
+// Readable texts in the failure output of these tests.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList &texts, std::ostream *out)
+{
+    *out << "{\n";
+    for (const QString &text : texts)
+        *out << "  \"" << text.toStdString() << "\"\n";
+    *out << "}";
+}
+
+// Folders of a test's own: each folder's subfolders and files, or the error
+// number reading it fails with.
+class FakeFolders : public FolderSource {
+public:
+    QHash<QString, FolderListing> folders;
+    QHash<QString, int> failing;
+
+    FakeFolders &folder(const QString &path, const QStringList &subfolders, const QStringList &files)
+    {
+        folders.insert(path, {subfolders, files});
+        return *this;
+    }
+    FolderListing list(const QString &folder, const SeekPattern &pattern) override
+    {
+        if (failing.contains(folder))
+            throw KivError(failing.value(folder), folder);
+        FolderListing listing = folders.value(folder);
+        QStringList matching;
+        for (const QString &file : listing.files)
+            if (pattern.matches(file))
+                matching << file;
+        listing.files = matching;
+        return listing;
+    }
+};
+
+// Records what a walk or a filter tells its window; stops when told to.
+class RecordingHost : public SearchHost {
+public:
+    QStringList visited;
+    QStringList messages; // "title|text"
+    bool stop = false;
+    // Asked at each stop test; may set stop.
+    std::function<void(RecordingHost &)> onStopTest;
+
+    bool stopRequested() override
+    {
+        if (onStopTest)
+            onStopTest(*this);
+        return stop;
+    }
+    void visiting(const QString &folder, const QStringList &) override { visited << folder; }
+    Msg::Answer message(const MessageRequest &request) override
+    {
+        messages << request.title + QLatin1Char('|') + request.text;
+        return Msg::Ok;
+    }
+};
