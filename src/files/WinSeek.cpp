@@ -178,12 +178,18 @@ void WinSeek::drvList_Change(int index)
     }
 }
 
+bool WinSeek::assistantSearching() const
+{
+    const FSearch *assistant = m_ctx.fSearchLoaded();
+    return assistant && assistant->searching();
+}
+
 bool WinSeek::stopWanted()
 {
     if (m_ctx.buffer().tmp1 == QLatin1String("1"))
         return true;
     FSearch *assistant = m_ctx.fSearchLoaded();
-    if (assistant && assistant->isVisible() && assistant->Command2->text() == QLatin1String("&Search")) {
+    if (assistant && assistant->searching() && assistant->Command2->text() == QLatin1String("&Search")) {
         m_ctx.buffer().tmp1 = QStringLiteral("1");
         assistant->Command2->setText(QStringLiteral("&Search"));
         return true;
@@ -215,18 +221,18 @@ bool WinSeek::walk()
     const SeekPattern pattern(filList.Pattern);
     // A drive is walked on its own file system; the Search Assistant's
     // start folder holds whatever is mounted under it.
-    FSearch *assistant = m_ctx.fSearchLoaded();
-    const bool wholeDrive = !(assistant && assistant->isVisible());
+    const bool wholeDrive = !assistantSearching();
     bool abandoned = false;
+    std::unique_ptr<FolderSource> source =
+        m_sourceMaker ? m_sourceMaker(wholeDrive) : std::make_unique<HostFolderSource>(wholeDrive);
     m_thread.run([&](SearchHost &host) {
-        HostFolderSource source(wholeDrive);
         FolderListing first;
         try {
-            first = source.list(start, pattern);
+            first = source->list(start, pattern);
         } catch (const KivError &) {
             return; // the folder went since the list moved there: nothing found
         }
-        SeekWalk engine(source, m_found, host, pattern);
+        SeekWalk engine(*source, m_found, host, pattern);
         abandoned = engine.DirSearch(start, first);
     });
     if (m_clearAfterRun) {

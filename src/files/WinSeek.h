@@ -1,10 +1,13 @@
 #pragma once
 
+#include "files/FolderSource.h"
 #include "files/FoundList.h"
 #include "files/SearchThread.h"
 #include "files/SeekPattern.h"
 
 #include <QDialog>
+#include <functional>
+#include <memory>
 
 class ProgramContext;
 class QComboBox;
@@ -61,12 +64,16 @@ public:
     void clearFound();
     // The drive (mount point) that holds a folder: drvList moves there.
     void chooseDriveOf(const QString &folder);
-    // Re-reads the stop: the stop word, or the Search Assistant showing with
-    // its Search button reading "&Search". True when the walk is to stop.
+    // Re-reads the stop: the stop word, or the Search Assistant's search
+    // with its Search button reading "&Search". True when the walk is to stop.
     bool stopWanted();
     // Tells a walk under way to stop when stopWanted() says so.
     void checkStop();
     bool running() const { return m_thread.running(); }
+    // Where the walk reads folders: the host's, unless a test gives its own
+    // (called with whether the walk covers a whole drive).
+    using SourceMaker = std::function<std::unique_ptr<FolderSource>(bool wholeDrive)>;
+    void setFolderSource(SourceMaker maker) { m_sourceMaker = std::move(maker); }
 
 signals:
     // The walk visits a folder; the Search Assistant's folder list follows it.
@@ -96,6 +103,9 @@ private:
     void endState();
     void takeProgram(bool keepRows);
     bool walkVisited(const QString &folder, const QStringList &subfolders);
+    // The Search Assistant runs a search (its walks start where it moved
+    // dirList; the finder's cover the drive).
+    bool assistantSearching() const;
     // The text of the drive root, for messages.
     QString driveRoot() const;
 
@@ -103,4 +113,5 @@ private:
     FoundList m_found;
     SearchThread m_thread;
     bool m_clearAfterRun = false;
+    SourceMaker m_sourceMaker;
 };

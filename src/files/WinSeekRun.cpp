@@ -38,8 +38,7 @@ void WinSeek::go2()
         dirList->show();
         cmdSearch->setText(QStringLiteral("&Stop"));
         step = 16;
-        FSearch *assistant = m_ctx.fSearchLoaded();
-        if (!(assistant && assistant->isVisible())) {
+        if (!assistantSearching()) {
             try {
                 dirList->setPath(driveRoot());
             } catch (const KivError &) {

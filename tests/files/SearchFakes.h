@@ -2,18 +2,17 @@
 
 #include "files/FolderSource.h"
 #include "files/SearchHost.h"
+#include "mainwindow/MainWindowFixture.h" // PrintTo of a text
 #include "platform/KivError.h"
 
 #include <QHash>
+#include <QSemaphore>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <ostream>
 
-// Readable texts in the failure output of these tests.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+// Readable lists of texts in the failure output of these tests.
 inline void PrintTo(const QStringList &texts, std::ostream *out)
 {
     *out << "{\n";
@@ -46,6 +45,41 @@ public:
         listing.files = matching;
         return listing;
     }
+};
+
+// Another source's folders, except that the walk waits in the listing of one
+// folder until the test lets it go on: the window's thread acts meanwhile.
+class PausingFolders : public FolderSource {
+public:
+    PausingFolders(FolderSource &inner, QString pauseAt) : m_inner(inner), m_pauseAt(std::move(pauseAt)) {}
+    std::atomic<bool> paused{false};
+    QSemaphore resume;
+
+    FolderListing list(const QString &folder, const SeekPattern &pattern) override
+    {
+        if (folder == m_pauseAt) {
+            paused = true;
+            resume.acquire();
+        }
+        return m_inner.list(folder, pattern);
+    }
+
+private:
+    FolderSource &m_inner;
+    QString m_pauseAt;
+};
+
+// Hands a walk's listings to a source the test keeps.
+class ForwardFolders : public FolderSource {
+public:
+    explicit ForwardFolders(FolderSource &to) : m_to(to) {}
+    FolderListing list(const QString &folder, const SeekPattern &pattern) override
+    {
+        return m_to.list(folder, pattern);
+    }
+
+private:
+    FolderSource &m_to;
 };
 
 // Records what a walk or a filter tells its window; stops when told to.
