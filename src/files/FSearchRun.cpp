@@ -311,15 +311,16 @@ void FSearch::addResults(const QList<PropertyFilters::Row> &rows)
 
 void FSearch::Command1_Click()
 {
-    QString chosen;
+    QString box;
     try {
-        chosen =
+        const QString chosen =
             PathHelpers::BrowseForFolder(m_ctx.dialogs(), this, QStringLiteral("Select the Destination Folder..."));
-        MainWindowLinks::setDestination(m_ctx, chosen);
+        box = MainWindowLinks::setDestination(m_ctx, chosen);
     } catch (const KivError &) {
     }
-    if (!chosen.isEmpty())
-        ssf->setText(chosen);
+    // A cancelled picker leaves the start folder as it was.
+    if (!box.isEmpty())
+        ssf->setText(box);
 }
 
 void FSearch::command5click()

@@ -5,6 +5,8 @@
 #include "filedata/FrmRestore.h"
 #include "files/FSearch.h"
 #include "files/WinSeek.h"
+#include "files/FrmRename.h"
+#include "files/FrmTreeDialog.h"
 #include "frame/FrmAbout.h"
 #include "frame/FrmBugReport.h"
 #include "frame/FrmCrashed.h"
@@ -52,6 +54,8 @@ ProgramContext::~ProgramContext()
     m_frmDemoDiag.reset();
     m_fSearch.reset();
     m_winSeek.reset();
+    m_frmRename.reset();
+    m_frmTreeDialog.reset();
     m_frmProperties.reset();
     m_frmDiag.reset();
     m_frmPlayer.reset();
@@ -236,6 +240,28 @@ void ProgramContext::unloadWinSeek()
     if (m_winSeek) {
         m_winSeek->hide();
         m_winSeek.release()->deleteLater();
+    }
+}
+
+FrmRename &ProgramContext::frmRename()
+{
+    if (!m_frmRename)
+        m_frmRename = std::make_unique<FrmRename>(*this);
+    return *m_frmRename;
+}
+
+FrmTreeDialog &ProgramContext::frmTreeDialog()
+{
+    if (!m_frmTreeDialog)
+        m_frmTreeDialog = std::make_unique<FrmTreeDialog>(*this);
+    return *m_frmTreeDialog;
+}
+
+void ProgramContext::unloadTreeDialog()
+{
+    if (m_frmTreeDialog) {
+        m_frmTreeDialog->hide();
+        m_frmTreeDialog.reset();
     }
 }
 

@@ -40,6 +40,8 @@ class FrmDiag;
 class FrmProperties;
 class FSearch;
 class WinSeek;
+class FrmRename;
+class FrmTreeDialog;
 
 // The services one run of the program works with. main() passes the host's;
 // a test passes fakes.
@@ -113,6 +115,7 @@ public:
     void unloadFSearch();
     WinSeek &winSeek();
     void unloadWinSeek();
+    FrmRename &frmRename();
     // Windows the program unloads are made anew when next shown.
     FrmBugReport &frmBugReport();
     void unloadBugReport();
@@ -122,6 +125,8 @@ public:
     void unloadRestore();
     FrmDemoDiag &frmDemoDiag();
     void unloadDemoDiag();
+    FrmTreeDialog &frmTreeDialog();
+    void unloadTreeDialog();
 
     // What the last dependant copy did, for the restore after the game.
     DependantLists &dependantLists();
@@ -194,4 +199,6 @@ private:
     std::unique_ptr<FrmProperties> m_frmProperties;
     std::unique_ptr<FSearch> m_fSearch;
     std::unique_ptr<WinSeek> m_winSeek;
+    std::unique_ptr<FrmRename> m_frmRename;
+    std::unique_ptr<FrmTreeDialog> m_frmTreeDialog;
 };
