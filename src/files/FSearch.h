@@ -105,6 +105,7 @@ private:
     bool startExists() const;
     void runSearch();
     bool runPasses();
+    bool walkPasses();
     void keepFound();
     void runFilter();
     void countRows();

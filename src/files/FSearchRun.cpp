@@ -152,6 +152,16 @@ void FSearch::runSearch()
 bool FSearch::runPasses()
 {
     WinSeek &seek = m_ctx.winSeek();
+    // The pass for group files walks the tree the pass for maps just read.
+    seek.rememberFolders(!ofaf->isChecked());
+    const bool walked = walkPasses();
+    seek.rememberFolders(false);
+    return walked;
+}
+
+bool FSearch::walkPasses()
+{
+    WinSeek &seek = m_ctx.winSeek();
     for (int pass = 1; pass <= 2; ++pass) {
         if (!ofaf->isChecked()) {
             seek.txtSearchSpec->setText(pass == 1 ? QStringLiteral("*.kmp") : QStringLiteral("*.kgp"));

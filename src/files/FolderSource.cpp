@@ -9,6 +9,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +35,19 @@ private:
 {
     throw KivError(ErrNo::fromHostError(error, ErrNo::PathNotFound),
                    QStringLiteral("%1: %2").arg(folder, QString::fromLocal8Bit(::strerror(error))));
+}
+
+// The match of an ASCII name against an ASCII pattern, before the name is
+// decoded; none for any other name.
+std::optional<bool> quickMatch(const SeekPattern &pattern, const char *name)
+{
+    if (!pattern.isAscii())
+        return std::nullopt;
+    qsizetype length = 0;
+    for (; name[length]; ++length)
+        if (static_cast<unsigned char>(name[length]) >= 0x80)
+            return std::nullopt;
+    return pattern.matchesAscii(name, length);
 }
 
 bool lessCaseBlind(const QString &a, const QString &b)
@@ -85,8 +99,8 @@ FolderListing HostFolderSource::list(const QString &folder, const SeekPattern &p
                 continue;
             type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : S_ISLNK(info.st_mode) ? DT_LNK : 0;
         }
-        const QString name = QFile::decodeName(entry->d_name);
         if (type == DT_DIR) {
+            const QString name = QFile::decodeName(entry->d_name);
             if (m_stayOnDevice && m_deviceKnown && info.st_dev != m_device)
                 continue;
             const QString path = rules.join(folder, name);
@@ -102,6 +116,12 @@ FolderListing HostFolderSource::list(const QString &folder, const SeekPattern &p
         } else if (type != DT_REG) {
             continue;
         }
+        if (const std::optional<bool> quick = quickMatch(pattern, entry->d_name); quick.has_value()) {
+            if (*quick)
+                listing.files.append(QFile::decodeName(entry->d_name));
+            continue;
+        }
+        const QString name = QFile::decodeName(entry->d_name);
         if (pattern.matches(name))
             listing.files.append(name);
     }

@@ -2,7 +2,6 @@
 
 #include "files/SearchHost.h"
 #include "frame/Conversions.h"
-#include "platform/FileSystem.h"
 #include "platform/KivError.h"
 
 #include <cmath>
@@ -14,7 +13,7 @@ namespace {
 constexpr int descriptionItems = 12;
 
 // The reading of one property file, item by item; nullopt past its end or
-// when it cannot be read.
+// when it cannot be read (a file that is not there reads as nothing).
 class Items {
 public:
     explicit Items(const QString &path)
@@ -36,11 +35,6 @@ public:
 private:
     std::optional<Conv::ItemReader> m_reader;
 };
-
-bool exists(const QString &path)
-{
-    return FileSystem::isRegularFile(path);
-}
 
 // The number the value characters begin with, to the nearest whole number.
 int valueAt(const QString &item, int start, int length)
@@ -189,7 +183,7 @@ QList<Row> mapsplayed(const QStringList &files, const QDate &since, SearchHost &
         return rows;
     }
     for (const QString &path : files) {
-        if (!exists(path) || !playedSince(path, since))
+        if (!playedSince(path, since))
             continue;
         const QString result = resultPath(path);
         rows.append({result.toLower(), result});
@@ -203,8 +197,6 @@ QList<Row> mapswith(const QStringList &files, const Range &range, SearchHost &ho
 {
     QList<Row> rows;
     for (const QString &path : files) {
-        if (!exists(path))
-            continue;
         const Found found = inRange(path, range);
         if (found == Found::Corrupt) {
             host.message(corruptMessage(path));
@@ -230,7 +222,7 @@ QList<Row> mapscontaining(const QStringList &files, const QString &words, Search
     }
     QList<Row> rows;
     for (const QString &path : files) {
-        const Found found = exists(path) ? describedBy(path, list) : Found::Corrupt;
+        const Found found = describedBy(path, list);
         if (found == Found::Corrupt) {
             host.message(corruptMessage(path));
         } else if (found == Found::Match) {

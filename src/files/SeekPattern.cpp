@@ -36,6 +36,10 @@ bool wildMatch(QStringView pattern, QStringView name)
 
 SeekPattern::SeekPattern(const QString &text) : m_text(text), m_folded(text.toCaseFolded())
 {
+    for (const QChar c : text)
+        m_ascii = m_ascii && c.unicode() < 0x80;
+    if (m_ascii)
+        m_foldedAscii = text.toLatin1().toLower();
     // The Search Assistant's letters search is "*letters*": a plain
     // case-blind search for the letters, without the backtracking.
     if (text.size() >= 2 && text.startsWith(QLatin1Char('*')) && text.endsWith(QLatin1Char('*'))) {
@@ -54,6 +58,44 @@ bool SeekPattern::acceptable(const QString &text)
             return false;
     }
     return true;
+}
+
+namespace {
+
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
+// The wildcard match over bytes, the pattern lower-cased already.
+bool wildMatchAscii(const QByteArray &pattern, const char *name, qsizetype length)
+{
+    qsizetype p = 0, n = 0, star = -1, resume = 0;
+    const qsizetype size = pattern.size();
+    while (n < length) {
+        if (p < size && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (p < size && (pattern[p] == '?' || pattern[p] == lowerAscii(name[n]))) {
+            ++p;
+            ++n;
+        } else if (star >= 0) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < size && pattern[p] == '*')
+        ++p;
+    return p == size;
+}
+
+} // namespace
+
+bool SeekPattern::matchesAscii(const char *name, qsizetype length) const
+{
+    return m_text.isEmpty() || wildMatchAscii(m_foldedAscii, name, length);
 }
 
 bool SeekPattern::matches(QStringView name) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -17,10 +18,16 @@ public:
 
     const QString &text() const { return m_text; }
     bool matches(QStringView name) const;
+    // The same for a name of ASCII bytes, when the pattern is ASCII too: a
+    // walk tests a name before it decodes it.
+    bool isAscii() const { return m_ascii; }
+    bool matchesAscii(const char *name, qsizetype length) const;
 
 private:
     QString m_text;
     QString m_folded;   // the pattern with its letters case-folded
     QString m_contains; // for "*letters*" without other wildcards: the letters
     bool m_plainContains = false;
+    bool m_ascii = true;
+    QByteArray m_foldedAscii; // the pattern lower-cased, when ASCII
 };

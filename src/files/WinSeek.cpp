@@ -2,6 +2,7 @@
 
 #include "files/FSearch.h"
 #include "files/FolderSource.h"
+#include "files/ListingCache.h"
 #include "files/MainWindowLinks.h"
 #include "files/SeekFolderList.h"
 #include "files/SeekWalk.h"
@@ -178,6 +179,23 @@ void WinSeek::drvList_Change(int index)
     }
 }
 
+std::unique_ptr<FolderSource> WinSeek::makeSource(bool wholeDrive) const
+{
+    if (m_sourceMaker)
+        return m_sourceMaker(wholeDrive);
+    return std::make_unique<HostFolderSource>(wholeDrive);
+}
+
+void WinSeek::rememberFolders(bool on)
+{
+    m_remembered.reset();
+    m_rememberedSource.reset();
+    if (!on)
+        return;
+    m_rememberedSource = makeSource(!assistantSearching());
+    m_remembered = std::make_unique<ListingCache>(*m_rememberedSource);
+}
+
 bool WinSeek::assistantSearching() const
 {
     const FSearch *assistant = m_ctx.fSearchLoaded();
@@ -267,8 +285,15 @@ void WinSeek::endState()
 void WinSeek::showFound()
 {
     lstFoundFiles->clear();
-    if (!m_thread.running())
+    // Hidden, as the Search Assistant uses it, the list is filled when shown.
+    if (!m_thread.running() && isVisible())
         lstFoundFiles->addItems(m_found.rows());
+}
+
+void WinSeek::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    showFound();
 }
 
 void WinSeek::clearFound()

@@ -74,6 +74,9 @@ public:
     // (called with whether the walk covers a whole drive).
     using SourceMaker = std::function<std::unique_ptr<FolderSource>(bool wholeDrive)>;
     void setFolderSource(SourceMaker maker) { m_sourceMaker = std::move(maker); }
+    // While on, the walks keep the folders they read, so that the next walk
+    // of the same tree for another pattern reads none again.
+    void rememberFolders(bool on);
 
 signals:
     // The walk visits a folder; the Search Assistant's folder list follows it.
@@ -81,6 +84,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
@@ -106,6 +110,7 @@ private:
     // The Search Assistant runs a search (its walks start where it moved
     // dirList; the finder's cover the drive).
     bool assistantSearching() const;
+    std::unique_ptr<FolderSource> makeSource(bool wholeDrive) const;
     // The text of the drive root, for messages.
     QString driveRoot() const;
 
@@ -114,4 +119,6 @@ private:
     SearchThread m_thread;
     bool m_clearAfterRun = false;
     SourceMaker m_sourceMaker;
+    std::unique_ptr<FolderSource> m_rememberedSource;
+    std::unique_ptr<FolderSource> m_remembered; // a ListingCache over it
 };

@@ -8,6 +8,7 @@ list(APPEND KIV_CORE_SOURCES
   src/files/SearchHost.h
   src/files/FolderSource.h src/files/FolderSource.cpp
   src/files/SeekWalk.h src/files/SeekWalk.cpp
+  src/files/ListingCache.h src/files/ListingCache.cpp
   src/files/SearchThread.h src/files/SearchThread.cpp
   src/files/PropertyFilters.h src/files/PropertyFilters.cpp
   src/files/FilterChoices.h src/files/FilterChoices.cpp

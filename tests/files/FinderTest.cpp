@@ -24,6 +24,7 @@ protected:
             .folder("/other", {}, {"duke3d.exe"});
         seek().setFolderSource([this](bool) { return std::make_unique<ForwardFolders>(folders); });
         seek().chooseDriveOf(QStringLiteral("/"));
+        seek().show();
     }
     WinSeek &seek() { return p.ctx().winSeek(); }
     FrmOptions &options() { return p.ctx().frmOptions(); }
