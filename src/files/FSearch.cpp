@@ -150,6 +150,7 @@ void FSearch::buildResults()
 {
     List1 = named(new QListWidget(this), "List1");
     List1->setSortingEnabled(true);
+    List1->setUniformItemSizes(true); // thousands of rows lay out at once
     Dirlist = named(new SeekFolderList(this), "Dirlist");
     Dirlist->hide();
     StatusBar1 = named(new QStatusBar(this), "StatusBar1");

@@ -4,7 +4,10 @@
 #include "frame/Conversions.h"
 #include "platform/KivError.h"
 
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace PropertyFilters {
 
@@ -144,6 +147,27 @@ Found describedBy(const QString &path, const QStringList &words)
     return Found::NoMatch; // nothing after "Description =": passed over
 }
 
+// Each file's finding, read on a few threads at once (the files do not
+// depend on each other); the filter then takes them in the list's order, so
+// rows, messages and the limit come as a reading one by one gives them.
+template <typename Test> QList<Found> findAll(const QStringList &files, Test test)
+{
+    QList<Found> found(files.size(), Found::NoMatch);
+    const qsizetype workers = qBound(qsizetype(1), qsizetype(std::thread::hardware_concurrency()), qsizetype(4));
+    std::atomic<qsizetype> next{0};
+    auto work = [&] {
+        for (qsizetype i = next++; i < files.size(); i = next++)
+            found[i] = test(files.at(i));
+    };
+    std::vector<std::thread> threads;
+    for (qsizetype t = 1; t < workers && t < files.size(); ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread &thread : threads)
+        thread.join();
+    return found;
+}
+
 } // namespace
 
 QString resultPath(const QString &propertyFile)
@@ -182,10 +206,12 @@ QList<Row> mapsplayed(const QStringList &files, const QDate &since, SearchHost &
         host.message(invalidDateMessage());
         return rows;
     }
-    for (const QString &path : files) {
-        if (!playedSince(path, since))
+    const QList<Found> found = findAll(
+        files, [&since](const QString &path) { return playedSince(path, since) ? Found::Match : Found::NoMatch; });
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (found.at(i) != Found::Match)
             continue;
-        const QString result = resultPath(path);
+        const QString result = resultPath(files.at(i));
         rows.append({result.toLower(), result});
         if (reachedLimit(rows, host))
             break;
@@ -196,14 +222,15 @@ QList<Row> mapsplayed(const QStringList &files, const QDate &since, SearchHost &
 QList<Row> mapswith(const QStringList &files, const Range &range, SearchHost &host)
 {
     QList<Row> rows;
-    for (const QString &path : files) {
-        const Found found = inRange(path, range);
+    const QList<Found> findings = findAll(files, [&range](const QString &path) { return inRange(path, range); });
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const Found found = findings.at(i);
         if (found == Found::Corrupt) {
-            host.message(corruptMessage(path));
+            host.message(corruptMessage(files.at(i)));
             continue;
         }
         if (found == Found::Match) {
-            const QString result = resultPath(path);
+            const QString result = resultPath(files.at(i));
             rows.append({result, result});
         }
         if (reachedLimit(rows, host))
@@ -221,12 +248,13 @@ QList<Row> mapscontaining(const QStringList &files, const QString &words, Search
         return {};
     }
     QList<Row> rows;
-    for (const QString &path : files) {
-        const Found found = describedBy(path, list);
+    const QList<Found> findings = findAll(files, [&list](const QString &path) { return describedBy(path, list); });
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const Found found = findings.at(i);
         if (found == Found::Corrupt) {
-            host.message(corruptMessage(path));
+            host.message(corruptMessage(files.at(i)));
         } else if (found == Found::Match) {
-            const QString result = resultPath(path);
+            const QString result = resultPath(files.at(i));
             rows.append({result.toLower(), result});
         }
     }

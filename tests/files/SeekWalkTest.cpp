@@ -1,6 +1,7 @@
 #include "files/SeekWalk.h"
 #include "SearchFakes.h"
 #include "files/FoundList.h"
+#include "files/ListingCache.h"
 #include "files/SeekPattern.h"
 
 #include <QDir>
@@ -206,4 +207,43 @@ TEST(SeekWalk, AFullListAbandonsTheWalkOnceAndKeepsItsRows)
     // No visit after the one that filled it; the start folder's files stay out.
     EXPECT_EQ(host.visited, (QStringList{"/m", "/m/b", "/m/a"}));
     EXPECT_FALSE(found.rows().contains("/m/top.map"));
+}
+
+TEST(SeekPattern, AsciiNamesMatchAsTheirDecodedTexts)
+{
+    const char *patterns[] = {"*lava*", "*.KMP", "e?l1.map", "*a*b*", "", "duke3d.exe"};
+    const char *names[] = {"LavaPit.MAP", "e1l1.kmp", "E1L1.MAP", "xAyBz", "duke3d.EXE", "lav.map", "a.kmpx"};
+    for (const char *p : patterns) {
+        const SeekPattern pattern{QString::fromLatin1(p)};
+        ASSERT_TRUE(pattern.isAscii());
+        for (const char *n : names)
+            EXPECT_EQ(pattern.matchesAscii(n, qstrlen(n)), pattern.matches(QString::fromLatin1(n))) << p << " / " << n;
+    }
+    EXPECT_FALSE(SeekPattern(QStringLiteral("*é*")).isAscii());
+}
+
+// The pass for group files reads no folder the pass for maps read.
+TEST(ListingCache, ASecondPatternReadsNoFolderAgain)
+{
+    class Counting : public FakeFolders {
+    public:
+        QStringList read;
+        FolderListing list(const QString &folder, const SeekPattern &pattern) override
+        {
+            read << folder;
+            return FakeFolders::list(folder, pattern);
+        }
+    } folders;
+    folders.folder("/m", {"/m/a"}, {"x.kmp", "y.kgp"}).folder("/m/a", {}, {"z.KGP", "w.kmp"});
+    folders.failing.insert("/m/bad", 70);
+    ListingCache cache(folders);
+    EXPECT_EQ(cache.list("/m", SeekPattern("*.kmp")).files, QStringList{"x.kmp"});
+    EXPECT_EQ(cache.list("/m/a", SeekPattern("*.kmp")).files, QStringList{"w.kmp"});
+    EXPECT_EQ(cache.list("/m", SeekPattern("*.kgp")).files, QStringList{"y.kgp"});
+    EXPECT_EQ(cache.list("/m/a", SeekPattern("*.kgp")).files, QStringList{"z.KGP"});
+    EXPECT_EQ(cache.list("/m", SeekPattern("*.kgp")).subfolders, QStringList{"/m/a"});
+    EXPECT_EQ(folders.read, (QStringList{"/m", "/m/a"}));
+    EXPECT_THROW(cache.list("/m/bad", SeekPattern()), KivError);
+    EXPECT_THROW(cache.list("/m/bad", SeekPattern()), KivError);
+    EXPECT_EQ(folders.read.count("/m/bad"), 2);
 }

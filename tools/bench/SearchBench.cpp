@@ -3,6 +3,7 @@
 // event loop while each search runs:
 //   letters   a search by letters over 100,000 files in 5,000 folders,
 //             against  find <root> -iname '*<letters>*'
+//   1 folder  the same over one folder of 100,000 files
 //   words     a description search over 10,000 property files,
 //             against  grep -ril <word> <root>
 //   range     a rating search (7 to 10) over the same property files,
@@ -84,6 +85,15 @@ QByteArray propertyFile(int i)
            "\r\n###End Description\r\nDependants = 0\r\n<< END OF FILE >>\r\n";
 }
 
+// 100,000 files in one folder, one name in a hundred with the letters.
+void makeOneFolder(const QString &folder)
+{
+    QDir().mkpath(folder);
+    for (int i = 0; i < 100000; ++i)
+        write(folder + (i % 100 == 7 ? QStringLiteral("/LavaPit%1.map") : QStringLiteral("/level%1.map")).arg(i),
+              QByteArray());
+}
+
 // 10,000 property files in 500 folders.
 void makePropertyTree(const QString &root)
 {
@@ -155,11 +165,13 @@ int main(int argc, char *argv[])
     QTemporaryDir root;
     const QString files = root.filePath(QStringLiteral("files"));
     const QString props = root.filePath(QStringLiteral("props"));
+    const QString flat = root.filePath(QStringLiteral("flat"));
     const QString programs = root.filePath(QStringLiteral("kiv"));
     QDir().mkpath(programs);
     std::fprintf(stderr, "Making the trees...\n");
     const int fileCount = makeFileTree(files);
     makePropertyTree(props);
+    makeOneFolder(flat);
 
     qputenv("KIV_HOME", programs.toLocal8Bit());
     IniSettingsStore settings(root.filePath(QStringLiteral("kiv.ini")));
@@ -191,6 +203,14 @@ int main(int argc, char *argv[])
          },
          QStringLiteral("find"),
          {files, QStringLiteral("-iname"), QStringLiteral("*lavapit*")}},
+        {"1 folder",
+         flat,
+         [&] {
+             search.fft->setText(QStringLiteral("lavapit"));
+             search.ofaf->setChecked(true);
+         },
+         QStringLiteral("find"),
+         {flat, QStringLiteral("-iname"), QStringLiteral("*lavapit*")}},
         {"words",
          props,
          [&] {
