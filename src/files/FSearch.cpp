@@ -114,6 +114,11 @@ void FSearch::buildKinds()
     TxtDateFull->setReadOnly(true);
     CmdExpand = named(new QPushButton(QStringLiteral(">>"), this), "CmdExpand");
     CmdExpand->setAutoDefault(false);
+    // The longest day the box shows stays whole; the button is no wider than
+    // its arrows.
+    TxtDateFull->setMinimumWidth(TxtDateFull->fontMetrics().horizontalAdvance(QStringLiteral(" 30 September 2026")) +
+                                 TxtDateFull->fontMetrics().averageCharWidth() * 2);
+    CmdExpand->setMaximumWidth(CmdExpand->fontMetrics().horizontalAdvance(QStringLiteral("<<")) * 3);
     mpcom = named(new QCalendarWidget(this), "mpcom");
     mpcom->setGridVisible(true);
     mpcom->hide();
