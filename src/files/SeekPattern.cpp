@@ -9,15 +9,17 @@ bool isWildcard(QChar c)
     return c == QLatin1Char('*') || c == QLatin1Char('?');
 }
 
-// Wildcard matching over case-folded texts, backtracking to the last "*".
-bool wildMatch(QStringView pattern, QStringView name)
+// Wildcard matching, backtracking to the last "*"; the pattern is folded
+// already and each character of the name is folded as it is compared.
+template <typename Pattern, typename Name, typename Fold>
+bool wildMatch(const Pattern &pattern, qsizetype size, const Name &name, qsizetype length, Fold fold)
 {
     qsizetype p = 0, n = 0, star = -1, resume = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() && pattern[p] == QLatin1Char('*')) {
+    while (n < length) {
+        if (p < size && pattern[p] == '*') {
             star = p++;
             resume = n;
-        } else if (p < pattern.size() && (pattern[p] == QLatin1Char('?') || pattern[p] == name[n].toCaseFolded())) {
+        } else if (p < size && (pattern[p] == '?' || pattern[p] == fold(name[n]))) {
             ++p;
             ++n;
         } else if (star >= 0) {
@@ -27,9 +29,14 @@ bool wildMatch(QStringView pattern, QStringView name)
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == QLatin1Char('*'))
+    while (p < size && pattern[p] == '*')
         ++p;
-    return p == pattern.size();
+    return p == size;
+}
+
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
 }
 
 } // namespace
@@ -60,42 +67,9 @@ bool SeekPattern::acceptable(const QString &text)
     return true;
 }
 
-namespace {
-
-char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
-}
-
-// The wildcard match over bytes, the pattern lower-cased already.
-bool wildMatchAscii(const QByteArray &pattern, const char *name, qsizetype length)
-{
-    qsizetype p = 0, n = 0, star = -1, resume = 0;
-    const qsizetype size = pattern.size();
-    while (n < length) {
-        if (p < size && pattern[p] == '*') {
-            star = p++;
-            resume = n;
-        } else if (p < size && (pattern[p] == '?' || pattern[p] == lowerAscii(name[n]))) {
-            ++p;
-            ++n;
-        } else if (star >= 0) {
-            p = star + 1;
-            n = ++resume;
-        } else {
-            return false;
-        }
-    }
-    while (p < size && pattern[p] == '*')
-        ++p;
-    return p == size;
-}
-
-} // namespace
-
 bool SeekPattern::matchesAscii(const char *name, qsizetype length) const
 {
-    return m_text.isEmpty() || wildMatchAscii(m_foldedAscii, name, length);
+    return m_text.isEmpty() || wildMatch(m_foldedAscii, m_foldedAscii.size(), name, length, lowerAscii);
 }
 
 bool SeekPattern::matches(QStringView name) const
@@ -104,5 +78,5 @@ bool SeekPattern::matches(QStringView name) const
         return true;
     if (m_plainContains)
         return name.contains(m_contains, Qt::CaseInsensitive);
-    return wildMatch(m_folded, name);
+    return wildMatch(m_folded, m_folded.size(), name, name.size(), [](QChar c) { return c.toCaseFolded(); });
 }

@@ -88,6 +88,16 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    // Where a run is, for its fault report.
+    struct RunSteps {
+        int step = 2;
+        QString start;
+        bool walked = false;
+        bool abandoned = false;
+        // The walk's result as the report gives it: "-1" abandoned, "0" otherwise.
+        QString result() const { return walked && abandoned ? QStringLiteral("-1") : QStringLiteral("0"); }
+    };
+    void walkSteps(RunSteps &run, bool fromDriveRoot);
     void buildControls();
     void wire();
     void fillDrives();

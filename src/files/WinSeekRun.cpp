@@ -22,73 +22,36 @@ void WinSeek::go2()
 {
     if (m_thread.running())
         return;
-    int step = 2;
-    bool walked = false, abandoned = false;
+    RunSteps run;
     try {
         nof = false;
         Command1->setEnabled(false);
-        step = 5;
+        run.step = 5;
         if (lstFoundFiles->currentItem() && lstFoundFiles->currentItem()->isSelected())
             Command1->setEnabled(true);
-        step = 7;
+        run.step = 7;
         if (!skipseekclear)
             clearFound();
-        step = 13;
-        Frame1->hide();
-        dirList->show();
-        cmdSearch->setText(QStringLiteral("&Stop"));
-        step = 16;
-        if (!assistantSearching()) {
-            try {
-                dirList->setPath(driveRoot());
-            } catch (const KivError &) {
-                m_ctx.msgBox(QStringLiteral("Cannot Access that Location..."), Msg::OkOnly, Msg::Exclamation,
-                             drvList->currentText());
-                return;
-            }
-        }
-        step = 24;
-        const QString highlighted = dirList->highlighted();
-        if (!highlighted.isEmpty()) {
-            dirList->setPath(highlighted);
-            return;
-        }
-        step = 28;
-        cmdExit->setText(QStringLiteral("&Exit"));
-        filList.Pattern = txtSearchSpec->text();
-        step = 30;
-        abandoned = walk();
-        walked = true;
-        step = 34;
-        filList.Path = dirList->Path();
-        step = 45;
-        Frame1->show();
-        dirList->hide();
-        step = 66;
-        addNoMatchRows();
-        step = 68;
-        endState();
+        walkSteps(run, !assistantSearching());
     } catch (const KivError &error) {
         m_ctx.reportFault({QStringLiteral("WIN29461"),
-                           QString::number(step),
+                           QString::number(run.step),
                            QString::number(error.number()),
                            QStringLiteral("1"),
                            error.description(),
-                           {filList.Path, walked && abandoned ? QStringLiteral("-1") : QStringLiteral("0"),
-                            filList.Pattern, txtSearchSpec->text()}});
+                           {filList.Path, run.result(), filList.Pattern, txtSearchSpec->text()}});
     }
 }
 
 void WinSeek::go()
 {
-    int step = 2;
-    QString lastRow, start;
-    bool walked = false, abandoned = false;
+    RunSteps run;
+    QString lastRow;
     try {
         clearFound();
         nof = false;
         Command1->setEnabled(false);
-        step = 6;
+        run.step = 6;
         if (cmdSearch->text() == QLatin1String("&Stop")) {
             // A press while the walk runs: it ends at its next stop test.
             m_ctx.buffer().tmp1 = QStringLiteral("1");
@@ -97,14 +60,31 @@ void WinSeek::go()
             endState();
             return;
         }
-        step = 7;
+        run.step = 7;
         lastRow = QString::number(lstFoundFiles->count() - 1);
         cmdExit->setEnabled(false);
-        step = 13;
-        Frame1->hide();
-        dirList->show();
-        cmdSearch->setText(QStringLiteral("&Stop"));
-        step = 16;
+        walkSteps(run, true);
+    } catch (const KivError &error) {
+        m_ctx.reportFault({QStringLiteral("WINS9461"),
+                           QString::number(run.step),
+                           QString::number(error.number()),
+                           QStringLiteral("1"),
+                           error.description(),
+                           {lastRow, filList.Pattern, run.start, run.result()}});
+    }
+}
+
+// The steps both runs share: the folder list in the found list's place, the
+// walk from the drive's root or from the folder the caller chose, and the
+// found list's end state.
+void WinSeek::walkSteps(RunSteps &run, bool fromDriveRoot)
+{
+    run.step = 13;
+    Frame1->hide();
+    dirList->show();
+    cmdSearch->setText(QStringLiteral("&Stop"));
+    run.step = 16;
+    if (fromDriveRoot) {
         try {
             dirList->setPath(driveRoot());
         } catch (const KivError &) {
@@ -112,36 +92,28 @@ void WinSeek::go()
                          drvList->currentText());
             return;
         }
-        step = 24;
-        const QString highlighted = dirList->highlighted();
-        if (!highlighted.isEmpty()) {
-            dirList->setPath(highlighted);
-            return;
-        }
-        step = 28;
-        cmdExit->setText(QStringLiteral("&Exit"));
-        filList.Pattern = txtSearchSpec->text();
-        start = dirList->Path();
-        step = 32;
-        abandoned = walk();
-        walked = true;
-        step = 34;
-        filList.Path = dirList->Path();
-        Frame1->show();
-        dirList->hide();
-        step = 66;
-        addNoMatchRows();
-        step = 68;
-        endState();
-    } catch (const KivError &error) {
-        m_ctx.reportFault(
-            {QStringLiteral("WINS9461"),
-             QString::number(step),
-             QString::number(error.number()),
-             QStringLiteral("1"),
-             error.description(),
-             {lastRow, filList.Pattern, start, walked && abandoned ? QStringLiteral("-1") : QStringLiteral("0")}});
     }
+    run.step = 24;
+    const QString highlighted = dirList->highlighted();
+    if (!highlighted.isEmpty()) {
+        dirList->setPath(highlighted);
+        return;
+    }
+    run.step = 28;
+    cmdExit->setText(QStringLiteral("&Exit"));
+    filList.Pattern = txtSearchSpec->text();
+    run.start = dirList->Path();
+    run.step = 32;
+    run.abandoned = walk();
+    run.walked = true;
+    run.step = 34;
+    filList.Path = dirList->Path();
+    Frame1->show();
+    dirList->hide();
+    run.step = 66;
+    addNoMatchRows();
+    run.step = 68;
+    endState();
 }
 
 void WinSeek::cmdSearch_Click()

@@ -28,13 +28,6 @@ protected:
     }
     WinSeek &seek() { return p.ctx().winSeek(); }
     FrmOptions &options() { return p.ctx().frmOptions(); }
-    static QStringList rowsOf(const QListWidget *list)
-    {
-        QStringList rows;
-        for (int i = 0; i < list->count(); ++i)
-            rows << list->item(i)->text();
-        return rows;
-    }
 
     TestProgram p;
     FakeFolders folders;

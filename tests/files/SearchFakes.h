@@ -6,6 +6,7 @@
 #include "platform/KivError.h"
 
 #include <QHash>
+#include <QListWidget>
 #include <QSemaphore>
 #include <QStringList>
 #include <atomic>
@@ -46,6 +47,15 @@ public:
         return listing;
     }
 };
+
+// The texts of a list's rows, first to last.
+inline QStringList rowsOf(const QListWidget *list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    return rows;
+}
 
 // Another source's folders, except that the walk waits in the listing of one
 // folder until the test lets it go on: the window's thread acts meanwhile.

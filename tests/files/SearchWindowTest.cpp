@@ -16,14 +16,6 @@
 
 namespace {
 
-QStringList rowsOf(const QListWidget *list)
-{
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows << list->item(i)->text();
-    return rows;
-}
-
 class SearchWindow : public MainWindowFixture {
 protected:
     FSearch &search() { return p.ctx().fSearch(); }
