@@ -1,8 +1,11 @@
 #include "files/MainWindowLinks.h"
 
+#include "frame/MainWindow.h"
+#include "frame/ProgramContext.h"
 #include "mainwindow/FileView.h"
 #include "mainwindow/FolderView.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainSelection.h"
+#include "mainwindow/MainViews.h"
 
 #include "platform/PathRules.h"
 
@@ -20,26 +23,26 @@ namespace MainWindowLinks {
 
 void SubMouseMove(ProgramContext &ctx)
 {
-    ctx.frmMain().SubMouseMove();
+    ctx.mainWindow().SubMouseMove();
 }
 
 void clearLaunchSelection(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
-    main.ls->setText(QString());
-    main.umfi->setText(QString());
+    MainSelection &selection = ctx.selection();
+    selection.ls->setText(QString());
+    selection.umfi->setText(QString());
 }
 
 QString setDestination(ProgramContext &ctx, const QString &folder)
 {
-    QLineEdit *box = ctx.frmMain().TxtDestDir;
+    QLineEdit *box = ctx.selection().TxtDestDir;
     box->setText(folder);
     return box->text();
 }
 
 bool selectFolder(ProgramContext &ctx, const QString &folder)
 {
-    return ctx.frmMain().FolderTree1->SelectNode(folder.isEmpty() ? QStringLiteral("/") : folder);
+    return ctx.views().FolderTree1->SelectNode(folder.isEmpty() ? QStringLiteral("/") : folder);
 }
 
 namespace {
@@ -59,14 +62,14 @@ QString findIn(const FileView *list, const QString &fileName)
 
 bool listShows(ProgramContext &ctx, const QString &folder)
 {
-    const QString shown = ctx.frmMain().ListView1->CurrentFolder();
+    const QString shown = ctx.views().ListView1->CurrentFolder();
     return QDir::cleanPath(shown.isEmpty() ? QStringLiteral("/") : shown) ==
            QDir::cleanPath(folder.isEmpty() ? QStringLiteral("/") : folder);
 }
 
 QString listedPath(ProgramContext &ctx, const QString &fileName, bool folderWasShown)
 {
-    FileView *list = ctx.frmMain().ListView1;
+    FileView *list = ctx.views().ListView1;
     bool filled = folderWasShown;
     const QMetaObject::Connection fill = QObject::connect(list, &FileView::afterFill, [&filled] { filled = true; });
     QDeadlineTimer deadline(fillWaitMs);
@@ -84,20 +87,19 @@ QString listedPath(ProgramContext &ctx, const QString &fileName, bool folderWasS
 
 void selectAndRunPipeline(ProgramContext &ctx, const QString &path, int mouseButton)
 {
-    FrmMain &main = ctx.frmMain();
-    main.ListView1->selectPath(path);
-    main.MouseButton = static_cast<qint16>(mouseButton);
-    main.ListViewMouseDown();
+    ctx.views().ListView1->selectPath(path);
+    ctx.selection().MouseButton = static_cast<qint16>(mouseButton);
+    ctx.mainWindow().ListViewMouseDown();
 }
 
 QString selection(ProgramContext &ctx)
 {
-    return ctx.frmMain().umdf;
+    return ctx.selection().umdf;
 }
 
 void DoubleClick(ProgramContext &ctx)
 {
-    ctx.frmMain().DoubleClick();
+    ctx.mainWindow().DoubleClick();
 }
 
 } // namespace MainWindowLinks

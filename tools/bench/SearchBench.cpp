@@ -12,6 +12,7 @@
 // caches. The stall is the longest gap between two ticks of a 1 ms timer of
 // the window's thread while the search runs (the Search button's click to
 // its return).
+#include "app/ProgramWindows.h"
 #include "files/FSearch.h"
 #include "frame/ProgramContext.h"
 #include "platform/FileOperations.h"
@@ -181,7 +182,8 @@ int main(int argc, char *argv[])
     HostSystemInfo system;
     HostDesktop desktop;
     HostProgramExit exit;
-    ProgramContext ctx(Services{settings, dialogs, operations, processes, system, desktop, exit, nullptr});
+    ProgramContext ctx(Services{settings, dialogs, operations, processes, system, desktop, exit, nullptr},
+                       ProgramWindows::make);
     FSearch &search = ctx.fSearch();
     search.show();
 
