@@ -140,6 +140,8 @@ private:
     bool m_closing = false; // closed during a run: unloaded once it has ended
     bool m_defaultGone = false;
     bool m_navigated = false; // the last SubClick reached the file
-    int m_mouseButton = 1;    // the button (0 for a key) the next SubClick hands on
+    int m_mouseButton = 1;
+    QRadioButton *m_runKind =
+        nullptr; // the kind of the search under way    // the button (0 for a key) the next SubClick hands on
     QLabel *m_statusText = nullptr;
 };

@@ -126,6 +126,11 @@ void FSearch::setBusy(bool busy)
 void FSearch::runSearch()
 {
     m_running = true;
+    // The kind chosen when the search began: the day button, which stays
+    // usable during a search, does not change what the search looks for.
+    for (QRadioButton *kind : {ofaf, oss, ompl, omw})
+        if (kind->isChecked())
+            m_runKind = kind;
     nff->setText(QStringLiteral("0"));
     disableInputs();
     Command2->setText(stopCaption);
@@ -153,7 +158,7 @@ bool FSearch::runPasses()
 {
     WinSeek &seek = m_ctx.winSeek();
     // The pass for group files walks the tree the pass for maps just read.
-    seek.rememberFolders(!ofaf->isChecked());
+    seek.rememberFolders(m_runKind != ofaf);
     const bool walked = walkPasses();
     seek.rememberFolders(false);
     return walked;
@@ -163,7 +168,7 @@ bool FSearch::walkPasses()
 {
     WinSeek &seek = m_ctx.winSeek();
     for (int pass = 1; pass <= 2; ++pass) {
-        if (!ofaf->isChecked()) {
+        if (m_runKind != ofaf) {
             seek.txtSearchSpec->setText(pass == 1 ? QStringLiteral("*.kmp") : QStringLiteral("*.kgp"));
             seek.skipseekclear = true;
         } else {
@@ -185,7 +190,7 @@ bool FSearch::walkPasses()
         seek.go2();
         if (seek.nof)
             nff->setText(QStringLiteral("1"));
-        if (ofaf->isChecked() || m_closing)
+        if (m_runKind == ofaf || m_closing)
             break;
         if (pass == 1 && nff->text() == QLatin1String("1")) {
             // Nothing in the first pass: the second starts afresh.
@@ -213,16 +218,16 @@ void FSearch::runFilter()
 {
     if (m_closing)
         return;
-    if (ofaf->isChecked()) {
+    if (m_runKind == ofaf) {
         findfile2();
         wt->setText(QStringLiteral("faf"));
-    } else if (ompl->isChecked()) {
+    } else if (m_runKind == ompl) {
         mapsplayed();
         wt->setText(QStringLiteral("mp"));
-    } else if (omw->isChecked()) {
+    } else if (m_runKind == omw) {
         mapswith();
         wt->setText(QStringLiteral("mw"));
-    } else if (oss->isChecked()) {
+    } else if (m_runKind == oss) {
         mapscontaining();
         wt->setText(QStringLiteral("ms"));
     }

@@ -206,6 +206,9 @@ TEST_F(SearchWindow, StopKeepsWhatTheLettersFoundAndEndsARangeSearchEmpty)
         std::unique_ptr<QTimer> timer(whenPaused(folders, [&s] {
             EXPECT_EQ(s.Command2->text(), QStringLiteral("Stop"));
             EXPECT_FALSE(s.fft->isEnabled());
+            // The day button stays usable; the search still lists letters.
+            s.CmdExpand->click();
+            EXPECT_TRUE(s.ompl->isChecked());
             EXPECT_FALSE(s.Dirlist->isHidden());
             EXPECT_TRUE(s.List1->isHidden());
             s.Command2->click();
