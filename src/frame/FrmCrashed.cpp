@@ -5,6 +5,7 @@
 #include "frame/FaultCode.h"
 #include "frame/FrmBugReport.h"
 #include "frame/PathHelpers.h"
+#include "frame/SettingsSections.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
@@ -202,7 +203,7 @@ void FrmCrashed::subreset()
         // An absent section is already deleted; only a store that cannot be
         // written stops the reset.
         for (const QString &section :
-             {QStringLiteral("Settings"), QStringLiteral("Program Options"), QStringLiteral("Duke Options")}) {
+             {SettingsSections::settings, SettingsSections::programOptions, SettingsSections::dukeOptions}) {
             try {
                 store.deleteSection(app, section);
             } catch (const KivError &error) {

@@ -1,5 +1,6 @@
 #include "gameoptions/FrmLoadConfig.h"
 
+#include "frame/SavedConfigKeys.h"
 #include "frame/Twips.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/OptionSets.h"
@@ -320,9 +321,9 @@ void FrmLoadConfig::commitChange()
     save->setEnabled(true);
     Command1->setEnabled(true);
     FrmMain &main = m_ctx.frmMain();
-    main.SaveConfig = SavedConfigs::sectionName(lstindex + 1);
+    main.SaveConfig = SavedConfigKeys::section(lstindex + 1);
     m_ctx.buffer().tmp1.clear();
-    m_ctx.writeSetting(main.SaveConfig, QStringLiteral("Description"), item->text());
+    m_ctx.writeSetting(main.SaveConfig, SavedConfigKeys::description.name, item->text());
 }
 
 void FrmLoadConfig::cancelChange()

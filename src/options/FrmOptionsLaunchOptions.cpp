@@ -1,6 +1,7 @@
 // The launch behaviour options of the options page.
 #include "options/FrmOptions.h"
 
+#include "frame/ProgramOptionKeys.h"
 #include "mainwindow/FrmMain.h"
 #include "options/OptionControls.h"
 #include "platform/SystemInfo.h"
@@ -9,12 +10,6 @@
 
 using OptionControls::boxValue;
 using OptionControls::setBoxValue;
-
-namespace {
-
-const QString section = QStringLiteral("Program Options");
-
-} // namespace
 
 void FrmOptions::wireLaunchOptions()
 {
@@ -69,7 +64,7 @@ void FrmOptions::exital_Click()
                                     "Option in the Advanced Section..."),
                      Msg::OkOnly, Msg::Exclamation, QStringLiteral("Deactivating Re-Open Feature\""));
         setBoxValue(reopenkiv, 0);
-        m_ctx.writeSetting(section, QStringLiteral("Reopen KIV"), QStringLiteral("0"));
+        m_ctx.writeSetting(ProgramOptionKeys::section, ProgramOptionKeys::reopenKiv.name, QStringLiteral("0"));
     }
 }
 
@@ -140,12 +135,12 @@ void FrmOptions::sbos_MouseUp()
 
 void FrmOptions::dskeys1_Click()
 {
-    systemKeysBox_Click(dskeys1, QStringLiteral("KeyKill Option"));
+    systemKeysBox_Click(dskeys1, ProgramOptionKeys::keykillOptionByBox);
 }
 
 void FrmOptions::dskeys2_Click()
 {
-    systemKeysBox_Click(dskeys2, QStringLiteral("KeyKill Option Build"));
+    systemKeysBox_Click(dskeys2, ProgramOptionKeys::keykillOptionBuildByBox);
 }
 
 // Where the system keys cannot be switched the options are refused as on the
@@ -158,7 +153,7 @@ void FrmOptions::systemKeysBox_Click(QCheckBox *box, const QString &key)
                      QStringLiteral("Not Available."));
         setBoxValue(box, 0);
     }
-    m_ctx.writeSetting(section, key, QString::number(boxValue(box)));
+    m_ctx.writeSetting(ProgramOptionKeys::section, key, QString::number(boxValue(box)));
 }
 
 void FrmOptions::enablechecks()
