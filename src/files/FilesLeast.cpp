@@ -1,10 +1,11 @@
 #include "files/FilesLeast.h"
 
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
 #include "frame/PathHelpers.h"
 #include "mainwindow/FileView.h"
 #include "mainwindow/FolderView.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainViews.h"
 #include "options/FrmOptions.h"
 #include "platform/FileOperations.h"
 #include "platform/PathRules.h"
@@ -36,41 +37,13 @@ void tellFailure(ProgramContext &ctx, const FileOpOutcome &outcome, const QStrin
                    title + QStringLiteral(" ") + Conv::numText(outcome.errorNumber));
 }
 
-QString askName(ProgramContext &ctx, const QString &title, const QString &current)
-{
-    InputRequest request;
-    request.title = title;
-    request.prompt = QStringLiteral("Enter the new Name for:") + QStringLiteral("\r\n") + current;
-    request.defaultText = current;
-    return ctx.dialogs().input(request).trimmed();
-}
-
-// Renames one item after asking for its new name; an entry keeps its ending.
-void renameOne(ProgramContext &ctx, const QString &path, bool entry, const QString &title)
-{
-    QString current = PathHelpers::GetFileName(path);
-    if (entry && current.endsWith(QLatin1String(".kfe"), Qt::CaseInsensitive))
-        current.chop(4);
-    QString name = askName(ctx, title, current);
-    if (name.isEmpty() || name == current)
-        return;
-    if (!validName(name)) {
-        ctx.msgBox(QStringLiteral("A name cannot hold a \"/\" or be empty:") + QStringLiteral("\r\n") + name,
-                   Msg::OkOnly, Msg::Exclamation, title);
-        return;
-    }
-    if (entry && !name.endsWith(QLatin1String(".kfe"), Qt::CaseInsensitive))
-        name += QStringLiteral(".kfe");
-    tellFailure(ctx, ctx.files().rename(path, rules().join(PathHelpers::GetFolder(path), name)), title);
-}
-
 void copyOrMove(ProgramContext &ctx, const QStringList &paths)
 {
     if (paths.isEmpty())
         return;
     const bool move = ctx.buffer().tmp1 == QLatin1String("Move");
     const QString title = move ? QStringLiteral("Move to...") : QStringLiteral("Copy to...");
-    const QString folder = PathHelpers::BrowseForFolder(ctx.dialogs(), &ctx.frmMain(), title);
+    const QString folder = PathHelpers::BrowseForFolder(ctx.dialogs(), &ctx.mainWindow().widget(), title);
     if (folder.isEmpty())
         return;
     const QList<Transfer> items = ctx.files().intoFolder(paths, folder);
@@ -95,7 +68,7 @@ bool holdsProtected(ProgramContext &ctx, const QString &folder)
     if (candidate == QLatin1String("/") || candidate.isEmpty())
         return true;
     const FrmOptions &options = ctx.frmOptions();
-    for (const QString &kept : {options.pd->text(), options.TxtFavFileToUse->text()}) {
+    for (const QString &kept : {options.gameFolder(), options.favoritesFolder()}) {
         if (kept.trimmed().isEmpty())
             continue;
         const QString k = canonical(kept);
@@ -115,62 +88,33 @@ QString listed(const QStringList &paths)
 
 } // namespace
 
-void RenameFiles(ProgramContext &ctx)
-{
-    for (const QString &path : ctx.frmMain().ListView1->selectedPaths())
-        renameOne(ctx, path, false, QStringLiteral("Rename File"));
-}
-
-void RenameFolder(ProgramContext &ctx)
-{
-    const QString folder = treeFolder(ctx.frmMain().FolderTree1);
-    if (folder.isEmpty() || rules().isRoot(folder))
-        return;
-    renameOne(ctx, folder, false, QStringLiteral("Rename Folder"));
-}
-
-void RenameFavEntries(ProgramContext &ctx)
-{
-    for (const QString &path : ctx.frmMain().FavFile1->selectedPaths())
-        renameOne(ctx, path, true, QStringLiteral("Rename Entry"));
-}
-
-void RenameFavFolder(ProgramContext &ctx)
-{
-    const QString folder = treeFolder(ctx.frmMain().FavTree1);
-    if (folder.isEmpty() || canonical(folder) == canonical(ctx.frmOptions().TxtFavFileToUse->text()))
-        return;
-    renameOne(ctx, folder, false, QStringLiteral("Rename Folder"));
-}
-
 void CopyMoveFiles(ProgramContext &ctx)
 {
-    copyOrMove(ctx, ctx.frmMain().ListView1->selectedPaths());
+    copyOrMove(ctx, ctx.views().ListView1->selectedPaths());
 }
 
 void CopyMoveFolder(ProgramContext &ctx)
 {
-    const QString folder = treeFolder(ctx.frmMain().FolderTree1);
+    const QString folder = treeFolder(ctx.views().FolderTree1);
     if (!folder.isEmpty() && !rules().isRoot(folder))
         copyOrMove(ctx, {folder});
 }
 
 void CopyMoveFavEntries(ProgramContext &ctx)
 {
-    copyOrMove(ctx, ctx.frmMain().FavFile1->selectedPaths());
+    copyOrMove(ctx, ctx.views().FavFile1->selectedPaths());
 }
 
 void CopyMoveFavFolder(ProgramContext &ctx)
 {
-    const QString folder = treeFolder(ctx.frmMain().FavTree1);
-    if (!folder.isEmpty() && canonical(folder) != canonical(ctx.frmOptions().TxtFavFileToUse->text()))
+    const QString folder = treeFolder(ctx.views().FavTree1);
+    if (!folder.isEmpty() && canonical(folder) != canonical(ctx.options().favoritesFolder()))
         copyOrMove(ctx, {folder});
 }
 
 void CreateFolderInTree(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
-    FolderView *tree = main.viewmode == QLatin1String("2") ? main.FavTree1 : main.FolderTree1;
+    FolderView *tree = ctx.state().viewmode == QLatin1String("2") ? ctx.views().FavTree1 : ctx.views().FolderTree1;
     const QString parent = treeFolder(tree);
     if (parent.isEmpty())
         return;

@@ -3,13 +3,12 @@
 #include "filedata/PropertyFile.h"
 
 #include "frame/Conversions.h"
+#include "frame/OptionControls.h"
 #include "frame/ProgramContext.h"
 #include "frame/SavedConfigKeys.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/SavedConfigs.h"
 #include "gameoptions/WeaponOrder.h"
-#include "mainwindow/FrmMain.h"
-#include "options/OptionControls.h"
 #include "platform/KivError.h"
 
 #include <QCheckBox>
@@ -94,7 +93,7 @@ public:
     }
     bool ended() const { return m_ended; }
     // A key of the slot, with no value when missing: the step then fails.
-    QString read(const SettingKey &key) { return m_ctx.readSetting(m_ctx.frmMain().SaveConfig, key.name, QString()); }
+    QString read(const SettingKey &key) { return m_ctx.readSetting(m_ctx.state().SaveConfig, key.name, QString()); }
 
 private:
     void failed(int number)
@@ -106,7 +105,7 @@ private:
                                             "                 Do you want to continue?"),
                              Msg::YesNo, Msg::Critical, QStringLiteral("Error - ") + Conv::numText(number));
             if (answer != Msg::Yes) {
-                m_ctx.frmMain().DukeFail = true;
+                m_ctx.launchCycle().DukeFail = true;
                 m_ended = true;
                 return;
             }
@@ -192,20 +191,18 @@ void mapFilesAndEpisode(FrmDukeOptions &page, MapOptionSteps &step)
 
 QStringList rows(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
     // The rows as the properties' option-set list has them, less its first.
-    const QStringList result = PropertyFile::optionSlotRows(ctx.settings(), main.RegName).mid(1);
-    main.SaveConfig = K::section(SavedConfigs::slotCount);
+    const QStringList result = PropertyFile::optionSlotRows(ctx.settings(), ctx.state().RegName).mid(1);
+    ctx.state().SaveConfig = K::section(SavedConfigs::slotCount);
     return result;
 }
 
 void writeSlot(ProgramContext &ctx, int slot, const QString &description)
 {
     FrmDukeOptions &page = ctx.frmDukeOptions();
-    FrmMain &main = ctx.frmMain();
-    main.SaveConfig = K::section(slot);
+    ctx.state().SaveConfig = K::section(slot);
     auto write = [&](const SettingKey &key, const QString &value) {
-        ctx.writeSetting(main.SaveConfig, key.name, value);
+        ctx.writeSetting(ctx.state().SaveConfig, key.name, value);
     };
     write(K::description, description);
     write(K::addSwitches1, page.asww1->text());
@@ -238,12 +235,11 @@ void writeSlot(ProgramContext &ctx, int slot, const QString &description)
 int loadSlot(ProgramContext &ctx, int slot)
 {
     FrmDukeOptions &page = ctx.frmDukeOptions();
-    FrmMain &main = ctx.frmMain();
     page.defaults();
     if (ctx.programEnded())
         return 0;
-    main.SaveConfig = K::section(slot);
-    auto read = [&](const SettingKey &key) { return ctx.readSetting(main.SaveConfig, key.name, key.missing); };
+    ctx.state().SaveConfig = K::section(slot);
+    auto read = [&](const SettingKey &key) { return ctx.readSetting(ctx.state().SaveConfig, key.name, key.missing); };
     // Each value that cannot go onto the page leaves its option as the
     // defaults set it, and is counted.
     int bad = 0;
@@ -314,18 +310,17 @@ int loadSlot(ProgramContext &ctx, int slot)
 void mapdoptions(ProgramContext &ctx, int n)
 {
     FrmDukeOptions &page = ctx.frmDukeOptions();
-    FrmMain &main = ctx.frmMain();
     page.defaults();
     if (ctx.programEnded())
         return;
 
     MapOptionSteps step(ctx);
-    step(92, [&] { main.SaveConfig = SettingsSections::savedConfigPrefix + QString::number(n); });
+    step(92, [&] { ctx.state().SaveConfig = SettingsSections::savedConfigPrefix + QString::number(n); });
     if (n == 0) {
         step(93, [&] { page.LoadDOFromReg(); });
         return;
     }
-    step(52, [&] { main.SaveConfig = K::section(n); });
+    step(52, [&] { ctx.state().SaveConfig = K::section(n); });
     mapPlayerOptions(page, step, ctx.buffer());
     mapWeaponOrder(page, step);
     mapFilesAndEpisode(page, step);

@@ -2,7 +2,6 @@
 
 #include "frame/ProgramContext.h"
 #include "frame/ProgramOptionKeys.h"
-#include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "options/ToolbarCodes.h"
 #include "platform/KivError.h"
@@ -16,7 +15,6 @@ using ToolbarCodes::Bar;
 
 void LoadToolbarOrder(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
     FrmOptions &page = ctx.frmOptions();
     Buffer &buffer = ctx.buffer();
     int step = 0;
@@ -27,8 +25,8 @@ void LoadToolbarOrder(ProgramContext &ctx)
                 list->clear();
 
             step = 2;
-            if (main.IgnoreToolbarGetSettings) {
-                main.IgnoreToolbarGetSettings = false;
+            if (ctx.state().IgnoreToolbarGetSettings) {
+                ctx.state().IgnoreToolbarGetSettings = false;
             } else {
                 step = 3;
                 namespace K = ProgramOptionKeys;
@@ -60,7 +58,7 @@ void LoadToolbarOrder(ProgramContext &ctx)
                 return;
             step = 7;
             page.SSTab1->setCurrentIndex(2);
-            main.saveicons = true;
+            ctx.state().saveicons = true;
             buffer.tmp2 = QStringLiteral("skiptooltwice");
             step = 8;
             page.icondefaults();

@@ -145,8 +145,9 @@ TEST_F(GameOptionKeysTest, EveryKeyTheGameOptionsStoreIsReadBackByTheirLoader)
     for (const Row &row : table) {
         SCOPED_TRACE(row.key->name.toStdString());
         EXPECT_EQ(p.stored(D::section, row.key->name), row.stored);
-        if (row.readBack)
+        if (row.readBack) {
             EXPECT_NE(row.stored, row.key->missing) << "a value the loader would also give a missing key";
+        }
     }
     const QStringList written = storedValues(D::section, D::stored);
 
@@ -166,8 +167,9 @@ TEST_F(GameOptionKeysTest, EveryKeyTheGameOptionsStoreIsReadBackByTheirLoader)
     page().SubSaveSettings();
     const QStringList again = storedValues(D::section, D::stored);
     for (int i = 0; i < table.size(); ++i)
-        if (table.at(i).readBack)
+        if (table.at(i).readBack) {
             EXPECT_EQ(again.at(i).toStdString(), written.at(i).toStdString()) << table.at(i).key->name.toStdString();
+        }
 }
 
 TEST_F(GameOptionKeysTest, EveryKeyASavedSetWritesIsReadBackWhenTheSetLoads)
@@ -222,7 +224,7 @@ TEST_F(GameOptionKeysTest, EveryKeyASavedSetWritesIsReadBackWhenTheSetLoads)
     // A map's option set reads the same keys under the same spelling.
     p.recording().reads.clear();
     OptionSets::mapdoptions(p.ctx(), 5);
-    EXPECT_FALSE(main().DukeFail);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeFail);
     for (const QString &key : p.recording().keysRead(section))
         EXPECT_TRUE(keyNames(S::all).contains(key)) << key.toStdString() << " is read but not in the key list";
     EXPECT_EQ(page().skillcde->currentIndex(), 2);

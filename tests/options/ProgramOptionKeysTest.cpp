@@ -53,10 +53,10 @@ protected:
     {
         StartUp::findFolders(p.ctx());
         FrmMain &main = p.ctx().frmMain();
-        main.Loading = true;
+        p.ctx().state().Loading = true;
         main.loadoptionreg();
         main.LoadToolbarOrder();
-        main.Loading = false;
+        p.ctx().state().Loading = false;
     }
 
     QList<Row> rows()
@@ -145,12 +145,12 @@ TEST_F(ProgramOptionKeysTest, EveryKeyOkWritesIsReadBackByTheLoader)
 
     // Set as the loader sets them, so the boxes' reactions keep their notices.
     FrmOptions &page = p.ctx().frmOptions();
-    p.ctx().frmMain().Loading = true;
+    p.ctx().state().Loading = true;
     page.usp->setChecked(true);
     for (const Row &row : table)
         if (row.set)
             row.set(page);
-    p.ctx().frmMain().Loading = false;
+    p.ctx().state().Loading = false;
     FrmDukeOptions &gameOptions = p.ctx().frmDukeOptions();
     gameOptions.ConfigFile->setText(game.file("DUKE3D.CFG"));
     gameOptions.GameCon->setText(game.file("GAME.CON"));
@@ -164,8 +164,9 @@ TEST_F(ProgramOptionKeysTest, EveryKeyOkWritesIsReadBackByTheLoader)
     for (const Row &row : table) {
         SCOPED_TRACE(row.key->name.toStdString());
         EXPECT_EQ(p.stored(K::section, row.key->name), row.stored);
-        if (row.readBack)
+        if (row.readBack) {
             EXPECT_NE(row.stored, row.key->missing) << "a value the loader would also give a missing key";
+        }
     }
     const QStringList written = storedValues();
 
