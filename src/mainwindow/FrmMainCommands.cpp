@@ -15,6 +15,7 @@
 #include "frame/FrmAbout.h"
 #include "frame/Help.h"
 #include "frame/PathHelpers.h"
+#include "frame/SettingsKeys.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/FrmPlayer.h"
 #include "launcher/FrmLSHistory.h"
@@ -483,7 +484,7 @@ void FrmMain::toggleStored(QAction *item)
 {
     for (const CommandTable::StoredToggle &t : CommandTable::storedToggles())
         if (t.item == item->objectName())
-            m_ctx.writeSetting(QStringLiteral("Settings"), t.key, CommandTable::storedText(t, item->isChecked()));
+            m_ctx.writeSetting(SettingsKeys::section, t.key, CommandTable::storedText(t, item->isChecked()));
 }
 
 void FrmMain::setStatusBarShown(bool shown)
