@@ -10,9 +10,11 @@
 #include "frame/WebPages.h"
 #include "gameoptions/ConfigFiles.h"
 #include "gameoptions/FrmDukeOptions.h"
+#include "launcher/CompanionStart.h"
 #include "launcher/FrmDemoDiag.h"
 #include "launcher/FrmLSHistory.h"
 #include "launcher/FrmWaiting.h"
+#include "launcher/Screenshots.h"
 #include "launcher/ShellProg.h"
 #include "mainwindow/ChromeSupport.h"
 #include "mainwindow/FileView.h"
@@ -414,8 +416,9 @@ void picture(ProgramContext &ctx)
         return;
     }
     ctx.buffer().tmp2 = main.ls->text();
-    if (main.mnueditls->isChecked())
-        main.EditLaunchString(); // an emptied box leaves the string as it was
+    // An emptied box leaves the string as it was; Cancel stops the start.
+    if (main.mnueditls->isChecked() && CompanionStart::EditLaunchString(ctx) == CompanionStart::Edit::Cancelled)
+        return;
     ctx.frmLSHistory().addtolist();
     const QString before = QDir::currentPath();
     try {
@@ -797,8 +800,9 @@ void JustRan(ProgramContext &ctx)
         step = 5;
         if (buffer.sb2 == QLatin1String("1"))
             SRecord(ctx);
-        // Step 6, the new screenshots (det), comes with the screenshot
-        // detection's own work.
+        step = 6;
+        if (ticked(ctx.frmOptions().det))
+            Screenshots::FindNewScreenshots(ctx);
         step = 7;
         DisableCtrlAltDelete(ctx, false);
         main.SystemKeysOff = false;
@@ -825,6 +829,31 @@ void JustRan(ProgramContext &ctx)
         ctx.reportFault({QStringLiteral("FAJR7431"), QString::number(step), QString::number(error.number()), QString(),
                          error.description()});
     }
+}
+
+void copySelectionDependants(ProgramContext &ctx)
+{
+    copyDependants(ctx);
+}
+
+void abandonPreparation(ProgramContext &ctx)
+{
+    abandon(ctx);
+}
+
+void undoFailedStart(ProgramContext &ctx)
+{
+    afterFailedStart(ctx);
+}
+
+void waitForGame(ProgramContext &ctx)
+{
+    showWaiting(ctx);
+}
+
+void exitAfterStart(ProgramContext &ctx)
+{
+    exitAfterLaunch(ctx);
 }
 
 } // namespace GameLaunch

@@ -46,4 +46,14 @@ void JustRan(ProgramContext &ctx);
 // The SVGA warning's text, with the maker's address in its third line.
 QString svgaWarningText(const QString &site);
 
+// Steps the setup launch shares with the game's: the dependant copy of the
+// selection; an abandoned preparation (flags, system keys, dependant
+// restore); a start that failed after a good preparation; the wait for the
+// game; the end of the program right after a start.
+void copySelectionDependants(ProgramContext &ctx);
+void abandonPreparation(ProgramContext &ctx);
+void undoFailedStart(ProgramContext &ctx);
+void waitForGame(ProgramContext &ctx);
+void exitAfterStart(ProgramContext &ctx);
+
 } // namespace GameLaunch

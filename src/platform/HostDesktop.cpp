@@ -1,5 +1,7 @@
 #include "platform/HostDesktop.h"
 
+#include "platform/XTestKeys.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -37,9 +39,14 @@ void HostDesktop::showFileProperties(const QString &path)
         text += QStringLiteral("Size: %1 bytes\n").arg(locale.toString(info.size()));
     text += QStringLiteral("Modified: %1\n").arg(locale.toString(info.lastModified(), QLocale::LongFormat));
     text += QStringLiteral("Read-only: %1").arg(info.isWritable() ? QStringLiteral("No") : QStringLiteral("Yes"));
-    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("%1 Properties").arg(info.fileName()),
-                                text, QMessageBox::Ok, QApplication::activeWindow());
+    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("%1 Properties").arg(info.fileName()), text,
+                                QMessageBox::Ok, QApplication::activeWindow());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();
+}
+
+bool HostDesktop::sendKeys(const QByteArray &keys, qint64 processId)
+{
+    return XTestKeys::send(keys, processId);
 }

@@ -9,5 +9,6 @@ public:
     QString systemOpener() const override;
     void showFileProperties(const QString &path) override;
     bool openShellFind() override { return false; }
-    bool sendKeys(const QString &) override { return false; }
+    // Through the X server's test extension (XTestKeys).
+    bool sendKeys(const QByteArray &keys, qint64 processId) override;
 };
