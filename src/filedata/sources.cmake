@@ -2,11 +2,22 @@ list(APPEND KIV_CORE_SOURCES
   src/filedata/FavoriteEntry.h src/filedata/FavoriteEntry.cpp
   src/filedata/PropertyFile.h src/filedata/PropertyFile.cpp
   src/filedata/Dependants.h src/filedata/Dependants.cpp
+  src/filedata/DependantLog.h src/filedata/DependantLog.cpp
+  src/filedata/DependantRestore.h src/filedata/DependantRestore.cpp
+  src/filedata/DependantEntries.h src/filedata/DependantEntries.cpp
+  src/filedata/DescriptionRules.h src/filedata/DescriptionRules.cpp
+  src/filedata/PlayerModes.h src/filedata/PlayerModes.cpp
 )
 list(APPEND KIV_UI_SOURCES
   src/filedata/FrmBackup.h src/filedata/FrmBackup.cpp
   src/filedata/FrmRestore.h src/filedata/FrmRestore.cpp
+  src/filedata/FrmDependantsData.h src/filedata/FrmDependantsData.cpp
+  src/filedata/FrmDependExists.h src/filedata/FrmDependExists.cpp
   src/filedata/FrmProperties.h src/filedata/FrmProperties.cpp
+  src/filedata/FrmPropertiesDependants.cpp
+  src/filedata/FrmPropertiesButtons.cpp
+  src/filedata/DescriptionBox.h src/filedata/DescriptionBox.cpp
+  src/filedata/FrmBrowse1.h src/filedata/FrmBrowse1.cpp
   src/filedata/FileDataLeast.h src/filedata/FileDataLeast.cpp
   src/filedata/Favorites.h src/filedata/Favorites.cpp
   src/filedata/MapProperties.h src/filedata/MapProperties.cpp

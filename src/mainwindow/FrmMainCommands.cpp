@@ -7,7 +7,9 @@
 #include "filedata/FileDataLeast.h"
 #include "filedata/FrmBackup.h"
 #include "files/FSearch.h"
+#include "files/FileCommandViews.h"
 #include "files/FilesLeast.h"
+#include "files/RenameCommands.h"
 #include "frame/FrmAbout.h"
 #include "frame/Help.h"
 #include "frame/PathHelpers.h"
@@ -367,10 +369,11 @@ void FrmMain::fileOperation(Command command)
     if (command == Command::Rename) {
         if (m_ctx.buffer().sfvis == QLatin1String("1"))
             m_ctx.fSearch().List1->setEnabled(true);
+        const FileCommandViews views = fileCommandViews();
         if (explorer)
-            items ? FilesLeast::RenameFiles(m_ctx) : FilesLeast::RenameFolder(m_ctx);
+            items ? RenameCommands::RenameFiles(m_ctx, views) : RenameCommands::RenameFolder(m_ctx, views);
         else
-            items ? FilesLeast::RenameFavEntries(m_ctx) : FilesLeast::RenameFavFolder(m_ctx);
+            items ? RenameCommands::RenameFavEntries(m_ctx, views) : RenameCommands::RenameFavFolder(m_ctx, views);
         return;
     }
     m_ctx.buffer().tmp1 = command == Command::Copy ? QStringLiteral("Copy") : QStringLiteral("Move");
@@ -378,6 +381,24 @@ void FrmMain::fileOperation(Command command)
         items ? FilesLeast::CopyMoveFiles(m_ctx) : FilesLeast::CopyMoveFolder(m_ctx);
     else
         items ? FilesLeast::CopyMoveFavEntries(m_ctx) : FilesLeast::CopyMoveFavFolder(m_ctx);
+}
+
+FileCommandViews FrmMain::fileCommandViews()
+{
+    FileCommandViews views;
+    views.owner = this;
+    views.favoritesView = viewmode == QLatin1String("2");
+    views.FolderTree1 = FolderTree1;
+    views.ListView1 = ListView1;
+    views.FavTree1 = FavTree1;
+    views.FavFile1 = FavFile1;
+    views.TxtDestDir = TxtDestDir;
+    views.ls = ls;
+    views.umfi = umfi;
+    views.umdi = umdi->text();
+    views.favoritesFolder = m_ctx.frmOptions().TxtFavFileToUse->text();
+    views.SubMouseMove = [this] { SubMouseMove(); };
+    return views;
 }
 
 void FrmMain::deleteCommand()
