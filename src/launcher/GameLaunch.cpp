@@ -592,14 +592,20 @@ void LoadDukeSetup(ProgramContext &ctx, bool selectedFile)
         if (main.DukeFail || !main.dependcopysuccess)
             abandon(ctx);
     } catch (const KivError &error) {
-        ctx.reportFault({QStringLiteral("LDSU1340"),
-                         QString::number(step),
-                         QString::number(error.number()),
-                         QString(),
-                         error.description(),
-                         {main.umfi->text(), buffer.scandate, kind, options.pdf->text(),
-                          buffer.lad() + QStringLiteral("/Shell.exe")}});
+        reportPreparationFault(ctx, step, error, kind);
     }
+}
+
+void reportPreparationFault(ProgramContext &ctx, int step, const KivError &error, const QString &kind)
+{
+    Buffer &buffer = ctx.buffer();
+    ctx.reportFault({QStringLiteral("LDSU1340"),
+                     QString::number(step),
+                     QString::number(error.number()),
+                     QString(),
+                     error.description(),
+                     {ctx.frmMain().umfi->text(), buffer.scandate, kind, ctx.frmOptions().pdf->text(),
+                      buffer.lad() + QStringLiteral("/Shell.exe")}});
 }
 
 void DisableCtrlAltDelete(ProgramContext &ctx, bool disabled)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class KivError;
 class ProgramContext;
 
 // The launch of the game: the preparation every game launch shares, the
@@ -55,5 +56,8 @@ void abandonPreparation(ProgramContext &ctx);
 void undoFailedStart(ProgramContext &ctx);
 void waitForGame(ProgramContext &ctx);
 void exitAfterStart(ProgramContext &ctx);
+// The fault of a preparation's unexpected failure, at its step, with the
+// kind of file it prepared.
+void reportPreparationFault(ProgramContext &ctx, int step, const KivError &error, const QString &kind);
 
 } // namespace GameLaunch

@@ -342,13 +342,7 @@ void LoadSetupSetup(ProgramContext &ctx)
         if (main.DukeFail || !main.dependcopysuccess)
             giveUp(ctx, before);
     } catch (const KivError &error) {
-        ctx.reportFault({QStringLiteral("LDSU1340"),
-                         QString::number(step),
-                         QString::number(error.number()),
-                         QString(),
-                         error.description(),
-                         {main.umfi->text(), buffer.scandate, kind, options.pdf->text(),
-                          buffer.lad() + QStringLiteral("/Shell.exe")}});
+        GameLaunch::reportPreparationFault(ctx, step, error, kind);
     }
 }
 

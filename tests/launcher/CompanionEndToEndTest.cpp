@@ -46,7 +46,7 @@ protected:
     // The game folder's own files, less the maps folder that lies in it.
     QMap<QString, QByteArray> gameFiles() const
     {
-        QMap<QString, QByteArray> files = snapshot(game.path());
+        QMap<QString, QByteArray> files = folderFiles(game.path());
         files.removeIf([](const auto &file) { return file.key().startsWith(QLatin1String("MAPS/")); });
         return files;
     }

@@ -10,7 +10,6 @@
 #include "support/FileBytes.h"
 
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QLineEdit>
 
 class CompanionFixture : public MainWindowFixture {
@@ -54,18 +53,6 @@ protected:
     }
 
     QStringList history() { return p.ctx().frmLSHistory().rows(); }
-
-    // Every file under a folder with its bytes.
-    static QMap<QString, QByteArray> snapshot(const QString &folder)
-    {
-        QMap<QString, QByteArray> files;
-        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            files.insert(QDir(folder).relativeFilePath(path), fileBytes(path));
-        }
-        return files;
-    }
 
     // A box of the options page set as the player sets it, without its notices.
     void tick(QCheckBox *box, bool on = true)
