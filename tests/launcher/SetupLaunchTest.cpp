@@ -275,4 +275,27 @@ TEST_F(SetupLaunchTest, AMissingSetupProgramIsNamedAndNothingElseHappens)
     EXPECT_TRUE(main().ls->text().isEmpty());
 }
 
+TEST_F(SetupLaunchTest, InTheFavoritesTheChosenEntrysTargetIsPreparedAndTheSelectionComesBack)
+{
+    const QString favorites = p.programPath("Favorites");
+    touch(QDir(favorites).filePath("Hollywood.kfe"),
+          "<< Favorites Data File 1.55... Do Not Edit\r\n" + dosMap("E1L1.MAP").toLatin1() + "\r\n 2\r\n");
+    open();
+    // The explorer's tree stands elsewhere than the entry's target.
+    main().FolderTree1->SelectNode(game.path());
+    main().Image8->click();
+    waitForItems(main().FavFile1, 1);
+    click(main().FavFile1, QDir(favorites).filePath("Hollywood.kfe"));
+    ASSERT_EQ(main().umdf, dosMap("E1L1.MAP"));
+    askedAboutTheMap(Msg::Yes);
+    expectGameWait();
+    main().mloadsetup->trigger();
+    p.dialogs().verify();
+    ASSERT_EQ(p.processes().starts.size(), 1);
+    EXPECT_EQ(p.processes().starts[0].commandLine, "Setup.exe -MAP C:\\MAPS\\E1L1.MAP");
+    EXPECT_TRUE(fileBytes(dosMap("E1L1.KMP")).contains("\r\nTimes Loaded = 1\r\n"));
+    EXPECT_EQ(main().umdf, dosMap("E1L1.MAP"));
+    EXPECT_EQ(main().umfi->text(), "E1L1.MAP");
+}
+
 } // namespace
