@@ -113,7 +113,9 @@ void FindNewScreenshots(ProgramContext &ctx)
     if (!scan(ctx, found) || found.shots.isEmpty())
         return;
     dialog.setShots(found.shots);
-    ChromeSupport::centreOnOwner(ctx, dialog);
+    // Centred on the main window: the wait dialog that ran the clean-up has
+    // gone already.
+    dialog.move(main.frameGeometry().center() - dialog.rect().center());
     do {
         ctx.showModal(dialog);
     } while (dialog.showAgain() && !ctx.programEnded());

@@ -28,8 +28,8 @@ protected:
         p.processes().passTo = &host;
         p.store("Program Options", "Batch File Pause", "0");
         p.store("Program Options", "Pause After", "0");
-        // The launch is prepared a little before now, as the game's files are written after it.
-        p.system().clock = QDateTime::currentDateTime().addSecs(-5);
+        // The launch is prepared now; the game writes its screenshots seconds later.
+        p.system().clock = QDateTime::currentDateTime();
     }
 
     // The wait for the game, confirmed once DOSBox has ended.

@@ -4,7 +4,8 @@
 #include <QString>
 
 // A real DOS program that stands in for a game that takes two screenshots,
-// a .COM image like FakeDosProgram: it writes DUKE0000.PCX and DUKE0001.TGA
+// a .COM image like FakeDosProgram: after about two seconds (later than the
+// second its launch was prepared in) it writes DUKE0000.PCX and DUKE0001.TGA
 // ("shot" each) into its current folder and exits.
 namespace ShotsDosProgram {
 
