@@ -111,4 +111,20 @@ TEST_F(ScreenshotViews, AFolderThatCannotBeReadIsNamedAndNoListShows)
     EXPECT_FALSE(p.ctx().programEnded());
 }
 
+TEST_F(ScreenshotViews, CancelInThePictureLaunchsEditBoxStopsItAndAnEmptiedBoxKeepsTheLine)
+{
+    start();
+    main().mnueditls->trigger();
+    click(main().ListView1, inMaps("DUKE0001.PCX"));
+    const QString prompt = "The New Launch String will Load Immediately...\r\n\r\n"
+                           "NOTE: It is not Recommended to Change the File that is about to Load.";
+    p.dialogs().expectInputCancelled(prompt);
+    main().loadmap();
+    EXPECT_TRUE(p.processes().starts.isEmpty());
+    p.dialogs().expectInput(prompt, QString());
+    main().loadmap();
+    ASSERT_EQ(p.processes().starts.size(), 1);
+    EXPECT_FALSE(main().DukeFail);
+}
+
 } // namespace
