@@ -376,7 +376,7 @@ DependantOutcome CopyRun::run()
     if (!backupFolderReady() || duplicatesRefused() || !entriesChecked() || !leftLogTakenOver())
         return outcome;
     log.played = in.launchedPath;
-    log.playedOn = Conv::dateTimeText(in.now);
+    log.playedOn = Conv::dateTimeText(in.now).remove(QLatin1Char(','));
     try {
         try {
             writeLog();

@@ -143,9 +143,10 @@ void FrmBrowse1::activated()
     readFiles();
 }
 
+// The list read again starts with no file chosen, so an earlier choice
+// never comes back into the file-name box by itself.
 void FrmBrowse1::readFiles()
 {
-    const QString chosen = File1->currentItem() ? File1->currentItem()->text() : QString();
     File1->clear();
     const QStringList filters =
         QString::fromLatin1(patterns[std::max(0, Combo1->currentIndex())]).split(QLatin1Char(';'));
@@ -154,9 +155,6 @@ void FrmBrowse1::readFiles()
     dir.setFilter(QDir::Files);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
     File1->addItems(dir.entryList());
-    const QList<QListWidgetItem *> again = File1->findItems(chosen, Qt::MatchExactly);
-    if (!chosen.isEmpty() && !again.isEmpty())
-        File1->setCurrentItem(again.constFirst());
 }
 
 void FrmBrowse1::Drive1_Change(int index)

@@ -7,6 +7,7 @@ list(APPEND KIV_CORE_SOURCES
   src/filedata/DependantEntries.h src/filedata/DependantEntries.cpp
   src/filedata/DescriptionRules.h src/filedata/DescriptionRules.cpp
   src/filedata/PlayerModes.h src/filedata/PlayerModes.cpp
+  src/filedata/DataFileRestore.h src/filedata/DataFileRestore.cpp
 )
 list(APPEND KIV_UI_SOURCES
   src/filedata/FrmBackup.h src/filedata/FrmBackup.cpp
@@ -18,7 +19,9 @@ list(APPEND KIV_UI_SOURCES
   src/filedata/FrmPropertiesButtons.cpp
   src/filedata/DescriptionBox.h src/filedata/DescriptionBox.cpp
   src/filedata/FrmBrowse1.h src/filedata/FrmBrowse1.cpp
-  src/filedata/FileDataLeast.h src/filedata/FileDataLeast.cpp
+  src/filedata/FrmAddFav.h src/filedata/FrmAddFav.cpp
+  src/filedata/FrmAnfe.h src/filedata/FrmAnfe.cpp
+  src/filedata/RestoreDataFiles.h src/filedata/RestoreDataFiles.cpp
   src/filedata/Favorites.h src/filedata/Favorites.cpp
   src/filedata/MapProperties.h src/filedata/MapProperties.cpp
 )

@@ -253,6 +253,12 @@ TEST_F(Properties, ThePickerShowsTheChosenTypesAndAClickWritesThePath)
     EXPECT_EQ(shown, (QStringList{"a.MID", "b.Art", "c.voc", "e.CON", "f.wav"}));
     picker.File1->setCurrentRow(1);
     EXPECT_EQ(picker.txtfilename->text(), p.scratch("sounds/b.Art"));
+    // The next showing starts with no file chosen: the last choice does not
+    // come back into the emptied box.
+    picker.txtfilename->clear();
+    picker.activated();
+    EXPECT_EQ(picker.File1->currentRow(), -1);
+    EXPECT_TRUE(picker.txtfilename->text().isEmpty());
     EXPECT_EQ(FrmBrowse1::driveOf(p.scratch("sounds")), FrmBrowse1::driveOf(QDir::tempPath()));
 }
 

@@ -90,7 +90,7 @@ TEST(PlayerModes, EachModeIsDecidedByTheFirstAnswerInItsOwnItem)
         {"unknown holds N, O", "Single Player : Unknown\r\nDuke Match: yep\r\nCo-op : Of course\r\n", false, true,
          true},
         {"naturally and sure", "Single player: sure\r\nDuke Match: no\r\nCoop: naturally\r\n", true, false, true},
-        {"yeah", "Single Player: yeah\r\nDukeMatch : Yes\r\nCooperative : yes\r\n", true, true, true},
+        {"yeah and yup", "Single Player: yeah\r\nDukeMatch : Yup\r\nCooperative : yes\r\n", true, true, true},
         {"no answer word", "Single Player: Yes\r\nDukeMatch: Yes\r\nCooperative : Supported\r\n", true, true,
          std::nullopt},
         {"no DukeMatch item", "Single Player: Yes\r\nCoop: yes\r\n", true, std::nullopt, true},
