@@ -244,15 +244,10 @@ void FrmShotRequest::cmddelete_Click()
         if (List1->item(row)->isSelected())
             rows << row;
     int failures = 0;
-    const auto tell = [this] {
-        m_ctx.msgBox(QStringLiteral("An Error Occured Removing File(s)"), Msg::OkOnly, Msg::Exclamation,
-                     QStringLiteral("Delete Error"));
-        noRowCurrent();
-    };
     if (answer == Msg::Yes) {
         for (int row : rows) {
             if (!m_ctx.files().remove({sourceOf(row)}).done() && ++failures > 5) {
-                tell();
+                tellRemoveFailure();
                 return;
             }
         }
@@ -260,7 +255,14 @@ void FrmShotRequest::cmddelete_Click()
     for (qsizetype i = rows.size() - 1; i >= 0; --i)
         delete List1->takeItem(rows.at(i));
     if (failures > 0)
-        tell();
+        tellRemoveFailure();
+    noRowCurrent();
+}
+
+void FrmShotRequest::tellRemoveFailure()
+{
+    m_ctx.msgBox(QStringLiteral("An Error Occured Removing File(s)"), Msg::OkOnly, Msg::Exclamation,
+                 QStringLiteral("Delete Error"));
     noRowCurrent();
 }
 

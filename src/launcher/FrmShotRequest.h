@@ -64,6 +64,7 @@ private:
     void Command2_Click();
     void Command3_Click();
     void noRowCurrent();
+    void tellRemoveFailure();
     void buildControls();
     void wireControls();
 

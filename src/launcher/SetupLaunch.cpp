@@ -174,17 +174,20 @@ CompanionStart::Plan startPlan(ProgramContext &ctx)
     return {ctx.frmMain().DefaultSetup, QString(), {}, false};
 }
 
+// A start that does not happen after a Yes: the preparation is put back.
+bool notStarted(ProgramContext &ctx, Answer answer)
+{
+    if (answer == Answer::Yes)
+        GameLaunch::undoFailedStart(ctx);
+    return false;
+}
+
 // Steps 6 to 11: Shell.bat, the edit box, the history, the start. False when
 // the start does not happen (told); a prepared launch is then put back.
 bool startSetup(ProgramContext &ctx, Answer answer, int &step)
 {
     FrmMain &main = ctx.frmMain();
     const QString folder = gameFolder(ctx);
-    const auto undo = [&] {
-        if (answer == Answer::Yes)
-            GameLaunch::undoFailedStart(ctx);
-        return false;
-    };
     step = 6;
     CompanionStart::makeCurrent(folder);
     step = 7;
@@ -195,7 +198,7 @@ bool startSetup(ProgramContext &ctx, Answer answer, int &step)
     }
     step = 8;
     if (main.mnueditls->isChecked() && !EditSetupLaunchString(ctx))
-        return undo();
+        return notStarted(ctx, answer);
     step = 9;
     ctx.frmLSHistory().addtolist();
     step = 10;
@@ -209,7 +212,7 @@ bool startSetup(ProgramContext &ctx, Answer answer, int &step)
                            : QStringLiteral("There was an error loading the Setup Program... Check The Location "
                                             "Settings in The program options Page"),
                    Msg::OkOnly, Msg::Exclamation, QStringLiteral("Error ") + Conv::numText(error.number()));
-        return undo();
+        return notStarted(ctx, answer);
     }
     return true;
 }
