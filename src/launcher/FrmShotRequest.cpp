@@ -191,20 +191,21 @@ void FrmShotRequest::Text1_Change()
 
 void FrmShotRequest::optleave_Click(bool checked)
 {
-    if (!checked)
-        return;
-    for (QWidget *w : {static_cast<QWidget *>(optauto), static_cast<QWidget *>(Optmr), static_cast<QWidget *>(optover),
-                       static_cast<QWidget *>(Text1)})
-        w->setEnabled(false);
+    if (checked)
+        enableMoveOptions(false); // Browse stays usable
 }
 
 void FrmShotRequest::optmove_Click(bool checked)
 {
-    if (!checked)
-        return;
-    for (QWidget *w : {static_cast<QWidget *>(optauto), static_cast<QWidget *>(Optmr), static_cast<QWidget *>(optover),
-                       static_cast<QWidget *>(Text1)})
-        w->setEnabled(true);
+    if (checked)
+        enableMoveOptions(true);
+}
+
+void FrmShotRequest::enableMoveOptions(bool enabled)
+{
+    for (QRadioButton *option : {optauto, Optmr, optover})
+        option->setEnabled(enabled);
+    Text1->setEnabled(enabled);
 }
 
 void FrmShotRequest::cmdview_Click()

@@ -64,6 +64,8 @@ private:
     void Command2_Click();
     void Command3_Click();
     void noRowCurrent();
+    // The renaming options and the destination follow Move.
+    void enableMoveOptions(bool enabled);
     void tellRemoveFailure();
     void buildControls();
     void wireControls();
