@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -25,7 +26,7 @@ bool beginsWith(const QString &line, const QString &program)
 
 Edit editBox(ProgramContext &ctx, const QString &title, const QString &prompt)
 {
-    FrmMain &main = ctx.frmMain();
+    MainSelection &main = ctx.selection();
     InputRequest request;
     request.title = title;
     request.prompt = prompt;
@@ -80,6 +81,16 @@ DosView viewFor(ProgramContext &ctx, const QString &program)
     const QString found = FileSystem::resolveCase(program);
     view.hostGame = QFileInfo(found).isFile() && isHostProgram(found);
     return view;
+}
+
+bool editBeforeLaunch(ProgramContext &ctx)
+{
+    return ctx.frmMain().mnueditls->isChecked();
+}
+
+bool copyWhenLoading(ProgramContext &ctx)
+{
+    return ctx.frmMain().MnuCopyLoading->isChecked();
 }
 
 void makeCurrent(const QString &folder)

@@ -51,6 +51,11 @@ QString batchLine(const DosView &view, const QString &line, const QString &progr
 // runner) reaches DOS forms, a host program host paths.
 DosView viewFor(ProgramContext &ctx, const QString &program);
 
+// The Edit menu's "Edit String before loading" and "When Loading Duke3D"
+// (under "Copy Launch String to Clipboard") check marks.
+bool editBeforeLaunch(ProgramContext &ctx);
+bool copyWhenLoading(ProgramContext &ctx);
+
 // Makes a folder the program's current folder; a failure throws KivError 76.
 void makeCurrent(const QString &folder);
 

@@ -1,6 +1,8 @@
 #include "launcher/EditorLaunch.h"
 
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
+#include "frame/OptionControls.h"
 #include "frame/PathHelpers.h"
 #include "launcher/CompanionLines.h"
 #include "launcher/CompanionStart.h"
@@ -9,25 +11,19 @@
 #include "launcher/LaunchBatches.h"
 #include "launcher/ShellProg.h"
 #include "mainwindow/FileView.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainSelection.h"
+#include "mainwindow/MainViews.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
 #include "platform/Desktop.h"
 #include "platform/KivError.h"
 #include "platform/SystemInfo.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 
 namespace EditorLaunch {
 
 namespace {
-
-bool ticked(const QCheckBox *box)
-{
-    return OptionControls::boxValue(box) == 1;
-}
 
 // The editor's program, its folder and the map: what a DOS editor is given
 // must have a DOS form. The first path without one, or an empty text.
@@ -43,13 +39,13 @@ QString unreachable(const DosView &view, const QStringList &paths)
 
 void keysOff(ProgramContext &ctx)
 {
-    if (ticked(ctx.frmOptions().dskeys2))
+    if (OptionControls::ticked(ctx.frmOptions().dskeys2))
         GameLaunch::DisableCtrlAltDelete(ctx, true);
 }
 
 void keysOn(ProgramContext &ctx)
 {
-    if (ticked(ctx.frmOptions().dskeys2))
+    if (OptionControls::ticked(ctx.frmOptions().dskeys2))
         GameLaunch::DisableCtrlAltDelete(ctx, false);
 }
 
@@ -59,7 +55,7 @@ void keysOn(ProgramContext &ctx)
 // older Editor.bat runs in its place.
 bool throughBatch(ProgramContext &ctx, const DosView &view)
 {
-    FrmMain &main = ctx.frmMain();
+    MainSelection &main = ctx.selection();
     const QString editor = ctx.frmOptions().medf->text();
     if (!ShellProg::WriteEditorBatch(ctx, CompanionStart::batchLine(view, main.ls->text(), editor)))
         return false;
@@ -70,7 +66,7 @@ bool throughBatch(ProgramContext &ctx, const DosView &view)
 
 CompanionStart::Plan startPlan(ProgramContext &ctx)
 {
-    const QString line = ctx.frmMain().ls->text();
+    const QString line = ctx.selection().ls->text();
     if (line == LaunchBatches::editorBatchPath(ctx.buffer().lad()))
         return CompanionStart::pathPlan(line);
     return {ctx.frmOptions().medf->text(), QString(), {}, false};
@@ -86,11 +82,12 @@ void tellStartFailure(ProgramContext &ctx, const KivError &error, const QString 
 // nothing started.
 bool startAlone(ProgramContext &ctx, const DosView &view, int &step)
 {
-    FrmMain &main = ctx.frmMain();
+    MainSelection &main = ctx.selection();
     const FrmOptions &options = ctx.frmOptions();
-    const bool batch = ticked(options.uspflme);
+    const bool batch = OptionControls::ticked(options.uspflme);
     step = 4;
-    if (main.mnueditls->isChecked() && CompanionStart::EditLaunchString(ctx) == CompanionStart::Edit::Cancelled)
+    if (CompanionStart::editBeforeLaunch(ctx) &&
+        CompanionStart::EditLaunchString(ctx) == CompanionStart::Edit::Cancelled)
         return false;
     step = 5;
     if (batch && !throughBatch(ctx, view))
@@ -119,13 +116,14 @@ bool startAlone(ProgramContext &ctx, const DosView &view, int &step)
 // EditMap's steps 6 to 9. False when nothing started.
 bool startOnMap(ProgramContext &ctx, const DosView &view, int &step)
 {
-    FrmMain &main = ctx.frmMain();
+    MainSelection &main = ctx.selection();
     const FrmOptions &options = ctx.frmOptions();
     step = 6;
-    if (main.mnueditls->isChecked() && CompanionStart::EditLaunchString(ctx) == CompanionStart::Edit::Cancelled)
+    if (CompanionStart::editBeforeLaunch(ctx) &&
+        CompanionStart::EditLaunchString(ctx) == CompanionStart::Edit::Cancelled)
         return false;
     step = 7;
-    if (ticked(options.uspflme)) {
+    if (OptionControls::ticked(options.uspflme)) {
         if (!throughBatch(ctx, view))
             return false;
         if (!PathHelpers::FileExists(main.ls->text())) {
@@ -160,7 +158,7 @@ bool startOnMap(ProgramContext &ctx, const DosView &view, int &step)
 // reaches it, or an empty text when it stops.
 QString checkedMap(ProgramContext &ctx, const DosView &view)
 {
-    FrmMain &main = ctx.frmMain();
+    MainSelection &main = ctx.selection();
     const FrmOptions &options = ctx.frmOptions();
     if (main.umfi->text().isEmpty()) {
         ctx.msgBox(QStringLiteral("  There is no Map File Selected...  "), Msg::OkOnly, Msg::Exclamation,
@@ -190,7 +188,7 @@ bool PushKeys(ProgramContext &ctx, const QByteArray &keys)
 
 void loadedit(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
+    MainSelection &main = ctx.selection();
     const FrmOptions &options = ctx.frmOptions();
     int step = 1;
     try {
@@ -216,18 +214,18 @@ void loadedit(ProgramContext &ctx)
             return;
         }
         step = 6;
-        if (ticked(options.sbos))
+        if (OptionControls::ticked(options.sbos))
             PushKeys(ctx, QByteArrayLiteral("{Sleep 1}:g")); // a failure is passed over
         step = 7;
         ctx.system().pause(1000);
         step = 8;
-        if (ticked(options.dskeys2)) {
+        if (OptionControls::ticked(options.dskeys2)) {
             ctx.msgBox(QStringLiteral("Click `OK` When You Have Finished with the Editor"), Msg::OkOnly,
                        Msg::Information, QStringLiteral("Map Editor Loaded"));
             keysOn(ctx);
         }
         step = 9;
-        main.FormReset();
+        ctx.mainWindow().FormReset();
         step = 10;
         main.ls->setText(QString());
     } catch (const KivError &error) {
@@ -242,7 +240,7 @@ void loadedit(ProgramContext &ctx)
 
 void EditMap(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
+    MainSelection &main = ctx.selection();
     const FrmOptions &options = ctx.frmOptions();
     int step = 1;
     try {
@@ -267,7 +265,7 @@ void EditMap(ProgramContext &ctx)
             return;
         }
         step = 10;
-        if (ticked(options.sbos))
+        if (OptionControls::ticked(options.sbos))
             PushKeys(ctx, QByteArrayLiteral("{Sleep 1}:0{Sleep 1}:0{Sleep 1}:0")); // a failure is passed over
         step = 11;
         ctx.msgBox(QStringLiteral("Click OK when you have Finished Editing the Map..."), Msg::OkOnly, Msg::Question,
@@ -275,8 +273,8 @@ void EditMap(ProgramContext &ctx)
         step = 12;
         keysOn(ctx);
         step = 13;
-        main.FormReset();
-        main.ListView1->RefreshView();
+        ctx.mainWindow().FormReset();
+        ctx.views().ListView1->RefreshView();
     } catch (const KivError &error) {
         ctx.reportFault({QStringLiteral("EDMA5231"),
                          QString::number(step),

@@ -1,9 +1,10 @@
 #include "launcher/FrmShotRequest.h"
 
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
 #include "frame/PathHelpers.h"
 #include "frame/Twips.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainSelection.h"
 #include "options/FrmOptions.h"
 #include "platform/FileOperations.h"
 #include "platform/KivError.h"
@@ -160,7 +161,7 @@ void FrmShotRequest::mouseMoveEvent(QMouseEvent *event)
         cmddelete->setEnabled(false);
         cmdview->setEnabled(false);
     }
-    m_ctx.frmMain().SubMouseMove();
+    m_ctx.mainWindow().SubMouseMove();
     QDialog::mouseMoveEvent(event);
 }
 
@@ -170,7 +171,7 @@ bool FrmShotRequest::eventFilter(QObject *watched, QEvent *event)
         List1->currentRow() < 0) {
         cmddelete->setEnabled(false);
         cmdview->setEnabled(false);
-        m_ctx.frmMain().SubMouseMove();
+        m_ctx.mainWindow().SubMouseMove();
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -273,10 +274,10 @@ void FrmShotRequest::Command1_Click()
 {
     m_showAgain = false;
     hide();
-    FrmMain &main = m_ctx.frmMain();
-    main.TxtDestDir->setText(
+    QLineEdit *destination = m_ctx.selection().TxtDestDir;
+    destination->setText(
         PathHelpers::BrowseForFolder(m_ctx.dialogs(), this, QStringLiteral("Select the Destination Folder...")));
-    const QString chosen = main.TxtDestDir->text();
+    const QString chosen = destination->text();
     if (!chosen.isEmpty()) {
         if (isGameFolder(chosen)) {
             m_ctx.msgBox(QStringLiteral("The Files Are Aleady in The Duke Nukem Folder"), Msg::OkOnly, Msg::Exclamation,
@@ -290,7 +291,7 @@ void FrmShotRequest::Command1_Click()
 
 void FrmShotRequest::Command3_Click()
 {
-    m_ctx.frmMain().repaint();
+    m_ctx.mainWindow().widget().repaint();
     m_showAgain = false;
     hide();
 }

@@ -7,10 +7,9 @@
 #include "files/NameTest.h"
 #include "frame/Conversions.h"
 #include "frame/PathHelpers.h"
+#include "frame/ProgramOptions.h"
 #include "launcher/CompanionStart.h"
 #include "launcher/ScreenshotNames.h"
-#include "mainwindow/FrmMain.h"
-#include "options/FrmOptions.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
@@ -41,7 +40,7 @@ QString existingEntry(const QString &folder, const QString &name)
 
 QString FrmShotRequest::gameFolder() const
 {
-    return m_ctx.frmOptions().pd->text();
+    return m_ctx.options().gameFolder();
 }
 
 QString FrmShotRequest::sourceOf(int row) const

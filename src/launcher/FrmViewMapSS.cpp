@@ -1,10 +1,10 @@
 #include "launcher/FrmViewMapSS.h"
 
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
 #include "frame/PathHelpers.h"
 #include "frame/ProgramContext.h"
 #include "frame/Twips.h"
-#include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
@@ -64,7 +64,7 @@ QString FrmViewMapSS::fileOf(const QListWidgetItem *row) const
 bool FrmViewMapSS::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == List1->viewport() && event->type() == QEvent::MouseMove)
-        m_ctx.frmMain().SubMouseMove();
+        m_ctx.mainWindow().SubMouseMove();
     return QDialog::eventFilter(watched, event);
 }
 

@@ -6,7 +6,9 @@
 #include "filedata/MapProperties.h"
 #include "files/FSearch.h"
 #include "frame/Conversions.h"
+#include "frame/OptionControls.h"
 #include "frame/PathHelpers.h"
+#include "frame/ProgramOptions.h"
 #include "frame/WebPages.h"
 #include "gameoptions/ConfigFiles.h"
 #include "gameoptions/FrmDukeOptions.h"
@@ -20,7 +22,6 @@
 #include "mainwindow/FileView.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
@@ -45,11 +46,6 @@ namespace GameLaunch {
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
-
-bool ticked(const QCheckBox *box)
-{
-    return OptionControls::boxValue(box) == 1;
-}
 
 QString folderPath(const QString &folder)
 {
@@ -86,16 +82,11 @@ bool plainFileAt(const QString &path)
     return info.isFile() && !info.isHidden();
 }
 
-QString gameFolder(ProgramContext &ctx)
-{
-    return ctx.frmOptions().pd->text();
-}
-
 // Where a file of the selection goes in the game folder (an existing file of
 // that name in another letter case is the one the game finds).
 QString copyTarget(ProgramContext &ctx)
 {
-    return FileSystem::resolveCase(PathRules::host().join(gameFolder(ctx), ctx.frmMain().umfi->text()));
+    return FileSystem::resolveCase(PathRules::host().join(ctx.options().gameFolder(), ctx.frmMain().umfi->text()));
 }
 
 void startLine(ProgramContext &ctx, const QString &commandLine, const QString &folder)
@@ -128,8 +119,8 @@ void followSelection(FrmMain &main)
 void offerGroupRemoval(ProgramContext &ctx)
 {
     FrmMain &main = ctx.frmMain();
-    const QString from = main.OriginalGroupFileLocation;
-    if (from.isEmpty() || sameFolder(from, gameFolder(ctx)))
+    const QString from = ctx.launchCycle().OriginalGroupFileLocation;
+    if (from.isEmpty() || sameFolder(from, ctx.options().gameFolder()))
         return;
     const QString copy = copyTarget(ctx);
     if (!PathHelpers::FileExists(copy))
@@ -173,19 +164,16 @@ void offerDependantRestore(ProgramContext &ctx)
 // What a preparation did that must not outlast a launch that never ran.
 void undoPreparation(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
-    if (main.SystemKeysOff) {
+    if (ctx.launchCycle().SystemKeysOff) {
         DisableCtrlAltDelete(ctx, false);
-        main.SystemKeysOff = false;
+        ctx.launchCycle().SystemKeysOff = false;
     }
     offerDependantRestore(ctx);
 }
 
 void abandon(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
-    main.DukeLoading = false;
-    main.DukeFail = true;
+    ctx.launchCycle().abandon();
     ctx.buffer().tmp2.clear();
     undoPreparation(ctx);
 }
@@ -194,20 +182,16 @@ void abandon(ProgramContext &ctx)
 // group file are undone, and the flags go back to rest.
 void afterFailedStart(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
     undoPreparation(ctx);
     offerGroupRemoval(ctx);
-    main.OriginalGroupFileLocation.clear();
-    main.DukeLoading = false;
-    main.DukeFail = false;
-    main.RanDuke = false;
+    ctx.launchCycle().putToRest();
 }
 
 // A group file copied for a launch that ends before the game starts.
 void dropGroupCopy(ProgramContext &ctx)
 {
     offerGroupRemoval(ctx);
-    ctx.frmMain().OriginalGroupFileLocation.clear();
+    ctx.launchCycle().OriginalGroupFileLocation.clear();
 }
 
 void copyDependants(ProgramContext &ctx)
@@ -217,9 +201,9 @@ void copyDependants(ProgramContext &ctx)
     const Dependants::LaunchCopy copy = Dependants::CopyDependants(
         ctx, Dependants::inputs(ctx, properties.dependantEntries(), properties.tar->text(), main.umdf));
     if (!copy.outcome.dependcopysuccess)
-        main.dependcopysuccess = false;
+        ctx.launchCycle().dependcopysuccess = false;
     if (copy.outcome.DukeFail)
-        main.DukeFail = true;
+        ctx.launchCycle().DukeFail = true;
     if (copy.restore == FrmRestore::Yes)
         main.umfi->setText(QString());
 }
@@ -278,7 +262,7 @@ bool copyIntoGame(ProgramContext &ctx, bool replacing, const QString &failure)
             ctx.msgBox(failure + copied.message, Msg::OkOnly, Msg::Exclamation, QStringLiteral("Copy Error"));
         return false;
     }
-    main.umdi->setText(gameFolder(ctx));
+    main.umdi->setText(ctx.options().gameFolder());
     main.umdf = target;
     followSelection(main);
     main.MakeLaunchString();
@@ -326,8 +310,7 @@ Go savedGame(ProgramContext &ctx, bool inGameFolder)
     if (!name.startsWith(QLatin1String("GAME")) || name.size() != 9) {
         ctx.msgBox(QStringLiteral("The SavedGame Filename Must be in the Default Format: Game0.sav - Game9.sav"),
                    Msg::OkOnly, Msg::Exclamation, QStringLiteral("Filename Error"));
-        main.DukeFail = true;
-        main.DukeLoading = false;
+        ctx.launchCycle().abandon();
         return Go::Stop;
     }
     if (inGameFolder)
@@ -345,16 +328,15 @@ Go savedGame(ProgramContext &ctx, bool inGameFolder)
 Go groupFile(ProgramContext &ctx, bool inGameFolder)
 {
     FrmMain &main = ctx.frmMain();
-    if (ticked(ctx.frmOptions().chkGroupLoad))
+    if (OptionControls::ticked(ctx.frmOptions().chkGroupLoad))
         ctx.msgBox(QStringLiteral("If the Duke Nukem 3D Episode to Play Menu does not ") + crlf +
                        QStringLiteral("List This Group File, You will need to try Each Default ") + crlf +
                        QStringLiteral("Episode Until you find the one that start this Group File...") + crlf + crlf +
                        QStringLiteral("(You may Disable this Message in The Program Option Page)"),
                    Msg::OkOnly, Msg::Information, QStringLiteral("Loading Group File"));
-    const auto refuse = [&main] {
-        main.DukeFail = true;
-        main.DukeLoading = false;
-        main.OriginalGroupFileLocation.clear();
+    const auto refuse = [&ctx] {
+        ctx.launchCycle().abandon();
+        ctx.launchCycle().OriginalGroupFileLocation.clear();
         return Go::Stop;
     };
     if (!inGameFolder) {
@@ -366,7 +348,7 @@ Go groupFile(ProgramContext &ctx, bool inGameFolder)
         const FileOpOutcome copied = ctx.files().copy({{main.umdf, target}}, true);
         // Only a copy that really happened is taken out again after the game.
         if (copied.done())
-            main.OriginalGroupFileLocation = main.umdi->text();
+            ctx.launchCycle().OriginalGroupFileLocation = main.umdi->text();
         if (copied.result == FileOpOutcome::Failed || !PathHelpers::FileExists(target)) {
             if (ctx.msgBox(QStringLiteral("An Error Occured Copying the Group File... Do You Want to Load Anyway?"),
                            Msg::YesNo, Msg::Exclamation, QStringLiteral("File Error")) != Msg::Yes)
@@ -443,14 +425,14 @@ void startGame(ProgramContext &ctx, int &step)
     FrmOptions &options = ctx.frmOptions();
     FrmProperties &properties = ctx.frmProperties();
     step = 50;
-    makeCurrent(gameFolder(ctx));
+    makeCurrent(ctx.options().gameFolder());
     step = 51;
-    if (!PathHelpers::FileExists(options.pdf->text()) || options.pdf->text().isEmpty()) {
+    if (!PathHelpers::FileExists(options.gameProgram()) || options.gameProgram().isEmpty()) {
         ctx.msgBox(QString(11, QLatin1Char(' ')) +
                        QStringLiteral("Cannot Find The Duke3D.exe File... Please Check The Location in The Program "
                                       "Options Page."),
                    Msg::OkOnly, Msg::Exclamation, QStringLiteral("File Error 916"));
-        main.RanDuke = false;
+        ctx.launchCycle().RanDuke = false;
         dropGroupCopy(ctx);
         return;
     }
@@ -461,7 +443,7 @@ void startGame(ProgramContext &ctx, int &step)
     if (ctx.programEnded())
         return;
     step = 54;
-    if (!main.DukeLoading || main.DukeFail) {
+    if (!ctx.launchCycle().DukeLoading || ctx.launchCycle().DukeFail) {
         dropGroupCopy(ctx);
         return;
     }
@@ -472,20 +454,20 @@ void startGame(ProgramContext &ctx, int &step)
     }
     step = 56;
     try {
-        startLine(ctx, main.ls->text(), gameFolder(ctx));
+        startLine(ctx, main.ls->text(), ctx.options().gameFolder());
     } catch (const KivError &error) {
-        main.RanDuke = false;
+        ctx.launchCycle().RanDuke = false;
         tellLoadFailure(ctx, error, main.ls->text());
         afterFailedStart(ctx);
         return;
     }
     step = 57;
-    if (ticked(options.exital)) {
+    if (OptionControls::ticked(options.exital)) {
         exitAfterLaunch(ctx);
         return;
     }
     step = 58;
-    main.RanDuke = true;
+    ctx.launchCycle().RanDuke = true;
     step = 59;
     if (properties.chkdfe->isChecked() && properties.cmbdoptions->currentIndex() != 0)
         ctx.frmDukeOptions().LoadDOFromReg();
@@ -511,7 +493,7 @@ QString svgaWarningText(const QString &site)
 void SubDukeNotFound(ProgramContext &ctx)
 {
     ctx.msgBox(QStringLiteral("Cannot Find the Duke3D Program... Check The location in the Program Options Page"),
-               Msg::OkOnly, Msg::Exclamation, ctx.frmOptions().pdf->text());
+               Msg::OkOnly, Msg::Exclamation, ctx.options().gameProgram());
 }
 
 void LoadDukeSetup(ProgramContext &ctx, bool selectedFile)
@@ -523,34 +505,31 @@ void LoadDukeSetup(ProgramContext &ctx, bool selectedFile)
     QString kind;
     try {
         buffer.tmp2 = QStringLiteral("runduke");
-        main.DukeLoading = true;
+        ctx.launchCycle().begin();
         step = 2;
-        main.dependcopysuccess = true;
-        main.DukeFail = false;
-        main.SystemKeysOff = false;
         step = 3;
         kind = main.umfi->text().right(4).toUpper();
         const bool mapOrGroup = selectedFile && (kind == QLatin1String(".MAP") || kind == QLatin1String(".GRP"));
         step = 4;
-        if (options.pdf->text().trimmed().isEmpty() || !PathHelpers::FileExists(options.pdf->text())) {
+        if (options.gameProgram().trimmed().isEmpty() || !PathHelpers::FileExists(options.gameProgram())) {
             SubDukeNotFound(ctx);
             abandon(ctx);
             return;
         }
         step = 5;
-        if (ticked(options.ChkSVGA) && !PathHelpers::FileExists(main.noflb))
+        if (OptionControls::ticked(options.ChkSVGA) && !PathHelpers::FileExists(ctx.state().noflb))
             ctx.msgBox(svgaWarningText(WebPages::webAddress(QStringLiteral("home"))), Msg::OkOnly, Msg::Exclamation,
-                       QStringLiteral("File not Found:  ") + main.noflb);
+                       QStringLiteral("File not Found:  ") + ctx.state().noflb);
         step = 7;
         if (main.mnueditls->isChecked())
             main.EditLaunchString();
         step = 8;
-        if (main.DukeFail) {
+        if (ctx.launchCycle().DukeFail) {
             abandon(ctx);
             return;
         }
         step = 9;
-        if (ticked(options.emp) && mapOrGroup) {
+        if (OptionControls::ticked(options.emp) && mapOrGroup) {
             MapProperties::loadprops(ctx);
             if (ctx.programEnded())
                 return;
@@ -570,26 +549,26 @@ void LoadDukeSetup(ProgramContext &ctx, bool selectedFile)
         if (ctx.programEnded())
             return;
         step = 13;
-        if (!main.dependcopysuccess) {
+        if (!ctx.launchCycle().dependcopysuccess) {
             abandon(ctx);
             return;
         }
         step = 14;
         const QDateTime now = ctx.system().now();
         buffer.scandate = Conv::dateTimeText(now);
-        buffer.shotscanFolder = options.pd->text();
+        buffer.shotscanFolder = options.gameFolder();
         step = 15;
-        if (ticked(options.dskeys1)) {
+        if (OptionControls::ticked(options.dskeys1)) {
             DisableCtrlAltDelete(ctx, true);
-            main.SystemKeysOff = true;
+            ctx.launchCycle().SystemKeysOff = true;
         }
         step = 16;
         filecoms::CheckConfigFiles(ctx);
         step = 17;
-        if (ticked(options.usp))
+        if (OptionControls::ticked(options.usp))
             ShellProg::WriteGameBatch(ctx);
         step = 18;
-        if (main.DukeFail || !main.dependcopysuccess)
+        if (ctx.launchCycle().DukeFail || !ctx.launchCycle().dependcopysuccess)
             abandon(ctx);
     } catch (const KivError &error) {
         reportPreparationFault(ctx, step, error, kind);
@@ -604,7 +583,7 @@ void reportPreparationFault(ProgramContext &ctx, int step, const KivError &error
                      QString::number(error.number()),
                      QString(),
                      error.description(),
-                     {ctx.frmMain().umfi->text(), buffer.scandate, kind, ctx.frmOptions().pdf->text(),
+                     {ctx.selection().umfi->text(), buffer.scandate, kind, ctx.options().gameProgram(),
                       buffer.lad() + QStringLiteral("/Shell.exe")}});
 }
 
@@ -658,9 +637,9 @@ void loadmap(ProgramContext &ctx)
             return;
         }
         step = 3;
-        if (!QFileInfo(gameFolder(ctx)).isDir()) {
+        if (!QFileInfo(ctx.options().gameFolder()).isDir()) {
             ctx.msgBox(QStringLiteral("The Duke Nukem Path Location in the Program Options Page is not Valid..."),
-                       Msg::OkOnly, Msg::Exclamation, gameFolder(ctx));
+                       Msg::OkOnly, Msg::Exclamation, ctx.options().gameFolder());
             return;
         }
         step = 4;
@@ -668,7 +647,7 @@ void loadmap(ProgramContext &ctx)
         // A file counts as lying in the game folder when it is that folder's
         // file (also when the copy target is the selected file itself).
         const bool inGameFolder =
-            sameFolder(main.umdi->text(), gameFolder(ctx)) || samePlace(main.umdf, copyTarget(ctx));
+            sameFolder(main.umdi->text(), ctx.options().gameFolder()) || samePlace(main.umdf, copyTarget(ctx));
         if (kind == QLatin1String(".EXE") || kind == QLatin1String(".BAT")) {
             step = 20;
             program(ctx);
@@ -702,7 +681,7 @@ void loadmap(ProgramContext &ctx)
         }
         startGame(ctx, step);
     } catch (const KivError &error) {
-        main.RanDuke = false;
+        ctx.launchCycle().RanDuke = false;
         ctx.reportFault({QStringLiteral("LOMA7581"), QString::number(step), QString::number(error.number()),
                          QStringLiteral("1"), error.description()});
     }
@@ -715,11 +694,11 @@ void loaddefaultduke(ProgramContext &ctx)
     int step = 1;
     try {
         try {
-            makeCurrent(gameFolder(ctx));
+            makeCurrent(ctx.options().gameFolder());
         } catch (const KivError &) {
             ctx.msgBox(QStringLiteral("Cannot move to Duke Nukem Folder... Check the Location is Valid in the Proram "
                                       "Options Page..."),
-                       Msg::OkOnly, Msg::Exclamation, gameFolder(ctx));
+                       Msg::OkOnly, Msg::Exclamation, ctx.options().gameFolder());
             return;
         }
         step = 2;
@@ -729,7 +708,8 @@ void loaddefaultduke(ProgramContext &ctx)
             // Built by the rule of the small toolbar's first button when no
             // mouse has passed over it yet.
             ctx.frmDukeOptions().MakeCommandLine();
-            main.LoadDefaultLS = options.PF->text() + ctx.buffer().sww2 + ctx.buffer().rec + main.CaptureFilename;
+            main.LoadDefaultLS =
+                options.PF->text() + ctx.buffer().sww2 + ctx.buffer().rec + ctx.state().CaptureFilename;
         }
         main.ls->setText(main.LoadDefaultLS);
         step = 4;
@@ -737,9 +717,8 @@ void loaddefaultduke(ProgramContext &ctx)
         if (ctx.programEnded())
             return;
         step = 5;
-        if (main.DukeFail) {
-            main.DukeFail = false;
-            main.DukeLoading = false;
+        if (ctx.launchCycle().DukeFail) {
+            ctx.launchCycle().dismiss();
             return;
         }
         step = 6;
@@ -749,7 +728,7 @@ void loaddefaultduke(ProgramContext &ctx)
         }
         step = 7;
         try {
-            makeCurrent(gameFolder(ctx));
+            makeCurrent(ctx.options().gameFolder());
         } catch (const KivError &error) {
             ctx.msgBox(QStringLiteral("Cannot Move to the Duke3D Folder... ") + error.description(), Msg::OkOnly,
                        Msg::Exclamation, QStringLiteral("File Error ") + Conv::numText(error.number()));
@@ -758,7 +737,7 @@ void loaddefaultduke(ProgramContext &ctx)
         }
         step = 8;
         try {
-            startLine(ctx, main.ls->text(), gameFolder(ctx));
+            startLine(ctx, main.ls->text(), ctx.options().gameFolder());
         } catch (const KivError &error) {
             if (dynamic_cast<const StartRefused *>(&error))
                 ctx.msgBox(error.description(), Msg::OkOnly, Msg::Exclamation,
@@ -770,7 +749,7 @@ void loaddefaultduke(ProgramContext &ctx)
             return;
         }
         step = 9;
-        if (ticked(options.exital)) {
+        if (OptionControls::ticked(options.exital)) {
             exitAfterLaunch(ctx);
             return;
         }
@@ -787,7 +766,7 @@ void loaddefaultduke(ProgramContext &ctx)
                          QString::number(error.number()),
                          QStringLiteral("1"),
                          error.description(),
-                         {main.ls->text(), gameFolder(ctx), options.PF->text(), treeFolder}});
+                         {main.ls->text(), ctx.options().gameFolder(), options.PF->text(), treeFolder}});
     }
 }
 
@@ -807,27 +786,24 @@ void JustRan(ProgramContext &ctx)
         if (buffer.sb2 == QLatin1String("1"))
             SRecord(ctx);
         step = 6;
-        if (ticked(ctx.frmOptions().det))
+        if (OptionControls::ticked(ctx.frmOptions().det))
             Screenshots::FindNewScreenshots(ctx);
         step = 7;
         DisableCtrlAltDelete(ctx, false);
-        main.SystemKeysOff = false;
+        ctx.launchCycle().SystemKeysOff = false;
         step = 8;
         if (main.mnucaptureload->isChecked())
             main.ViewCapture();
         step = 9;
-        main.OriginalGroupFileLocation.clear();
+        ctx.launchCycle().putToRest();
         main.IgnoreLongLS = false;
-        main.DukeLoading = false;
-        main.DukeFail = false;
-        main.RanDuke = false;
         step = 10;
         if (buffer.sfvis == QLatin1String("1"))
             ctx.fSearch().show();
         step = 11;
-        if (main.viewmode == QLatin1String("1"))
+        if (ctx.state().viewmode == QLatin1String("1"))
             main.ListView1->RefreshView();
-        else if (main.viewmode == QLatin1String("2"))
+        else if (ctx.state().viewmode == QLatin1String("2"))
             main.FavFile1->RefreshView();
         step = 12;
         main.ls->setText(QString());

@@ -10,11 +10,11 @@ class ProgramContext;
 // after-game clean-up, the system keys and the record switch. The main
 // window keeps its procedures of these names as one-line forwards.
 //
-// Every launch moves the main window's flags through one cycle: the
-// preparation sets DukeLoading and dependcopysuccess and clears DukeFail; a
-// refused or abandoned step sets DukeFail; the clean-up after the game (or
-// after a start that failed) puts DukeLoading, DukeFail, RanDuke and
-// OriginalGroupFileLocation back to rest.
+// Every launch moves the context's launch flags (ctx.launchCycle()) through
+// one cycle: the preparation begins it (DukeLoading and dependcopysuccess
+// set, DukeFail cleared); a refused or abandoned step abandons it (DukeFail
+// set); the clean-up after the game (or after a start that failed) puts
+// DukeLoading, DukeFail, RanDuke and OriginalGroupFileLocation back to rest.
 namespace GameLaunch {
 
 // LoadDukeSetup: prepares the launch string in ls for a start. The caller

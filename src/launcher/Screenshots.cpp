@@ -1,13 +1,15 @@
 #include "launcher/Screenshots.h"
 
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
 #include "frame/PathHelpers.h"
+#include "frame/ProgramOptions.h"
 #include "launcher/CompanionStart.h"
 #include "launcher/FrmShotRequest.h"
 #include "launcher/FrmViewMapSS.h"
 #include "launcher/ScreenshotScan.h"
 #include "mainwindow/ChromeSupport.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainSelection.h"
 #include "options/FrmOptions.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
@@ -23,7 +25,7 @@ const QString crlf = QStringLiteral("\r\n");
 
 QString gameFolder(ProgramContext &ctx)
 {
-    return ctx.frmOptions().pd->text();
+    return ctx.options().gameFolder();
 }
 
 // The launch time and the game folder's screenshots newer than it; false
@@ -89,7 +91,7 @@ void ViewCapture(ProgramContext &ctx)
 
 void ShowFolderScreenshots(ProgramContext &ctx)
 {
-    const QString folder = ctx.frmMain().umdi->text();
+    const QString folder = ctx.selection().umdi->text();
     QStringList names;
     try {
         names = ScreenshotScan::listFolder(folder);
@@ -105,9 +107,8 @@ void ShowFolderScreenshots(ProgramContext &ctx)
 
 void FindNewScreenshots(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
     FrmShotRequest dialog(ctx);
-    const QString selected = main.umdi->text();
+    const QString selected = ctx.selection().umdi->text();
     dialog.Text1->setText(selected == gameFolder(ctx) ? ctx.frmOptions().md->text() : selected);
     ScreenshotScan::NewShots found;
     if (!scan(ctx, found) || found.shots.isEmpty())
@@ -115,7 +116,7 @@ void FindNewScreenshots(ProgramContext &ctx)
     dialog.setShots(found.shots);
     // Centred on the main window: the wait dialog that ran the clean-up has
     // gone already.
-    dialog.move(main.frameGeometry().center() - dialog.rect().center());
+    dialog.move(ctx.mainWindow().widget().frameGeometry().center() - dialog.rect().center());
     do {
         ctx.showModal(dialog);
     } while (dialog.showAgain() && !ctx.programEnded());

@@ -4,7 +4,10 @@
 #include "filedata/FrmProperties.h"
 #include "filedata/MapProperties.h"
 #include "frame/Conversions.h"
+#include "frame/OptionControls.h"
 #include "frame/PathHelpers.h"
+#include "frame/ProgramOptions.h"
+#include "frame/ProgramState.h"
 #include "frame/WebPages.h"
 #include "gameoptions/ConfigFiles.h"
 #include "launcher/CompanionLines.h"
@@ -13,14 +16,13 @@
 #include "launcher/GameLaunch.h"
 #include "launcher/ShellProg.h"
 #include "mainwindow/FolderView.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainSelection.h"
+#include "mainwindow/MainViews.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
 #include "platform/FileOperations.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
@@ -36,14 +38,9 @@ const QString crlf = QStringLiteral("\r\n");
 
 enum class Answer { None, Yes, No, Cancel };
 
-bool ticked(const QCheckBox *box)
-{
-    return OptionControls::boxValue(box) == 1;
-}
-
 QString gameFolder(ProgramContext &ctx)
 {
-    return ctx.frmOptions().pd->text();
+    return ctx.options().gameFolder();
 }
 
 bool isMapOrGroup(const QString &kind)
@@ -60,7 +57,7 @@ void refuseNoDosForm(ProgramContext &ctx, const QString &path)
 // "Setup.exe ..." with the selection, or the Yes/No/Cancel question before it.
 Answer ask(ProgramContext &ctx)
 {
-    const QString file = ctx.frmMain().umfi->text();
+    const QString file = ctx.selection().umfi->text();
     const QString text = isMapOrGroup(file.right(4).toUpper())
                              ? QStringLiteral("Passing ") + file + QStringLiteral(" To Setup") + crlf + crlf +
                                    QStringLiteral("Are You Using Setup To Load This Map Into Duke Nukem?") + crlf +
@@ -83,7 +80,7 @@ Answer ask(ProgramContext &ctx)
 // file is not copied onto itself.
 bool copyGroupFile(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
+    MainSelection &main = ctx.selection();
     const QString name = main.umfi->text().trimmed();
     const QString target = Dependants::gamePath(gameFolder(ctx), name);
     if (CompanionStart::samePlace(main.umdf, target))
@@ -125,17 +122,18 @@ bool copyGroupFile(ProgramContext &ctx)
 // favorites the chosen entry's target.
 void pickRemembered(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
+    MainSelection &main = ctx.selection();
     const PathRules &host = PathRules::host();
-    if (main.viewmode == QLatin1String("2")) {
+    if (ctx.state().viewmode == QLatin1String("2")) {
         const QString target = main.umdf;
         main.umdi->setText(host.folder(target));
         main.umfi->setText(host.fileName(target));
         main.umdf = target;
         return;
     }
-    if (main.FolderTree1->hasSelectedNode())
-        main.umdi->setText(main.FolderTree1->SelectedNodePath());
+    const FolderView *tree = ctx.views().FolderTree1;
+    if (tree->hasSelectedNode())
+        main.umdi->setText(tree->SelectedNodePath());
     main.umfi->setText(main.MapFileSetupBU);
     main.umdf = host.join(main.umdi->text(), main.umfi->text());
 }
@@ -144,12 +142,12 @@ struct Selection {
     QString umfi, umdi, umdf;
 };
 
-Selection saved(const FrmMain &main)
+Selection saved(const MainSelection &main)
 {
     return {main.umfi->text(), main.umdi->text(), main.umdf};
 }
 
-void restore(FrmMain &main, const Selection &selection)
+void restore(MainSelection &main, const Selection &selection)
 {
     main.umfi->setText(selection.umfi);
     main.umdi->setText(selection.umdi);
@@ -160,7 +158,7 @@ void restore(FrmMain &main, const Selection &selection)
 // undone (system keys, copied dependants).
 void giveUp(ProgramContext &ctx, const Selection &selection)
 {
-    restore(ctx.frmMain(), selection);
+    restore(ctx.selection(), selection);
     GameLaunch::abandonPreparation(ctx);
 }
 
@@ -168,10 +166,10 @@ void giveUp(ProgramContext &ctx, const Selection &selection)
 // by that path, the setup command line by the game folder's Setup.exe.
 CompanionStart::Plan startPlan(ProgramContext &ctx)
 {
-    const QString line = ctx.frmMain().ls->text();
+    const QString line = ctx.selection().ls->text();
     if (QFileInfo(line).isFile())
         return CompanionStart::pathPlan(line);
-    return {ctx.frmMain().DefaultSetup, QString(), {}, false};
+    return {ctx.state().DefaultSetup, QString(), {}, false};
 }
 
 // A start that does not happen after a Yes: the preparation is put back.
@@ -186,18 +184,18 @@ bool notStarted(ProgramContext &ctx, Answer answer)
 // the start does not happen (told); a prepared launch is then put back.
 bool startSetup(ProgramContext &ctx, Answer answer, int &step)
 {
-    FrmMain &main = ctx.frmMain();
+    MainSelection &main = ctx.selection();
     const QString folder = gameFolder(ctx);
     step = 6;
     CompanionStart::makeCurrent(folder);
     step = 7;
-    if (ticked(ctx.frmOptions().ChkShellSetup)) {
-        const DosView view = CompanionStart::viewFor(ctx, main.DefaultSetup);
-        ShellProg::WriteSetupBatch(ctx, CompanionStart::batchLine(view, main.ls->text(), main.DefaultSetup));
+    if (OptionControls::ticked(ctx.frmOptions().ChkShellSetup)) {
+        const DosView view = CompanionStart::viewFor(ctx, ctx.state().DefaultSetup);
+        ShellProg::WriteSetupBatch(ctx, CompanionStart::batchLine(view, main.ls->text(), ctx.state().DefaultSetup));
         CompanionStart::makeCurrent(ctx.buffer().lad());
     }
     step = 8;
-    if (main.mnueditls->isChecked() && !EditSetupLaunchString(ctx))
+    if (CompanionStart::editBeforeLaunch(ctx) && !EditSetupLaunchString(ctx))
         return notStarted(ctx, answer);
     step = 9;
     ctx.frmLSHistory().addtolist();
@@ -221,24 +219,24 @@ bool startSetup(ProgramContext &ctx, Answer answer, int &step)
 // to. Cancel when nothing is to start.
 Answer chooseLine(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
-    if (!ticked(ctx.frmOptions().pass) || ctx.buffer().tmp5 == QLatin1String("RCSUL")) {
-        main.ls->setText(main.DefaultSetup);
+    MainSelection &main = ctx.selection();
+    if (!OptionControls::ticked(ctx.frmOptions().pass) || ctx.buffer().tmp5 == QLatin1String("RCSUL")) {
+        main.ls->setText(ctx.state().DefaultSetup);
         return Answer::None;
     }
     const Answer answer = ask(ctx);
     if (answer == Answer::Cancel)
         return answer;
     if (answer == Answer::No) {
-        main.ls->setText(main.DefaultSetup);
+        main.ls->setText(ctx.state().DefaultSetup);
     } else {
         if (!DoSetupLS(ctx))
             return Answer::Cancel;
         LoadSetupSetup(ctx);
-        if (ctx.programEnded() || !main.DukeLoading || main.DukeFail)
+        if (ctx.programEnded() || !ctx.launchCycle().DukeLoading || ctx.launchCycle().DukeFail)
             return Answer::Cancel;
     }
-    if (main.MnuCopyLoading->isChecked()) {
+    if (CompanionStart::copyWhenLoading(ctx)) {
         QGuiApplication::clipboard()->clear();
         QGuiApplication::clipboard()->setText(main.ls->text());
     }
@@ -249,13 +247,13 @@ Answer chooseLine(ProgramContext &ctx)
 
 void loadsetup(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
+    MainSelection &main = ctx.selection();
     int step = 1;
     try {
-        main.RanDuke = false;
+        ctx.launchCycle().RanDuke = false;
         main.ls->setText(QString());
         step = 2;
-        if (!PathHelpers::FileExists(main.DefaultSetup)) {
+        if (!PathHelpers::FileExists(ctx.state().DefaultSetup)) {
             ctx.msgBox(QStringLiteral("Cannot Find the Setup program (setup.exe)... Please Check The Duke3D Program "
                                       "Location in the `Program Options` page is Correct"),
                        Msg::OkOnly, Msg::Exclamation,
@@ -267,7 +265,8 @@ void loadsetup(ProgramContext &ctx)
         if (answer == Answer::Cancel || !startSetup(ctx, answer, step))
             return;
         step = 12;
-        if (ticked(ctx.frmOptions().exital) && (ctx.buffer().tmp5 == QLatin1String("RCSUL") || answer == Answer::Yes)) {
+        if (OptionControls::ticked(ctx.frmOptions().exital) &&
+            (ctx.buffer().tmp5 == QLatin1String("RCSUL") || answer == Answer::Yes)) {
             GameLaunch::exitAfterStart(ctx);
             return;
         }
@@ -286,7 +285,7 @@ void loadsetup(ProgramContext &ctx)
 
 void LoadSetupSetup(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
+    MainSelection &main = ctx.selection();
     FrmOptions &options = ctx.frmOptions();
     Buffer &buffer = ctx.buffer();
     const Selection before = saved(main);
@@ -294,27 +293,25 @@ void LoadSetupSetup(ProgramContext &ctx)
     QString kind;
     try {
         buffer.tmp2 = QStringLiteral("runduke");
-        main.DukeLoading = true;
-        main.dependcopysuccess = true;
-        main.DukeFail = false;
-        main.SystemKeysOff = false;
+        ctx.launchCycle().begin();
         step = 2;
         kind = main.MapFileSetupBU.right(4).toUpper();
         step = 3;
         pickRemembered(ctx);
         step = 4;
-        if (ticked(options.ChkSVGA) && !PathHelpers::FileExists(main.noflb))
+        if (OptionControls::ticked(options.ChkSVGA) && !PathHelpers::FileExists(ctx.state().noflb))
             ctx.msgBox(GameLaunch::svgaWarningText(WebPages::webAddress(QStringLiteral("home"))), Msg::OkOnly,
-                       Msg::Exclamation, QStringLiteral("File not Found:  ") + main.noflb);
+                       Msg::Exclamation, QStringLiteral("File not Found:  ") + ctx.state().noflb);
         step = 6;
         // An emptied or cancelled box ends the preparation here, before the
         // load count, the dependants or the system keys.
-        if (main.mnueditls->isChecked() && CompanionStart::EditLaunchString(ctx) != CompanionStart::Edit::Edited) {
+        if (CompanionStart::editBeforeLaunch(ctx) &&
+            CompanionStart::EditLaunchString(ctx) != CompanionStart::Edit::Edited) {
             giveUp(ctx, before);
             return;
         }
         step = 7;
-        if (ticked(options.emp) && isMapOrGroup(kind)) {
+        if (OptionControls::ticked(options.emp) && isMapOrGroup(kind)) {
             MapProperties::loadprops(ctx);
             if (ctx.programEnded())
                 return;
@@ -326,7 +323,7 @@ void LoadSetupSetup(ProgramContext &ctx)
         if (ctx.programEnded())
             return;
         step = 9;
-        if (!main.dependcopysuccess) {
+        if (!ctx.launchCycle().dependcopysuccess) {
             giveUp(ctx, before);
             return;
         }
@@ -334,15 +331,15 @@ void LoadSetupSetup(ProgramContext &ctx)
         buffer.scandate = Conv::dateTimeText(ctx.system().now());
         buffer.shotscanFolder = gameFolder(ctx);
         step = 11;
-        if (ticked(options.dskeys1)) {
+        if (OptionControls::ticked(options.dskeys1)) {
             GameLaunch::DisableCtrlAltDelete(ctx, true);
-            main.SystemKeysOff = true;
+            ctx.launchCycle().SystemKeysOff = true;
         }
         step = 12;
         filecoms::CheckConfigFiles(ctx);
         step = 13;
         restore(main, before);
-        if (main.DukeFail || !main.dependcopysuccess)
+        if (ctx.launchCycle().DukeFail || !ctx.launchCycle().dependcopysuccess)
             giveUp(ctx, before);
     } catch (const KivError &error) {
         GameLaunch::reportPreparationFault(ctx, step, error, kind);
@@ -351,10 +348,10 @@ void LoadSetupSetup(ProgramContext &ctx)
 
 bool DoSetupLS(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
+    MainSelection &main = ctx.selection();
     int step = 1;
     try {
-        const DosView view = CompanionStart::viewFor(ctx, main.DefaultSetup);
+        const DosView view = CompanionStart::viewFor(ctx, ctx.state().DefaultSetup);
         CompanionLines::SetupInputs in;
         in.kind = PathHelpers::FileKind(main.umdf);
         in.cmd = ctx.frmOptions().cmd->text();

@@ -2,16 +2,16 @@
 
 #include "frame/Conversions.h"
 #include "frame/PathHelpers.h"
+#include "frame/ProgramOptions.h"
 #include "launcher/CompanionLines.h"
 #include "launcher/CompanionStart.h"
 #include "launcher/FrmLSHistory.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainSelection.h"
 #include "options/FrmOptions.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -22,7 +22,7 @@ namespace {
 
 QString gameFolder(ProgramContext &ctx)
 {
-    return ctx.frmOptions().pd->text();
+    return ctx.options().gameFolder();
 }
 
 QString inGameFolder(ProgramContext &ctx, const QString &name)
@@ -61,7 +61,7 @@ GameFileItem itemOf(GameFile file)
 // gets its earlier text back afterwards; a failure leaves the line there.
 void viewGameFile(ProgramContext &ctx, const QString &file)
 {
-    FrmMain &main = ctx.frmMain();
+    MainSelection &main = ctx.selection();
     const QString viewer = ctx.frmOptions().npdf->text();
     const QString before = main.ls->text();
     const QString line = CompanionLines::viewerLine(viewer, file);
@@ -91,7 +91,7 @@ void tellGameFileFailure(ProgramContext &ctx, const GameFileItem &item, const Ki
 
 void loadtext(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
+    MainSelection &main = ctx.selection();
     const FrmOptions &options = ctx.frmOptions();
     int step = 1;
     QString remembered;
@@ -112,7 +112,8 @@ void loadtext(ProgramContext &ctx)
         const QString line = CompanionLines::viewerLine(viewer, main.umdf);
         main.ls->setText(line);
         step = 4;
-        if (main.mnueditls->isChecked() && CompanionStart::EditLaunchString(ctx) == CompanionStart::Edit::Cancelled)
+        if (CompanionStart::editBeforeLaunch(ctx) &&
+            CompanionStart::EditLaunchString(ctx) == CompanionStart::Edit::Cancelled)
             return;
         step = 5;
         ctx.frmLSHistory().addtolist();
@@ -158,7 +159,7 @@ void editGameFile(ProgramContext &ctx, GameFile which)
 
 void textViewerAlone(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
+    MainSelection &main = ctx.selection();
     const QString viewer = ctx.frmOptions().npdf->text();
     int step = 1;
     try {
@@ -180,7 +181,7 @@ void textViewerAlone(ProgramContext &ctx)
 
 void gameHelp(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
+    MainSelection &main = ctx.selection();
     int step = 1;
     try {
         const QString help = inGameFolder(ctx, QStringLiteral("DN3DHELP.EXE"));

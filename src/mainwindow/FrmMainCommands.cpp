@@ -279,7 +279,7 @@ void FrmMain::buttonReleased(Command command, int mouseButton)
             PreLoadProps();
         return;
     case Command::MapsFolderRelease:
-        if (viewmode == QLatin1String("2"))
+        if (m_ctx.state().viewmode == QLatin1String("2"))
             return;
         buttonvalue = static_cast<qint16>(mouseButton);
         image9mouseup();
@@ -365,8 +365,8 @@ void FrmMain::gameOptionsCommand(bool refreshList)
 
 void FrmMain::fileOperation(Command command)
 {
-    const bool explorer = viewmode == QLatin1String("1");
-    if (!explorer && viewmode != QLatin1String("2"))
+    const bool explorer = m_ctx.state().viewmode == QLatin1String("1");
+    if (!explorer && m_ctx.state().viewmode != QLatin1String("2"))
         return;
     const bool items = (explorer ? ListView1 : FavFile1)->SelectedCount() >= 1;
     if (command == Command::Rename) {
@@ -390,7 +390,7 @@ FileCommandViews FrmMain::fileCommandViews()
 {
     FileCommandViews views;
     views.owner = this;
-    views.favoritesView = viewmode == QLatin1String("2");
+    views.favoritesView = m_ctx.state().viewmode == QLatin1String("2");
     views.FolderTree1 = FolderTree1;
     views.ListView1 = ListView1;
     views.FavTree1 = FavTree1;
@@ -399,15 +399,15 @@ FileCommandViews FrmMain::fileCommandViews()
     views.ls = ls;
     views.umfi = umfi;
     views.umdi = umdi->text();
-    views.favoritesFolder = m_ctx.frmOptions().TxtFavFileToUse->text();
+    views.favoritesFolder = m_ctx.options().favoritesFolder();
     views.SubMouseMove = [this] { SubMouseMove(); };
     return views;
 }
 
 void FrmMain::deleteCommand()
 {
-    const bool explorer = viewmode == QLatin1String("1");
-    if (!explorer && viewmode != QLatin1String("2"))
+    const bool explorer = m_ctx.state().viewmode == QLatin1String("1");
+    if (!explorer && m_ctx.state().viewmode != QLatin1String("2"))
         return;
     FileView *list = explorer ? ListView1 : FavFile1;
     if (list->SelectedCount() >= 1) {
@@ -426,7 +426,7 @@ void FrmMain::deleteCommand()
 
 void FrmMain::addFavoriteCommand()
 {
-    if (viewmode == QLatin1String("1") && umfi->text().isEmpty()) {
+    if (m_ctx.state().viewmode == QLatin1String("1") && umfi->text().isEmpty()) {
         m_ctx.msgBox(QStringLiteral("  You Must Select a File First...  "), Msg::OkOnly, Msg::Exclamation,
                      QStringLiteral("Favorites Error"));
         return;
@@ -436,7 +436,7 @@ void FrmMain::addFavoriteCommand()
                      Msg::OkOnly, Msg::Exclamation, QStringLiteral("Illegal Favorites Entry"));
         return;
     }
-    if (viewmode == QLatin1String("1")) {
+    if (m_ctx.state().viewmode == QLatin1String("1")) {
         FrmAddFav window(m_ctx);
         ChromeSupport::centreOnOwner(m_ctx, window);
         m_ctx.showModal(window);

@@ -57,7 +57,7 @@ void FrmMain::umdiChanged()
 
 void FrmMain::umfiChanged()
 {
-    if (Loading)
+    if (m_ctx.state().Loading)
         return;
     const QString shortFile =
         PathHelpers::GetShortPath(m_ctx.dosView(), PathRules::host().join(umdi->text(), umfi->text()));
@@ -87,10 +87,10 @@ void FrmMain::MakeLaunchString()
     in.cmd = options.cmd->text();
     in.npdf = options.npdf->text();
     in.pvdf = options.pvdf->text();
-    in.pd = options.pd->text();
+    in.pd = options.gameFolder();
     in.sww1 = buffer.sww1;
     in.rec = buffer.rec;
-    in.CaptureFilename = CaptureFilename;
+    in.CaptureFilename = m_ctx.state().CaptureFilename;
     const LaunchString built = LaunchString::build(in);
     ls->setText(built.ls);
     const QIcon pictures[] = {d1, dm, dukesa, dukegr};
@@ -101,7 +101,7 @@ void FrmMain::MakeLaunchString()
 void FrmMain::EditLaunchString()
 {
     if (CompanionStart::EditLaunchString(m_ctx) != CompanionStart::Edit::Edited)
-        DukeFail = true;
+        m_ctx.launchCycle().DukeFail = true;
 }
 
 void FrmMain::lsChanged()
@@ -170,7 +170,7 @@ void FrmMain::captureToggle()
 
 void FrmMain::viewCaptureCommand()
 {
-    const QString capture = PathRules::host().join(m_ctx.frmOptions().pd->text(), QStringLiteral("capture.txt"));
+    const QString capture = PathRules::host().join(m_ctx.options().gameFolder(), QStringLiteral("capture.txt"));
     if (PathHelpers::FileExists(FileSystem::resolveCase(capture))) {
         ViewCapture();
         return;

@@ -73,7 +73,7 @@ TEST_F(CompanionEndToEnd, TheSetupProgramGetsTheMapsDosFormAndTheLaunchIsCleaned
     main().mloadsetup->trigger();
     p.dialogs().verify();
     EXPECT_TRUE(fileBytes(dosMap("E1L1.KMP")).contains("\r\nTimes Loaded = 1\r\n"));
-    EXPECT_FALSE(main().DukeLoading);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeLoading);
 }
 
 TEST_F(CompanionEndToEnd, ScreenshotsTakenDuringTheGameAreOfferedAfterItAndMovedToTheMapsFolder)

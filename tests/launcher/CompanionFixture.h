@@ -57,9 +57,9 @@ protected:
     // A box of the options page set as the player sets it, without its notices.
     void tick(QCheckBox *box, bool on = true)
     {
-        main().Loading = true;
+        p.ctx().state().Loading = true;
         box->setChecked(on);
-        main().Loading = false;
+        p.ctx().state().Loading = false;
     }
 
     static QString editPrompt()

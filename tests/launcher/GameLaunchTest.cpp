@@ -66,10 +66,10 @@ public:
 
     void expectAtRest()
     {
-        EXPECT_FALSE(main().DukeLoading);
-        EXPECT_FALSE(main().DukeFail);
-        EXPECT_FALSE(main().RanDuke);
-        EXPECT_EQ(main().OriginalGroupFileLocation, QString());
+        EXPECT_FALSE(p.ctx().launchCycle().DukeLoading);
+        EXPECT_FALSE(p.ctx().launchCycle().DukeFail);
+        EXPECT_FALSE(p.ctx().launchCycle().RanDuke);
+        EXPECT_EQ(p.ctx().launchCycle().OriginalGroupFileLocation, QString());
     }
 };
 
@@ -153,10 +153,10 @@ TEST_F(GameLaunch, EachKindOfSelectedFileLaunchesAsItShould)
         if (c.waits) {
             p.dialogs().expectModal("FrmWaiting", [&](QWidget &w) {
                 waited = true;
-                EXPECT_TRUE(main().DukeLoading);
-                EXPECT_TRUE(main().RanDuke);
+                EXPECT_TRUE(p.ctx().launchCycle().DukeLoading);
+                EXPECT_TRUE(p.ctx().launchCycle().RanDuke);
                 if (QLatin1String(c.file) == QLatin1String("ADDON.GRP")) {
-                    EXPECT_EQ(main().OriginalGroupFileLocation, maps);
+                    EXPECT_EQ(p.ctx().launchCycle().OriginalGroupFileLocation, maps);
                     p.dialogs().expectBox("Do You Wish to Remove The Group File That Was Copied\r\n"
                                           "to The Duke Nukem Folder Prior To Playing The Game?",
                                           "Finished With Group File.", Msg::YesNo, Msg::Information, Msg::Yes);
@@ -189,8 +189,8 @@ TEST_F(GameLaunch, RefusalsBeforeTheStartChangeNothing)
     p.dialogs().expectBox("The SavedGame Filename Must be in the Default Format: Game0.sav - Game9.sav",
                           "Filename Error", Msg::OkOnly, Msg::Exclamation);
     main().loadmap();
-    EXPECT_TRUE(main().DukeFail);
-    EXPECT_FALSE(main().DukeLoading);
+    EXPECT_TRUE(p.ctx().launchCycle().DukeFail);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeLoading);
 
     // A group file whose copy the player cancels is not copied, and leaves
     // no folder to take it back from.
@@ -200,7 +200,7 @@ TEST_F(GameLaunch, RefusalsBeforeTheStartChangeNothing)
                               Msg::Cancel);
     main().loadmap();
     EXPECT_FALSE(QFile::exists(game.file("ADDON.GRP")));
-    EXPECT_EQ(main().OriginalGroupFileLocation, QString());
+    EXPECT_EQ(p.ctx().launchCycle().OriginalGroupFileLocation, QString());
 
     // Another kind does nothing at all, and the game folder must be a folder.
     select(inMaps("notes.zip"));
@@ -294,8 +294,8 @@ TEST_F(GameLaunch, AnAbandonedPreparationStartsNothingAndLeavesNothingDisplaced)
     EXPECT_TRUE(p.processes().starts.isEmpty());
     EXPECT_EQ(p.system().systemKeyCalls, (QList<bool>{true, false}));
     EXPECT_EQ(folderFiles(game.path()), before);
-    EXPECT_FALSE(main().DukeLoading);
-    EXPECT_TRUE(main().DukeFail);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeLoading);
+    EXPECT_TRUE(p.ctx().launchCycle().DukeFail);
     EXPECT_TRUE(p.ctx().buffer().tmp2.isEmpty());
 }
 
@@ -381,8 +381,8 @@ TEST_F(GameLaunch, ThePlainGameLeavesTheSelectedMapAlone)
     main().loadduke->trigger();
     EXPECT_EQ(p.processes().starts.size(), 1);
     EXPECT_EQ(history().size(), 1);
-    EXPECT_FALSE(main().DukeFail);
-    EXPECT_FALSE(main().DukeLoading);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeFail);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeLoading);
 }
 
 TEST_F(GameLaunch, ExitAfterLaunchEndsTheProgramRightAfterTheStart)
@@ -393,9 +393,9 @@ TEST_F(GameLaunch, ExitAfterLaunchEndsTheProgramRightAfterTheStart)
         EXPECT_TRUE(r.title.startsWith("Deactivating Re-Open Feature")) << r.title.toStdString();
         return Msg::Ok;
     });
-    main().Loading = true; // and no other
+    p.ctx().state().Loading = true; // and no other
     options().exital->setChecked(true);
-    main().Loading = false;
+    p.ctx().state().Loading = false;
     select(inMaps("E1L1.MAP"));
     main().loadmap(); // no wait dialog is expected
     EXPECT_EQ(p.processes().starts.size(), 1);
@@ -519,7 +519,7 @@ TEST_F(GameLaunch, TheMapsOptionSetAndThePlayerNameCommand)
         return Msg::No;
     });
     main().mapdoptions();
-    EXPECT_EQ(main().SaveConfig, QStringLiteral("SavedConfig 03"));
+    EXPECT_EQ(p.ctx().state().SaveConfig, QStringLiteral("SavedConfig 03"));
 
     int shown = 0;
     for (int i = 0; i < 2; ++i)

@@ -124,7 +124,7 @@ TEST_F(ScreenshotViews, CancelInThePictureLaunchsEditBoxStopsItAndAnEmptiedBoxKe
     p.dialogs().expectInput(prompt, QString());
     main().loadmap();
     ASSERT_EQ(p.processes().starts.size(), 1);
-    EXPECT_FALSE(main().DukeFail);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeFail);
 }
 
 } // namespace

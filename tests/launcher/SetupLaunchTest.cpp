@@ -91,7 +91,7 @@ TEST_F(SetupLaunchTest, YesOnAMapPreparesStartsItsDosFormAndWaitsForTheGame)
     EXPECT_TRUE(fileBytes(dosMap("E1L1.KMP")).contains("\r\nTimes Loaded = 1\r\n"));
     // The selection is the one from before, and the clean-up has run.
     EXPECT_EQ(main().umfi->text(), "E1L1.MAP");
-    EXPECT_FALSE(main().DukeLoading);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeLoading);
 }
 
 struct LineCase {
@@ -199,7 +199,7 @@ TEST_F(SetupLaunchTest, AMapWithoutADosNameIsRefusedBeforeAnythingIsWrittenOrSwi
     main().mloadsetup->trigger();
     expectNothingStarted();
     EXPECT_TRUE(p.system().systemKeyCalls.isEmpty());
-    EXPECT_FALSE(main().DukeLoading);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeLoading);
 }
 
 TEST_F(SetupLaunchTest, AnEmptiedFirstEditStopsBeforeTheCountTheDependantsAndTheKeys)
@@ -214,8 +214,8 @@ TEST_F(SetupLaunchTest, AnEmptiedFirstEditStopsBeforeTheCountTheDependantsAndThe
     main().mloadsetup->trigger();
     expectNothingStarted();
     EXPECT_TRUE(p.system().systemKeyCalls.isEmpty());
-    EXPECT_FALSE(main().DukeLoading);
-    EXPECT_TRUE(main().DukeFail);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeLoading);
+    EXPECT_TRUE(p.ctx().launchCycle().DukeFail);
     EXPECT_EQ(main().umfi->text(), "E1L1.MAP");
 }
 
@@ -232,8 +232,8 @@ TEST_F(SetupLaunchTest, CancelInTheSetupEditOrAFailedStartPutsThePreparationBack
     main().mloadsetup->trigger();
     EXPECT_TRUE(p.processes().starts.isEmpty());
     EXPECT_EQ(p.system().systemKeyCalls, (QList<bool>{true, false}));
-    EXPECT_FALSE(main().DukeLoading);
-    EXPECT_FALSE(main().DukeFail);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeLoading);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeFail);
 
     // An emptied setup box starts the line as it was offered.
     p.system().systemKeyCalls.clear();
@@ -246,7 +246,7 @@ TEST_F(SetupLaunchTest, CancelInTheSetupEditOrAFailedStartPutsThePreparationBack
                           "Error  53", Msg::OkOnly, Msg::Exclamation);
     main().mloadsetup->trigger();
     EXPECT_EQ(p.system().systemKeyCalls, (QList<bool>{true, false}));
-    EXPECT_FALSE(main().DukeLoading);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeLoading);
     EXPECT_EQ(history().size(), 1); // recorded before the start, not after the Cancel
 }
 
