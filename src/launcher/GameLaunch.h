@@ -1,5 +1,7 @@
 #pragma once
 
+#include "launcher/LaunchRoute.h"
+
 #include <QString>
 
 class KivError;
@@ -16,6 +18,12 @@ class ProgramContext;
 // set); the clean-up after the game (or after a start that failed) puts
 // DukeLoading, DukeFail, RanDuke and OriginalGroupFileLocation back to rest.
 namespace GameLaunch {
+
+// The launch's inputs as the controls and the disk hold them now: the
+// selection, the options page, the properties dialog, the main window's menu.
+// A launch gathers them once and again after a step that changes them (a
+// copy into the game folder, the map's properties, the preparation).
+LaunchRoute::Inputs gatherInputs(ProgramContext &ctx);
 
 // LoadDukeSetup: prepares the launch string in ls for a start. The caller
 // starts it only when DukeLoading is true and DukeFail false afterwards. An

@@ -1,6 +1,7 @@
 list(APPEND KIV_CORE_SOURCES
   src/launcher/LaunchBatches.h src/launcher/LaunchBatches.cpp
   src/launcher/LaunchString.h src/launcher/LaunchString.cpp
+  src/launcher/LaunchRoute.h src/launcher/LaunchRoute.cpp
   src/launcher/CompanionLines.h src/launcher/CompanionLines.cpp
   src/launcher/ScreenshotScan.h src/launcher/ScreenshotScan.cpp
   src/launcher/ScreenshotNames.h src/launcher/ScreenshotNames.cpp

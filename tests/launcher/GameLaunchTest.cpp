@@ -321,6 +321,42 @@ TEST_F(GameLaunch, AStartThatFailsPutsEverythingBack)
     expectAtRest();
 }
 
+// A restore that empties the selected file name leaves no name for the group
+// file's copy: the game folder itself is never offered for removal.
+TEST_F(GameLaunch, AFailedGroupFileStartWhoseRestoreEmptiesTheSelectionKeepsTheGameFolder)
+{
+    touch(game.file("GAME.CON"), "the game's own GAME.CON");
+    start();
+    touch(inMaps("GAME.CON"), "the group's GAME.CON");
+    touch(inMaps("ADDON.kgp"), "!! KIV DATA FILE V1.55 - DO NOT EDIT OR SAVE !!\r\nTimes Loaded = 0\r\n"
+                               "Last Loaded = Never\r\nDuke Options = 0\r\nSingle Player = 0\r\n"
+                               "Duke Match = 0\r\nCooperative = 0\r\nRating = 1\r\nDesign = 0\r\n"
+                               "Difficultness = 0\r\nMap Size = 0\r\nDescription = \r\n\r\n"
+                               "###End Description\r\nDependants = 1\r\nFile 0 = GAME.CON\r\n<< END OF FILE >>\r\n");
+    select(inMaps("ADDON.GRP"));
+    p.processes().failWith = KivError(ErrNo::FileNotFound, QStringLiteral("File not found"));
+    p.dialogs().expectBox("If the Duke Nukem 3D Episode to Play Menu does not \r\n"
+                          "List This Group File, You will need to try Each Default \r\n"
+                          "Episode Until you find the one that start this Group File...\r\n\r\n"
+                          "(You may Disable this Message in The Program Option Page)",
+                          "Loading Group File", Msg::OkOnly, Msg::Information);
+    p.dialogs().expectBox("KIV Must Copy The Group File to The Duke Nukem Folder First...", "Launching Group File.",
+                          Msg::OkCancel, Msg::Information, Msg::Ok);
+    p.dialogs().expectBox("Cannot Load The File... \r\nDUKE3D.EXE /gADDON.GRP\r\nFile not found", "Load Error 53",
+                          Msg::OkOnly, Msg::Exclamation);
+    p.dialogs().expectBox("KIV will now restore the Dependant Files already Backed up...", "Dependant Files",
+                          Msg::OkOnly, Msg::Information);
+    p.dialogs().expectModal("FrmRestore", [](QWidget &w) { w.findChild<QPushButton *>("Command1")->click(); });
+    main().loadmap();
+    p.dialogs().verify();
+    EXPECT_EQ(main().umfi->text(), QString()); // the restore's Yes empties it
+    ASSERT_TRUE(QFileInfo(game.path()).isDir());
+    EXPECT_EQ(fileBytes(game.file("GAME.CON")), QByteArray("the game's own GAME.CON"));
+    EXPECT_TRUE(QFile::exists(game.file("DUKE3D.EXE")));
+    EXPECT_TRUE(QFile::exists(inMaps("ADDON.GRP")));
+    expectAtRest();
+}
+
 TEST_F(GameLaunch, DependantsStandInTheGameFolderDuringTheGameAndGoAfterYes)
 {
     touch(game.file("GAME.CON"), "the game's own GAME.CON");
