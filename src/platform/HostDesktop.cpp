@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -24,6 +25,24 @@ bool HostDesktop::openFile(const QString &path)
 QString HostDesktop::systemOpener() const
 {
     return QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+}
+
+QList<QStringList> HostDesktop::findTools()
+{
+    return {{QStringLiteral("catfish")},          {QStringLiteral("kfind")},
+            {QStringLiteral("mate-search-tool")}, {QStringLiteral("gnome-search-tool")},
+            {QStringLiteral("searchmonkey")},     {QStringLiteral("fsearch")},
+            {QStringLiteral("angrysearch")}};
+}
+
+bool HostDesktop::openShellFind()
+{
+    for (const QStringList &tool : findTools()) {
+        const QString program = QStandardPaths::findExecutable(tool.first());
+        if (!program.isEmpty())
+            return QProcess::startDetached(program, tool.mid(1));
+    }
+    return false;
 }
 
 void HostDesktop::showFileProperties(const QString &path)

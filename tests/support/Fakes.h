@@ -75,7 +75,14 @@ public:
     }
     QString systemOpener() const override { return opener; }
     void showFileProperties(const QString &path) override { properties << path; }
-    bool openShellFind() override { return false; }
+    // The desktop's file search tool: counted; there only when findTool is set.
+    int shellFinds = 0;
+    bool findTool = false;
+    bool openShellFind() override
+    {
+        ++shellFinds;
+        return findTool;
+    }
     // The keystroke texts sent, with the process each went to; a real
     // desktop (an end-to-end test's) may send them on.
     struct Keys {
