@@ -8,12 +8,15 @@
 // what it starts or sets, where they are read back and cleared.
 namespace ModeWord {
 // tmp1
-inline constexpr QLatin1String stop{"stop"};             // the Search Assistant's run ends
-inline constexpr QLatin1String Copy{"Copy"};             // the destination picker copies the selection
-inline constexpr QLatin1String Move{"Move"};             // or moves it
-inline constexpr QLatin1String text{"text"};             // the colour dialog opens on the text colours
-inline constexpr QLatin1String gameLocationDefault{"0"}; // the game location's Default button ran
+// The program finder's walk goes on (set too before the game location's Default).
+inline constexpr QLatin1String walkGoesOn{"0"};
+inline constexpr QLatin1String walkStops{"1"}; // the walk stops at its next test
+inline constexpr QLatin1String CAN{"CAN"};     // the program finder was left by Exit
+inline constexpr QLatin1String Copy{"Copy"};   // the destination picker copies the selection
+inline constexpr QLatin1String Move{"Move"};   // or moves it
+inline constexpr QLatin1String text{"text"};   // the colour dialog opens on the text colours
 // tmp2
+inline constexpr QLatin1String finderExit{"1"};                                // the program finder was left by Exit
 inline constexpr QLatin1String runduke{"runduke"};                             // a game launch is being prepared
 inline constexpr QLatin1String skiptooltwice{"skiptooltwice"};                 // the toolbar order was just reset once
 inline constexpr QLatin1String ignoremakecommandline{"ignoremakecommandline"}; // the switch build waits

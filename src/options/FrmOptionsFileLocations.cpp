@@ -292,7 +292,7 @@ void FrmOptions::Command18_Click()
 {
     int step = 5;
     try {
-        m_ctx.buffer().tmp1 = ModeWord::gameLocationDefault;
+        m_ctx.buffer().tmp1 = ModeWord::walkGoesOn;
         if (!m_ctx.state().firsttimeload && !confirmNewGameLocation(false))
             return;
         const QString shown = defaultGameProgram();
