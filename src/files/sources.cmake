@@ -1,11 +1,13 @@
 list(APPEND KIV_CORE_SOURCES
   src/files/NameTest.h src/files/NameTest.cpp
+  src/files/CopyMoveRules.h src/files/CopyMoveRules.cpp
   src/files/DestinationBox.h src/files/DestinationBox.cpp
   src/files/RenameFlags.h
   src/files/RenameRules.h src/files/RenameRules.cpp
 )
 list(APPEND KIV_UI_SOURCES
-  src/files/FilesLeast.h src/files/FilesLeast.cpp
+  src/files/CopyMoveCommands.h src/files/CopyMoveCommands.cpp
+  src/files/FrmCopyProgress.h src/files/FrmCopyProgress.cpp
   src/files/FileCommandViews.h
   src/files/FrmRename.h src/files/FrmRename.cpp
   src/files/FrmTreeDialog.h src/files/FrmTreeDialog.cpp

@@ -6,9 +6,9 @@
 #include "filedata/Favorites.h"
 #include "filedata/FileDataLeast.h"
 #include "filedata/FrmBackup.h"
+#include "files/CopyMoveCommands.h"
 #include "files/FSearch.h"
 #include "files/FileCommandViews.h"
-#include "files/FilesLeast.h"
 #include "files/RenameCommands.h"
 #include "frame/FrmAbout.h"
 #include "frame/Help.h"
@@ -17,6 +17,7 @@
 #include "gameoptions/FrmPlayer.h"
 #include "launcher/FrmLSHistory.h"
 #include "launcher/LauncherLeast.h"
+#include "mainwindow/DeleteCommands.h"
 #include "mainwindow/FileView.h"
 #include "mainwindow/FolderView.h"
 #include "options/FrmOptions.h"
@@ -82,7 +83,7 @@ void FrmMain::runCommand(Command command)
         deleteCommand();
         return;
     case Command::NewFolder:
-        FilesLeast::CreateFolderInTree(m_ctx);
+        CopyMoveCommands::CreateFolderInTree(m_ctx, fileCommandViews());
         return;
     case Command::Exit:
         unloadMainWindow();
@@ -370,7 +371,9 @@ void FrmMain::fileOperation(Command command)
     if (command == Command::Rename) {
         if (m_ctx.buffer().sfvis == QLatin1String("1"))
             m_ctx.fSearch().List1->setEnabled(true);
-        const FileCommandViews views = fileCommandViews();
+    }
+    const FileCommandViews views = fileCommandViews();
+    if (command == Command::Rename) {
         if (explorer)
             items ? RenameCommands::RenameFiles(m_ctx, views) : RenameCommands::RenameFolder(m_ctx, views);
         else
@@ -379,9 +382,9 @@ void FrmMain::fileOperation(Command command)
     }
     m_ctx.buffer().tmp1 = command == Command::Copy ? QStringLiteral("Copy") : QStringLiteral("Move");
     if (explorer)
-        items ? FilesLeast::CopyMoveFiles(m_ctx) : FilesLeast::CopyMoveFolder(m_ctx);
+        items ? CopyMoveCommands::CopyMoveFiles(m_ctx, views) : CopyMoveCommands::CopyMoveFolder(m_ctx, views);
     else
-        items ? FilesLeast::CopyMoveFavEntries(m_ctx) : FilesLeast::CopyMoveFavFolder(m_ctx);
+        items ? CopyMoveCommands::CopyMoveFavEntries(m_ctx, views) : CopyMoveCommands::CopyMoveFavFolder(m_ctx, views);
 }
 
 FileCommandViews FrmMain::fileCommandViews()
@@ -409,8 +412,8 @@ void FrmMain::deleteCommand()
         return;
     FileView *list = explorer ? ListView1 : FavFile1;
     if (list->SelectedCount() >= 1) {
-        if (FilesLeast::DeleteItems(m_ctx, list->selectedPaths(),
-                                    explorer ? FilesLeast::Kind::Files : FilesLeast::Kind::Entries)) {
+        if (DeleteCommands::DeleteItems(m_ctx, list->selectedPaths(),
+                                        explorer ? DeleteCommands::Kind::Files : DeleteCommands::Kind::Entries)) {
             ls->setText(QString());
             umfi->setText(QString());
             umdf.clear();
@@ -419,7 +422,7 @@ void FrmMain::deleteCommand()
     }
     FolderView *tree = explorer ? FolderTree1 : FavTree1;
     if (tree->hasSelectedNode())
-        FilesLeast::DeleteFolder(m_ctx, tree->SelectedNodePath());
+        DeleteCommands::DeleteFolder(m_ctx, tree->SelectedNodePath());
 }
 
 void FrmMain::addFavoriteCommand()

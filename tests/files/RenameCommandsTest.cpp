@@ -62,8 +62,9 @@ protected:
             waitForItems(list, 4);
         }
         FolderView *tree = GetParam().favorites ? main().FavTree1 : main().FolderTree1;
-        if (*GetParam().tree)
+        if (*GetParam().tree) {
             ASSERT_TRUE(tree->SelectNode(at(QString::fromUtf8(GetParam().tree))));
+        }
         for (const QString &item : GetParam().selected)
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, itemAt(list, at(item)));
         ASSERT_EQ(list->SelectedCount(), GetParam().selected.size());
