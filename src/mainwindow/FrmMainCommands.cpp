@@ -4,8 +4,10 @@
 #include "mainwindow/FrmMain.h"
 
 #include "filedata/Favorites.h"
-#include "filedata/FileDataLeast.h"
+#include "filedata/FrmAddFav.h"
+#include "filedata/FrmAnfe.h"
 #include "filedata/FrmBackup.h"
+#include "filedata/RestoreDataFiles.h"
 #include "files/CopyMoveCommands.h"
 #include "files/FSearch.h"
 #include "files/FileCommandViews.h"
@@ -17,6 +19,7 @@
 #include "gameoptions/FrmPlayer.h"
 #include "launcher/FrmLSHistory.h"
 #include "launcher/LauncherLeast.h"
+#include "mainwindow/ChromeSupport.h"
 #include "mainwindow/DeleteCommands.h"
 #include "mainwindow/FileView.h"
 #include "mainwindow/FolderView.h"
@@ -69,7 +72,7 @@ void FrmMain::runCommand(Command command)
         backupDataCommand();
         return;
     case Command::RestoreData:
-        FileDataLeast::RestoreDataFiles(m_ctx);
+        filecoms::RestoreDataFiles(m_ctx);
         return;
     case Command::ConvertFavorites:
         Favorites::RunFavConvert(m_ctx);
@@ -437,10 +440,15 @@ void FrmMain::addFavoriteCommand()
                      Msg::OkOnly, Msg::Exclamation, QStringLiteral("Illegal Favorites Entry"));
         return;
     }
-    if (viewmode == QLatin1String("1"))
-        FileDataLeast::showAddFavorite(m_ctx);
-    else
-        FileDataLeast::showNewEntry(m_ctx);
+    if (viewmode == QLatin1String("1")) {
+        FrmAddFav window(m_ctx);
+        ChromeSupport::centreOnOwner(m_ctx, window);
+        m_ctx.showModal(window);
+    } else {
+        FrmAnfe window(m_ctx);
+        ChromeSupport::centreOnOwner(m_ctx, window);
+        m_ctx.showModal(window);
+    }
 }
 
 void FrmMain::systemKeysCommand(bool disable)

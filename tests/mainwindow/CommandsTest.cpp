@@ -389,8 +389,8 @@ TEST_F(Commands, AddingAFavoriteNeedsAFileThatIsNoEntry)
 
     click(main().ListView1, inMaps("E1L1.MAP"));
     p.dialogs().expectModal("FrmAddFav", [](QWidget &w) {
-        w.findChild<QLineEdit *>("Text1")->setText("First level");
-        w.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        w.findChild<QLineEdit *>("TxtEntryname")->setText("First level");
+        w.findChild<QPushButton *>("Command1")->click();
     });
     main().sw9->click();
     EXPECT_EQ(QString::fromLatin1([&] {

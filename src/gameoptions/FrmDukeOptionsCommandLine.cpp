@@ -1,4 +1,5 @@
-// The game's switch strings, built from the live option controls.
+// The game's switch strings, built from the live option controls:
+// FrmDukeOptions::MakeCommandLine.
 
 #include "frame/BlasterBatch.h"
 #include "frame/Conversions.h"
@@ -43,20 +44,7 @@ void FrmDukeOptions::MakeCommandLine()
     Buffer &buffer = m_ctx.buffer();
     int step = 316;
     try {
-        // Once per run, and before anything can stop the build.
-        if (!main.DoneSetBlaster && ticked(options.ChkSetBlaster)) {
-            try {
-                BlasterBatch::writeAndStart(m_ctx.processes(), buffer.lad(), options.TxtSetBlaster->text());
-            } catch (const StartRefused &refused) {
-                // No DOS runner, or a line the batch file cannot hold: the
-                // player is told what is missing once, and the build goes on.
-                main.DoneSetBlaster = true;
-                m_ctx.msgBox(refused.description(), Msg::OkOnly, Msg::Exclamation,
-                             QStringLiteral("Error ") + Conv::numText(refused.number()));
-            }
-            step = 325;
-            main.DoneSetBlaster = true;
-        }
+        setBlasterOnce(step);
 
         step = 326;
         const QString pd = options.pd->text();
@@ -68,41 +56,9 @@ void FrmDukeOptions::MakeCommandLine()
 
         step = 1;
         filecoms::CheckConfigFiles(m_ctx);
-        SwitchInputs in;
-        in.pd = pd;
-        in.cvno = options.cvno->currentIndex();
-        in.ConfigFile = ConfigFile->text();
-        in.GameCon = GameCon->text();
+        SwitchInputs in = switchInputs(pd);
         SwitchBuilder::readGameFolder(in, m_ctx.dosView());
-
         step = 17;
-        in.enemy = ticked(enemy);
-        in.dse = ticked(dse);
-        in.dgm = ticked(dgm);
-        in.Optdefault = Optdefault->isChecked();
-        in.leet = leet->text();
-        in.lelt = lelt->text();
-        in.mpdm = mpdm->isChecked();
-        in.mpco = mpco->isChecked();
-        in.mpol = mpol->isChecked();
-        in.mprs = mprs->currentIndex();
-        in.skillc = skillc->currentIndex();
-        in.skillcde = skillcde->currentIndex();
-        in.wo = wo->text();
-        in.asww1 = asww1->text();
-        in.chkfake = ticked(chkfake);
-        in.chkai = ticked(chkai);
-        in.txtfake = txtfake->text();
-        in.chkskipmem = ticked(chkskipmem);
-        in.Chknetmode = ticked(Chknetmode);
-        in.Cmbnetmode = Cmbnetmode->currentIndex();
-        in.Chkpktlevel = ticked(Chkpktlevel);
-        in.Cmbpktlevel = Cmbpktlevel->currentIndex();
-        in.Chkslow = ticked(Chkslow);
-        in.Chknet = ticked(Chknet);
-        FrmPlayer &player = m_ctx.frmPlayer();
-        in.newplayer = ticked(player.newplayer);
-        in.Text1 = player.Text1->text();
         const SwitchStrings built = SwitchBuilder::build(in);
 
         step = 81;
@@ -115,4 +71,61 @@ void FrmDukeOptions::MakeCommandLine()
         m_ctx.reportFault(FaultReport{
             QStringLiteral("DOMC3431"), QString::number(step), QString::number(e.number()), QString(), QString(), {}});
     }
+}
+
+// Once per run, and before anything can stop the build.
+void FrmDukeOptions::setBlasterOnce(int &step)
+{
+    FrmMain &main = m_ctx.frmMain();
+    FrmOptions &options = m_ctx.frmOptions();
+    if (main.DoneSetBlaster || !ticked(options.ChkSetBlaster))
+        return;
+    try {
+        BlasterBatch::writeAndStart(m_ctx.processes(), m_ctx.buffer().lad(), options.TxtSetBlaster->text());
+    } catch (const StartRefused &refused) {
+        // No DOS runner, or a line the batch file cannot hold: the player is
+        // told what is missing once, and the build goes on.
+        main.DoneSetBlaster = true;
+        m_ctx.msgBox(refused.description(), Msg::OkOnly, Msg::Exclamation,
+                     QStringLiteral("Error ") + Conv::numText(refused.number()));
+    }
+    step = 325;
+    main.DoneSetBlaster = true;
+}
+
+SwitchInputs FrmDukeOptions::switchInputs(const QString &pd)
+{
+    SwitchInputs in;
+    in.pd = pd;
+    in.cvno = m_ctx.frmOptions().cvno->currentIndex();
+    in.ConfigFile = ConfigFile->text();
+    in.GameCon = GameCon->text();
+    in.enemy = ticked(enemy);
+    in.dse = ticked(dse);
+    in.dgm = ticked(dgm);
+    in.Optdefault = Optdefault->isChecked();
+    in.leet = leet->text();
+    in.lelt = lelt->text();
+    in.mpdm = mpdm->isChecked();
+    in.mpco = mpco->isChecked();
+    in.mpol = mpol->isChecked();
+    in.mprs = mprs->currentIndex();
+    in.skillc = skillc->currentIndex();
+    in.skillcde = skillcde->currentIndex();
+    in.wo = wo->text();
+    in.asww1 = asww1->text();
+    in.chkfake = ticked(chkfake);
+    in.chkai = ticked(chkai);
+    in.txtfake = txtfake->text();
+    in.chkskipmem = ticked(chkskipmem);
+    in.Chknetmode = ticked(Chknetmode);
+    in.Cmbnetmode = Cmbnetmode->currentIndex();
+    in.Chkpktlevel = ticked(Chkpktlevel);
+    in.Cmbpktlevel = Cmbpktlevel->currentIndex();
+    in.Chkslow = ticked(Chkslow);
+    in.Chknet = ticked(Chknet);
+    FrmPlayer &player = m_ctx.frmPlayer();
+    in.newplayer = ticked(player.newplayer);
+    in.Text1 = player.Text1->text();
+    return in;
 }

@@ -57,111 +57,125 @@ struct CorruptValue {
     int code;
 };
 
+[[noreturn]] void failWith(int code)
+{
+    throw CorruptValue{code};
+}
+
+QString read(ProgramContext &ctx, const char *key, const QString &missing)
+{
+    return ctx.readSetting(section, QLatin1String(key), missing);
+}
+
+void write(ProgramContext &ctx, const char *key, const QString &value)
+{
+    ctx.writeSetting(section, QLatin1String(key), value);
+}
+
 } // namespace
 
 void FrmDukeOptions::LoadDOFromReg()
 {
     int step = 10;
-    int code = 0;
-    auto read = [this](const char *key, const QString &missing) {
-        return m_ctx.readSetting(section, QLatin1String(key), missing);
-    };
-    auto failWith = [&code](int value) {
-        code = value;
-        throw CorruptValue{value};
-    };
     try {
         taboptions->setCurrentIndex(0);
         step = 11;
         const QString pd = gameFolder();
-        const PathRules &rules = PathRules::host();
-
-        step = 12;
-        setBox(dse, read("Sound Effects", QStringLiteral("0")));
-        step = 13;
-        setBox(dgm, read("Game Music", QStringLiteral("0")));
-        step = 14;
-        {
-            const QString level = read("Level No.", QStringLiteral("1"));
-            const double n = Conv::toNumber(level);
-            if (n < 1 || n > 99)
-                failWith(55);
-            lelt->setText(wholeNumber(n));
-        }
-        step = 15;
-        {
-            const QString episode = read("Episode No.", QStringLiteral("1"));
-            const double n = Conv::toNumber(episode);
-            if (n < 1 || n > 99)
-                failWith(50);
-            leet->setText(wholeNumber(n));
-        }
-        step = 16;
-        mpo->setText(read("MultiPlayOption", QStringLiteral("1")));
-        step = 17;
-        {
-            const QString order = read("Weapon Order", QLatin1String(SwitchBuilder::defaultWeaponOrder));
-            if (order.size() != 10)
-                failWith(99);
-            wo->setText(order);
-        }
-        step = 18;
-        ConfigFile->setText(read("Config", FileSystem::resolveCase(rules.join(pd, QStringLiteral("DUKE3D.CFG")))));
-        step = 19;
-        setIndex(mprs, read("Spawn", QStringLiteral("0")));
-        step = 20;
-        setBox(enemy, read("Enemies", QStringLiteral("0")));
-        step = 21;
-        setIndex(skillc, read("Skill Level", QStringLiteral("0")));
-        step = 22;
-        setIndex(skillcde, read("Skill LevelDE", QStringLiteral("0")));
-        step = 23;
-        asww1->setText(read("Add sww11", QString()));
-        step = 24;
-        asww2->setText(read("Add sww12", QString()));
-        step = 25;
-        GameCon->setText(read("GameCon File", FileSystem::resolveCase(rules.join(pd, QStringLiteral("GAME.CON")))));
-        step = 26;
-        setBox(ssenable, read("Shot Display Enable", QStringLiteral("0")));
-        step = 27;
-        lopt = read("Load Option", QStringLiteral("1"));
-        step = 28;
-        setBox(chkfake, read("Fake Multiplayer", QStringLiteral("0")));
-        step = 29;
-        setBox(chkai, read("Intelligence", QStringLiteral("1")));
-        step = 30;
-        setBox(chkskipmem, read("Memory Skip", QStringLiteral("0")));
-        step = 31;
-        setBox(Chknetmode, read("Network Mode", QStringLiteral("0")));
-        step = 32;
-        setIndex(Cmbnetmode, read("Network Mode Value", QStringLiteral("0")));
-        step = 33;
-        setBox(Chkpktlevel, read("Packet Level", QStringLiteral("0")));
-        step = 34;
-        setIndex(Cmbpktlevel, read("Packet Level Value", QStringLiteral("0")));
-        step = 35;
-        setBox(Chkslow, read("Slow Serial", QStringLiteral("0")));
-        step = 36;
-        setBox(Chknet, read("Network Game", QStringLiteral("0")));
-        step = 37;
-        {
-            const QString players = read("Number Players", QStringLiteral("2"));
-            const double n = Conv::leadingNumber(players);
-            if (n < 2 || n > 8)
-                failWith(90);
-            txtfake->setText(wholeNumber(n));
-        }
+        loadPlayerOptions(step);
+        loadFilesAndLists(step, pd);
+        loadAdvancedOptions(step);
         step = 38;
         filecoms::CheckConfigFiles(m_ctx);
         step = 39;
         checkboxes();
         step = 40;
         displaywo();
-    } catch (const CorruptValue &) {
-        corruptReset(code);
+    } catch (const CorruptValue &corrupt) {
+        corruptReset(corrupt.code);
     } catch (const KivError &) {
-        corruptReset(code != 0 ? code : step);
+        corruptReset(step);
     }
+}
+
+void FrmDukeOptions::loadPlayerOptions(int &step)
+{
+    step = 12;
+    setBox(dse, read(m_ctx, "Sound Effects", QStringLiteral("0")));
+    step = 13;
+    setBox(dgm, read(m_ctx, "Game Music", QStringLiteral("0")));
+    step = 14;
+    {
+        const double n = Conv::toNumber(read(m_ctx, "Level No.", QStringLiteral("1")));
+        if (n < 1 || n > 99)
+            failWith(55);
+        lelt->setText(wholeNumber(n));
+    }
+    step = 15;
+    {
+        const double n = Conv::toNumber(read(m_ctx, "Episode No.", QStringLiteral("1")));
+        if (n < 1 || n > 99)
+            failWith(50);
+        leet->setText(wholeNumber(n));
+    }
+    step = 16;
+    mpo->setText(read(m_ctx, "MultiPlayOption", QStringLiteral("1")));
+    step = 17;
+    const QString order = read(m_ctx, "Weapon Order", QLatin1String(SwitchBuilder::defaultWeaponOrder));
+    if (order.size() != 10)
+        failWith(99);
+    wo->setText(order);
+}
+
+void FrmDukeOptions::loadFilesAndLists(int &step, const QString &pd)
+{
+    const PathRules &rules = PathRules::host();
+    step = 18;
+    ConfigFile->setText(read(m_ctx, "Config", FileSystem::resolveCase(rules.join(pd, QStringLiteral("DUKE3D.CFG")))));
+    step = 19;
+    setIndex(mprs, read(m_ctx, "Spawn", QStringLiteral("0")));
+    step = 20;
+    setBox(enemy, read(m_ctx, "Enemies", QStringLiteral("0")));
+    step = 21;
+    setIndex(skillc, read(m_ctx, "Skill Level", QStringLiteral("0")));
+    step = 22;
+    setIndex(skillcde, read(m_ctx, "Skill LevelDE", QStringLiteral("0")));
+    step = 23;
+    asww1->setText(read(m_ctx, "Add sww11", QString()));
+    step = 24;
+    asww2->setText(read(m_ctx, "Add sww12", QString()));
+    step = 25;
+    GameCon->setText(read(m_ctx, "GameCon File", FileSystem::resolveCase(rules.join(pd, QStringLiteral("GAME.CON")))));
+    step = 26;
+    setBox(ssenable, read(m_ctx, "Shot Display Enable", QStringLiteral("0")));
+    step = 27;
+    lopt = read(m_ctx, "Load Option", QStringLiteral("1"));
+}
+
+void FrmDukeOptions::loadAdvancedOptions(int &step)
+{
+    step = 28;
+    setBox(chkfake, read(m_ctx, "Fake Multiplayer", QStringLiteral("0")));
+    step = 29;
+    setBox(chkai, read(m_ctx, "Intelligence", QStringLiteral("1")));
+    step = 30;
+    setBox(chkskipmem, read(m_ctx, "Memory Skip", QStringLiteral("0")));
+    step = 31;
+    setBox(Chknetmode, read(m_ctx, "Network Mode", QStringLiteral("0")));
+    step = 32;
+    setIndex(Cmbnetmode, read(m_ctx, "Network Mode Value", QStringLiteral("0")));
+    step = 33;
+    setBox(Chkpktlevel, read(m_ctx, "Packet Level", QStringLiteral("0")));
+    step = 34;
+    setIndex(Cmbpktlevel, read(m_ctx, "Packet Level Value", QStringLiteral("0")));
+    step = 35;
+    setBox(Chkslow, read(m_ctx, "Slow Serial", QStringLiteral("0")));
+    step = 36;
+    setBox(Chknet, read(m_ctx, "Network Game", QStringLiteral("0")));
+    step = 37;
+    const double players = Conv::leadingNumber(read(m_ctx, "Number Players", QStringLiteral("2")));
+    if (players < 2 || players > 8)
+        failWith(90);
+    txtfake->setText(wholeNumber(players));
 }
 
 // At start-up the game options load before the program options, so until
@@ -206,38 +220,7 @@ void FrmDukeOptions::SubSaveSettings()
         settleNumberBox(lelt, lels);
         lopt = Optdefault->isChecked() ? QStringLiteral("1") : QStringLiteral("2");
 
-        auto write = [this](const char *key, const QString &value) {
-            m_ctx.writeSetting(section, QLatin1String(key), value);
-        };
-        write("Sound Effects", boxValue(dse));
-        write("Game Music", boxValue(dgm));
-        write("Episode Choice", QString());
-        write("Level No.", lelt->text());
-        write("Episode No.", leet->text());
-        write("Saved Game", indexValue(sgc));
-        write("MultiPlayOption", mpo->text());
-        write("Weapon Order", wo->text());
-        write("Config", ConfigFile->text());
-        write("Spawn", indexValue(mprs));
-        write("Enemies", boxValue(enemy));
-        write("Skill Level", indexValue(skillc));
-        write("Skill LevelDE", indexValue(skillcde));
-        write("Load Option", lopt);
-        write("Add sww11", asww1->text());
-        write("Add sww12", asww2->text());
-        write("Description", QString());
-        write("GameCon File", GameCon->text());
-        write("Shot Display Enable", boxValue(ssenable));
-        write("Fake Multiplayer", boxValue(chkfake));
-        write("Intelligence", boxValue(chkai));
-        write("Memory Skip", boxValue(chkskipmem));
-        write("Network Mode", boxValue(Chknetmode));
-        write("Network Mode Value", indexValue(Cmbnetmode));
-        write("Packet Level", boxValue(Chkpktlevel));
-        write("Packet Level Value", indexValue(Cmbpktlevel));
-        write("Slow Serial", boxValue(Chkslow));
-        write("Network Game", boxValue(Chknet));
-        write("Number Players", txtfake->text());
+        writeSettings();
 
         MakeCommandLine();
         if (m_ctx.programEnded())
@@ -249,6 +232,39 @@ void FrmDukeOptions::SubSaveSettings()
         m_ctx.reportFault(FaultReport{
             QStringLiteral("DOSS3861"), QString(), QString::number(e.number()), QString(), e.description(), {}});
     }
+}
+
+void FrmDukeOptions::writeSettings()
+{
+    write(m_ctx, "Sound Effects", boxValue(dse));
+    write(m_ctx, "Game Music", boxValue(dgm));
+    write(m_ctx, "Episode Choice", QString());
+    write(m_ctx, "Level No.", lelt->text());
+    write(m_ctx, "Episode No.", leet->text());
+    write(m_ctx, "Saved Game", indexValue(sgc));
+    write(m_ctx, "MultiPlayOption", mpo->text());
+    write(m_ctx, "Weapon Order", wo->text());
+    write(m_ctx, "Config", ConfigFile->text());
+    write(m_ctx, "Spawn", indexValue(mprs));
+    write(m_ctx, "Enemies", boxValue(enemy));
+    write(m_ctx, "Skill Level", indexValue(skillc));
+    write(m_ctx, "Skill LevelDE", indexValue(skillcde));
+    write(m_ctx, "Load Option", lopt);
+    write(m_ctx, "Add sww11", asww1->text());
+    write(m_ctx, "Add sww12", asww2->text());
+    write(m_ctx, "Description", QString());
+    write(m_ctx, "GameCon File", GameCon->text());
+    write(m_ctx, "Shot Display Enable", boxValue(ssenable));
+    write(m_ctx, "Fake Multiplayer", boxValue(chkfake));
+    write(m_ctx, "Intelligence", boxValue(chkai));
+    write(m_ctx, "Memory Skip", boxValue(chkskipmem));
+    write(m_ctx, "Network Mode", boxValue(Chknetmode));
+    write(m_ctx, "Network Mode Value", indexValue(Cmbnetmode));
+    write(m_ctx, "Packet Level", boxValue(Chkpktlevel));
+    write(m_ctx, "Packet Level Value", indexValue(Cmbpktlevel));
+    write(m_ctx, "Slow Serial", boxValue(Chkslow));
+    write(m_ctx, "Network Game", boxValue(Chknet));
+    write(m_ctx, "Number Players", txtfake->text());
 }
 
 void FrmDukeOptions::defaults()

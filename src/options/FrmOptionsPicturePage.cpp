@@ -1,3 +1,5 @@
+// The first run's picture page of the options page, and the move from the
+// old favorites format.
 #include "options/FrmOptions.h"
 
 #include "frame/PathHelpers.h"
@@ -15,7 +17,7 @@
 
 void FrmOptions::wireWizard()
 {
-    connect(CmdNext, &QPushButton::clicked, this, [this] { leavePicturePage(); });
+    connect(CmdNext, &QPushButton::clicked, this, &FrmOptions::leavePicturePage);
 }
 
 void FrmOptions::showPicturePage()

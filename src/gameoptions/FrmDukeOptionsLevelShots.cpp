@@ -85,7 +85,7 @@ void FrmDukeOptions::disshot()
     }
 }
 
-void FrmDukeOptions::showLevelShot(int index)
+void FrmDukeOptions::HScroll1_Change(int index)
 {
     if (!HScroll1->isEnabled())
         return;
@@ -96,7 +96,7 @@ void FrmDukeOptions::showLevelShot(int index)
         Image1->setPixmap(QPixmap::fromImage(picture));
 }
 
-void FrmDukeOptions::screenshotSwitchChanged()
+void FrmDukeOptions::ssenable_Click()
 {
     storeOrTell(m_ctx, [this] {
         m_ctx.writeSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"),
@@ -109,6 +109,13 @@ void FrmDukeOptions::screenshotSwitchChanged()
         HScroll1->setEnabled(false);
     }
     disshot();
+}
+
+void FrmDukeOptions::getscreens_Click()
+{
+    FrmMain &main = m_ctx.frmMain();
+    main.InternetSite = QStringLiteral("screenshots");
+    main.Internet();
 }
 
 void FrmDukeOptions::showPlaceholder()

@@ -50,7 +50,7 @@ bool FrmDukeOptions::refuseBeforeVersion4(const QString &text)
     return true;
 }
 
-void FrmDukeOptions::weaponUp()
+void FrmDukeOptions::Command13_Click()
 {
     if (refuseBeforeVersion4(
             QStringLiteral("This Function is not Available with your Version of Duke Nukem... (Currently Set at ")))
@@ -66,7 +66,7 @@ void FrmDukeOptions::weaponUp()
     doorder();
 }
 
-void FrmDukeOptions::weaponDown()
+void FrmDukeOptions::Command14_Click()
 {
     if (refuseBeforeVersion4(QStringLiteral("Not Available with your Version of Duke Nukem... (Currently Set at ")))
         return;
@@ -81,7 +81,7 @@ void FrmDukeOptions::weaponDown()
     doorder();
 }
 
-void FrmDukeOptions::weaponDefault()
+void FrmDukeOptions::Command8_Click()
 {
     wol->clear();
     wo->setText(QLatin1String(SwitchBuilder::defaultWeaponOrder));
@@ -89,7 +89,7 @@ void FrmDukeOptions::weaponDefault()
     doorder();
 }
 
-void FrmDukeOptions::weaponInfo()
+void FrmDukeOptions::Command17_Click()
 {
     m_ctx.msgBox(QStringLiteral("The weapon order specifies the order in which the weapons will cycle through\r\n"
                                 "when the Previous weapon has run out of ammo. If you are using the R.P.G\r\n"

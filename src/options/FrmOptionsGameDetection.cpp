@@ -5,7 +5,6 @@
 #include "frame/PathHelpers.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "mainwindow/FrmMain.h"
-#include "options/BoxEvents.h"
 #include "options/FrmOptions.h"
 #include "options/GameVersion.h"
 #include "platform/DosView.h"
@@ -65,107 +64,113 @@ QStringList versionBatchLines(const DosView &view, const QString &pd, const QStr
 
 void FrmOptions::wireGameDetection()
 {
-    connect(pd, &QLineEdit::textChanged, this, [this](const QString &text) {
-        const QString fixed = folderBoxText(text);
-        if (fixed != text)
-            pd->setText(fixed);
-    });
-    connect(PF, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (text.trimmed() != text)
-            PF->setText(text.trimmed());
-    });
-    connect(pdf, &QLineEdit::textChanged, this, [this] {
-        if (m_ctx.frmMain().Loading)
-            SubUpdatePaths();
-    });
-
-    // Enter in the game program box detects the game; the page's default
-    // button does not see that key.
+    connect(pd, &QLineEdit::textChanged, this, &FrmOptions::pd_Change);
+    connect(PF, &QLineEdit::textChanged, this, &FrmOptions::PF_Change);
+    connect(pdf, &QLineEdit::textChanged, this, &FrmOptions::programBox_Change);
+    connect(Command1, &QPushButton::clicked, this, &FrmOptions::Command1_Click);
+    connect(Command5, &QPushButton::clicked, this, &FrmOptions::Command5_Click);
+    connect(cvno, &QComboBox::currentIndexChanged, this, &FrmOptions::cvno_Click);
+    // Enter in the game program box detects the game (the page's default
+    // button does not see that key); a long path shows whole in the tooltip.
     pdf->setMouseTracking(true);
-    pdf->installEventFilter(new BoxEvents(this, [this](QObject *, QEvent *event) {
-        if (event->type() == QEvent::MouseMove) {
-            pdf->setToolTip(pdf->text());
-            return false;
-        }
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        if (!pdf->text().isEmpty() && PathHelpers::FileExists(pdf->text())) {
-            enteredduke();
-        } else {
-            m_ctx.msgBox(QStringLiteral("The Duke Nukem Program Location does not Exist... ") + CrLf +
-                             QStringLiteral("Please Check the Path in the Options Page."),
-                         Msg::OkOnly, Msg::Exclamation, QStringLiteral("File Error"));
-            pd->clear();
-        }
-        return true;
-    }));
+    pdf->installEventFilter(this);
+}
 
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        const QString folder = pd->text();
-        if (folder.trimmed().isEmpty() || !QFileInfo(folder).isDir()) {
-            m_ctx.msgBox(
-                QStringLiteral("You Must Enter The Duke3D.exe Location in the File Locations Section first..."),
-                Msg::OkOnly, Msg::Exclamation, QStringLiteral("Version Error"));
-            return;
-        }
-        version();
-    });
+void FrmOptions::pd_Change(const QString &text)
+{
+    const QString fixed = folderBoxText(text);
+    if (fixed != text)
+        pd->setText(fixed);
+}
 
-    connect(Command5, &QPushButton::clicked, this, [this] {
-        int step = 1;
-        auto refuse = [this] {
-            m_ctx.msgBox(QStringLiteral("You must Select a valid Duke Nukem Program Location First..."), Msg::OkOnly,
-                         Msg::Information, QStringLiteral("Not Specified"));
-        };
-        auto fail = [this, &step] {
-            m_ctx.msgBox(QStringLiteral("Unable to Display version screen..."), Msg::OkOnly, Msg::Exclamation,
-                         QStringLiteral("Load Error ") + Conv::numText(step));
-        };
-        try {
-            if (pdf->text().isEmpty()) {
-                refuse();
-                return;
-            }
-            step = 2;
-            if (!PathHelpers::FileExists(pdf->text())) {
-                refuse();
-                return;
-            }
-            step = 3;
-            // The folder and program name go into a batch file: a name that the
-            // game cannot reach, or that the command interpreter would read as
-            // more than a name, is refused with what is wrong.
-            versionBatchLines(m_ctx.dosView(), pd->text(), pdf->text(), shortpdf->text());
-            dvnumber();
-            step = 5;
-            m_ctx.processes().startProgram(gameFile(pd->text(), QStringLiteral("showver.bat")), {}, pd->text(),
-                                           WindowStyle::NormalFocus);
-        } catch (const StartRefused &refused) {
-            m_ctx.msgBox(refused.description(), Msg::OkOnly, Msg::Exclamation,
-                         QStringLiteral("Load Error ") + Conv::numText(step));
-        } catch (const KivError &) {
-            fail();
-        }
-    });
+void FrmOptions::PF_Change(const QString &text)
+{
+    if (text.trimmed() != text)
+        PF->setText(text.trimmed());
+}
 
-    connect(cvno, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (m_ctx.frmMain().Loading)
-            return;
+void FrmOptions::programBox_Change()
+{
+    if (m_ctx.frmMain().Loading)
+        SubUpdatePaths();
+}
+
+bool FrmOptions::pdf_KeyPress(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    if (!pdf->text().isEmpty() && PathHelpers::FileExists(pdf->text())) {
+        enteredduke();
+    } else {
+        m_ctx.msgBox(QStringLiteral("The Duke Nukem Program Location does not Exist... ") + CrLf +
+                         QStringLiteral("Please Check the Path in the Options Page."),
+                     Msg::OkOnly, Msg::Exclamation, QStringLiteral("File Error"));
+        pd->clear();
+    }
+    return true;
+}
+
+void FrmOptions::Command1_Click()
+{
+    const QString folder = pd->text();
+    if (folder.trimmed().isEmpty() || !QFileInfo(folder).isDir()) {
+        m_ctx.msgBox(QStringLiteral("You Must Enter The Duke3D.exe Location in the File Locations Section first..."),
+                     Msg::OkOnly, Msg::Exclamation, QStringLiteral("Version Error"));
+        return;
+    }
+    version();
+}
+
+void FrmOptions::Command5_Click()
+{
+    int step = 1;
+    const auto refuse = [this] {
+        m_ctx.msgBox(QStringLiteral("You must Select a valid Duke Nukem Program Location First..."), Msg::OkOnly,
+                     Msg::Information, QStringLiteral("Not Specified"));
+    };
+    try {
         if (pdf->text().isEmpty()) {
-            m_ctx.msgBox(QStringLiteral("You must enter the Duke3D.exe location first"), Msg::OkOnly, Msg::Exclamation,
-                         QStringLiteral("Cannot find Duke3d.exe"));
+            refuse();
             return;
         }
-        if (index >= 3)
+        step = 2;
+        if (!PathHelpers::FileExists(pdf->text())) {
+            refuse();
             return;
-        m_ctx.msgBox(QStringLiteral("If your Duke Nukem Version is less than 1.3d, it is") + CrLf +
-                         QStringLiteral("Recommended that you upgrade it with the patches") + CrLf +
-                         QStringLiteral("Available from 3DRealms Website in the Help Menu...") + CrLf,
-                     Msg::OkOnly, Msg::Information, QStringLiteral("KIV Tip"));
-    });
+        }
+        step = 3;
+        // The folder and program name go into a batch file: a name that the
+        // game cannot reach, or that the command interpreter would read as
+        // more than a name, is refused with what is wrong.
+        versionBatchLines(m_ctx.dosView(), pd->text(), pdf->text(), shortpdf->text());
+        dvnumber();
+        step = 5;
+        m_ctx.processes().startProgram(gameFile(pd->text(), QStringLiteral("showver.bat")), {}, pd->text(),
+                                       WindowStyle::NormalFocus);
+    } catch (const StartRefused &refused) {
+        m_ctx.msgBox(refused.description(), Msg::OkOnly, Msg::Exclamation,
+                     QStringLiteral("Load Error ") + Conv::numText(step));
+    } catch (const KivError &) {
+        m_ctx.msgBox(QStringLiteral("Unable to Display version screen..."), Msg::OkOnly, Msg::Exclamation,
+                     QStringLiteral("Load Error ") + Conv::numText(step));
+    }
+}
+
+void FrmOptions::cvno_Click(int index)
+{
+    if (m_ctx.frmMain().Loading)
+        return;
+    if (pdf->text().isEmpty()) {
+        m_ctx.msgBox(QStringLiteral("You must enter the Duke3D.exe location first"), Msg::OkOnly, Msg::Exclamation,
+                     QStringLiteral("Cannot find Duke3d.exe"));
+        return;
+    }
+    if (index >= 3)
+        return;
+    m_ctx.msgBox(QStringLiteral("If your Duke Nukem Version is less than 1.3d, it is") + CrLf +
+                     QStringLiteral("Recommended that you upgrade it with the patches") + CrLf +
+                     QStringLiteral("Available from 3DRealms Website in the Help Menu...") + CrLf,
+                 Msg::OkOnly, Msg::Information, QStringLiteral("KIV Tip"));
 }
 
 void FrmOptions::SubUpdatePaths()
