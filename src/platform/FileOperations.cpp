@@ -176,65 +176,98 @@ bool removeTree(const QString &path)
     return QFile::remove(path) || !present(path);
 }
 
+// The two ends of a file copy, closed when it ends either way.
+struct CopyEnds {
+    int in = -1;
+    int out = -1;
+    ~CopyEnds()
+    {
+        if (in >= 0)
+            ::close(in);
+        if (out >= 0)
+            ::close(out);
+    }
+};
+
+// A host error that copy_file_range gives where the kernel cannot copy
+// between these two files; the bytes then go through this process.
+bool kernelCannotCopy(int error)
+{
+    return error == EXDEV || error == ENOSYS || error == EINVAL || error == EOPNOTSUPP || error == EBADF;
+}
+
+// Copies in the kernel, in pieces so that a Cancel is seen, as far as the
+// kernel can; the offsets stay where it stopped.
+void copyInKernel(const CopyEnds &ends, qint64 size, FileOpWatch *watch, const QString &to)
+{
+    constexpr qint64 piece = 8 << 20;
+    for (qint64 copied = 0; copied < size;) {
+        goOn(watch);
+        const ssize_t n = ::copy_file_range(ends.in, nullptr, ends.out, nullptr, size_t(qMin(piece, size - copied)), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && !kernelCannotCopy(errno))
+            throwErrno(errno, QStringLiteral("Cannot write %1").arg(to));
+        if (n <= 0)
+            return;
+        copied += n;
+        if (watch)
+            watch->done += n;
+    }
+}
+
+// Copies what is left through this process, to the end of the source.
+void copyThrough(const CopyEnds &ends, FileOpWatch *watch, const QString &from, const QString &to)
+{
+    static constexpr size_t blockSize = 1 << 16;
+    char block[blockSize];
+    for (;;) {
+        goOn(watch);
+        const ssize_t got = ::read(ends.in, block, blockSize);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throwErrno(errno, QStringLiteral("Cannot read %1").arg(from));
+        if (got == 0)
+            return;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(ends.out, block + done, size_t(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put < 0)
+                throwErrno(errno, QStringLiteral("Cannot write %1").arg(to));
+            done += put;
+        }
+        if (watch)
+            watch->done += got;
+    }
+}
+
 // Copies one file's bytes, times and mode; with syncNow it is on disk when
 // this returns (a folder's files are put on disk together afterwards).
 void copyFileDurably(const QString &from, const QString &to, const struct stat &meta, FileOpWatch *watch, bool syncNow)
 {
     if (watch)
         watch->setCurrent(from);
-    const int in = ::open(encoded(from).constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
+    CopyEnds ends;
+    ends.in = ::open(encoded(from).constData(), O_RDONLY | O_CLOEXEC);
+    if (ends.in < 0)
         throwErrno(errno, QStringLiteral("Cannot read %1").arg(from));
-    const int out =
+    ends.out =
         ::open(encoded(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, (meta.st_mode & 07777) | S_IWUSR);
-    if (out < 0) {
-        const int error = errno;
-        ::close(in);
-        throwErrno(error, QStringLiteral("Cannot create %1").arg(to));
-    }
-    auto fail = [&](const QString &what) {
-        const int error = errno;
-        ::close(in);
-        ::close(out);
-        throwErrno(error, what);
-    };
-    auto cancel = [&] {
-        ::close(in);
-        ::close(out);
-        throw CancelledCopy();
-    };
-    static constexpr size_t blockSize = 1 << 20;
-    std::unique_ptr<char[]> buffer(new char[blockSize]);
-    char *block = buffer.get();
-    for (;;) {
-        if (watch && watch->cancelled)
-            cancel();
-        const ssize_t got = ::read(in, block, blockSize);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(QStringLiteral("Cannot read %1").arg(from));
-        }
-        if (got == 0)
-            break;
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::write(out, block + done, size_t(got - done));
-            if (put < 0) {
-                if (errno == EINTR)
-                    continue;
-                fail(QStringLiteral("Cannot write %1").arg(to));
-            }
-            done += put;
-        }
-        if (watch)
-            watch->done += got;
-    }
-    ::fchmod(out, meta.st_mode & 07777);
+    if (ends.out < 0)
+        throwErrno(errno, QStringLiteral("Cannot create %1").arg(to));
+    // The kernel copies what it can; the rest, or what the source grew by
+    // meanwhile, goes through this process.
+    copyInKernel(ends, qint64(meta.st_size), watch, to);
+    copyThrough(ends, watch, from, to);
+    ::fchmod(ends.out, meta.st_mode & 07777);
     const struct timespec times[2] = {meta.st_atim, meta.st_mtim};
-    ::futimens(out, times);
-    if (syncNow && ::fsync(out) != 0)
-        fail(QStringLiteral("Cannot write %1").arg(to));
-    ::close(in);
+    ::futimens(ends.out, times);
+    if (syncNow && ::fsync(ends.out) != 0)
+        throwErrno(errno, QStringLiteral("Cannot write %1").arg(to));
+    const int out = ends.out;
+    ends.out = -1;
     if (::close(out) != 0)
         throwErrno(errno, QStringLiteral("Cannot write %1").arg(to));
 }
