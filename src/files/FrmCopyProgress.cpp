@@ -59,13 +59,16 @@ void FrmCopyProgress::itemDone(qint64 bytes)
 
 bool FrmCopyProgress::going(const QString &current, qint64 done, qint64 total)
 {
-    Q_UNUSED(total);
     if (!isVisible() && !m_cancelled && m_clock.elapsed() >= showAfterMs)
         appear();
     if (isVisible()) {
-        if (current != m_shownFile && !m_cancelled) {
-            m_shownFile = current;
-            Label1->setText(QStringLiteral("From: ") + current);
+        // Once every byte is copied, the copies are put on disk.
+        const QString shown = total > 0 && done >= total ? QStringLiteral("Writing the copies to disk...")
+                              : current.isEmpty()        ? m_shownFile
+                                                         : QStringLiteral("From: ") + current;
+        if (shown != m_shownFile && !m_cancelled) {
+            m_shownFile = shown;
+            Label1->setText(shown);
         }
         const qint64 copied = m_before + (m_counted ? done : 0);
         Bar->setValue(m_bytes > 0 ? int(qMin(copied, m_bytes) * barSteps / m_bytes) : 0);

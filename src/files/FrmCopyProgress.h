@@ -53,5 +53,5 @@ private:
     qint64 m_before = 0; // bytes of the items already done
     bool m_counted = true;
     bool m_cancelled = false;
-    QString m_shownFile;
+    QString m_shownFile; // the label's text
 };

@@ -9,6 +9,7 @@
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
+#include "platform/PathRules.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -76,9 +77,14 @@ void renameEach(ProgramContext &ctx, const FileCommandViews &views, Kind kind, c
         if (outcome == Outcome::Cancelled)
             break;
         step = 92;
-        if (outcome == Outcome::Rename)
+        if (outcome == Outcome::Rename &&
             renameItem(ctx, path,
-                       RenameRules::target(kind, path, ctx.frmRename().Text2->text(), QFileInfo(path).isDir()));
+                       RenameRules::target(kind, path, ctx.frmRename().Text2->text(), QFileInfo(path).isDir())) &&
+            kind == Kind::File && path == PathRules::host().join(views.umdi, views.umfi->text())) {
+            // The launch line named the file by its old name.
+            views.umfi->clear();
+            views.ls->clear();
+        }
     }
 }
 

@@ -443,8 +443,11 @@ TEST_F(CopyMoveCommand, TheProgressWindowShowsOnlyForWorkLongerThanAMoment)
     EXPECT_EQ(progress.Bar->value(), 250);
     progress.itemDone(2000);
     progress.startItem(false); // a move within one file system copies no bytes
+    EXPECT_TRUE(progress.going("/a/c.map", 0, 1000));
+    EXPECT_EQ(progress.Bar->value(), 500);
     EXPECT_TRUE(progress.going("/a/c.map", 1000, 1000));
     EXPECT_EQ(progress.Bar->value(), 500);
+    EXPECT_EQ(progress.Label1->text(), QStringLiteral("Writing the copies to disk..."));
     QTest::keyClick(&progress, Qt::Key_Escape);
     EXPECT_FALSE(progress.going("/a/c.map", 1000, 1000));
     EXPECT_EQ(progress.Label1->text(), QStringLiteral("Cancelling..."));

@@ -261,6 +261,22 @@ TEST_F(RenameCommand, TheGuardWordTellsTheOperationsWritesFromThePlayers)
     EXPECT_EQ(p.ctx().frmRename().Text2->text(), QString()); // emptied at the end
 }
 
+TEST_F(RenameCommand, RenamingTheSelectedFileEmptiesTheLaunchLineThatNamedIt)
+{
+    start();
+    click(main().ListView1, inMaps("E1L1.MAP"));
+    ASSERT_EQ(main().umfi->text(), QStringLiteral("E1L1.MAP"));
+    ASSERT_FALSE(main().ls->text().isEmpty());
+    p.dialogs().expectModal("FrmRename", [](QWidget &w) {
+        static_cast<FrmRename &>(w).Text2->setText("FIRST.MAP");
+        static_cast<FrmRename &>(w).Command1->click();
+    });
+    main().sw5->click();
+    EXPECT_TRUE(QFile::exists(inMaps("FIRST.MAP")));
+    EXPECT_EQ(main().umfi->text(), QString());
+    EXPECT_EQ(main().ls->text(), QString());
+}
+
 TEST_F(RenameCommand, TheDialogDisablesTheSearchResults)
 {
     start();
