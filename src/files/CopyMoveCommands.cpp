@@ -2,14 +2,17 @@
 
 #include "files/CopyMoveRules.h"
 #include "files/DestinationBox.h"
-#include "files/FileCommandViews.h"
 #include "files/FrmCopyProgress.h"
 #include "files/FrmTreeDialog.h"
 #include "files/RenameCommands.h"
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
 #include "frame/PathHelpers.h"
+#include "frame/ProgramOptions.h"
 #include "mainwindow/FileView.h"
 #include "mainwindow/FolderView.h"
+#include "mainwindow/MainSelection.h"
+#include "mainwindow/MainViews.h"
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
@@ -116,35 +119,35 @@ QStringList lowestFirst(const FileView *list)
     return paths;
 }
 
-void runOnItems(ProgramContext &ctx, const FileCommandViews &views, bool entries)
+void runOnItems(ProgramContext &ctx, bool entries)
 {
-    FileView *list = entries ? views.FavFile1 : views.ListView1;
+    FileView *list = entries ? ctx.views().FavFile1 : ctx.views().ListView1;
     int step = 5;
     try {
         step = 100;
         if (entries) {
             FrmTreeDialog &dialog = ctx.frmTreeDialog();
-            dialog.FolderView1->setRootFolder(views.favoritesFolder);
+            dialog.FolderView1->setRootFolder(ctx.options().favoritesFolder());
             step = 105;
-            views.TxtDestDir->setText(dialog.DestFolder);
+            ctx.selection().TxtDestDir->setText(dialog.DestFolder);
             step = 110;
-            FrmTreeDialog::runModal(ctx, views.TxtDestDir);
+            FrmTreeDialog::runModal(ctx, ctx.selection().TxtDestDir);
         } else {
-            views.TxtDestDir->setText(
-                PathHelpers::BrowseForFolder(ctx.dialogs(), views.owner, CopyMoveRules::filesPickerTitle()));
+            ctx.selection().TxtDestDir->setText(PathHelpers::BrowseForFolder(ctx.dialogs(), &ctx.mainWindow().widget(),
+                                                                             CopyMoveRules::filesPickerTitle()));
         }
         step = 114;
-        if (DestinationBox::cancelled(entries ? Reader::FavEntries : Reader::Files, views.TxtDestDir->text(),
+        if (DestinationBox::cancelled(entries ? Reader::FavEntries : Reader::Files, ctx.selection().TxtDestDir->text(),
                                       PathRules::host()))
             return;
         step = 216;
         const auto mode = CopyMoveRules::modeOf(ctx.buffer().tmp1, false);
         if (mode)
-            transferAll(ctx, *mode, lowestFirst(list), views.TxtDestDir->text());
+            transferAll(ctx, *mode, lowestFirst(list), ctx.selection().TxtDestDir->text());
         step = 805;
         if (mode == Mode::Move) {
-            views.umfi->clear();
-            views.ls->clear();
+            ctx.selection().umfi->clear();
+            ctx.selection().ls->clear();
         }
         step = 904;
         ctx.buffer().tmp1.clear();
@@ -155,9 +158,9 @@ void runOnItems(ProgramContext &ctx, const FileCommandViews &views, bool entries
     }
 }
 
-void runOnFolder(ProgramContext &ctx, const FileCommandViews &views, bool favorites)
+void runOnFolder(ProgramContext &ctx, bool favorites)
 {
-    FolderView *tree = favorites ? views.FavTree1 : views.FolderTree1;
+    FolderView *tree = favorites ? ctx.views().FavTree1 : ctx.views().FolderTree1;
     try {
         const QString source = tree->hasSelectedNode() ? tree->SelectedNodePath() : QString();
         if (CopyMoveRules::folderSourceRefused(source, FileSystem::isMountPoint(source))) {
@@ -165,17 +168,19 @@ void runOnFolder(ProgramContext &ctx, const FileCommandViews &views, bool favori
             return;
         }
         if (favorites)
-            PickTreeFolder(ctx, views.TxtDestDir, CopyMoveRules::favFolderLabel(), views.favoritesFolder);
+            PickTreeFolder(ctx, ctx.selection().TxtDestDir, CopyMoveRules::favFolderLabel(),
+                           ctx.options().favoritesFolder());
         else
-            views.TxtDestDir->setText(PathHelpers::BrowseForFolder(
-                ctx.dialogs(), views.owner, CopyMoveRules::folderPickerTitle(ctx.buffer().tmp1, views.umdi)));
-        if (DestinationBox::cancelled(favorites ? Reader::FavFolder : Reader::Folder, views.TxtDestDir->text(),
-                                      PathRules::host()))
+            ctx.selection().TxtDestDir->setText(PathHelpers::BrowseForFolder(
+                ctx.dialogs(), &ctx.mainWindow().widget(),
+                CopyMoveRules::folderPickerTitle(ctx.buffer().tmp1, ctx.selection().umdi->text())));
+        if (DestinationBox::cancelled(favorites ? Reader::FavFolder : Reader::Folder,
+                                      ctx.selection().TxtDestDir->text(), PathRules::host()))
             return;
         const auto mode = CopyMoveRules::modeOf(ctx.buffer().tmp1, true);
         if (!mode)
             return;
-        const QStringList placed = transferAll(ctx, *mode, {source}, views.TxtDestDir->text());
+        const QStringList placed = transferAll(ctx, *mode, {source}, ctx.selection().TxtDestDir->text());
         // The moved folder is selected where it now is, not where it was.
         if (mode == Mode::Move && !placed.isEmpty())
             tree->SelectNode(placed.first());
@@ -187,29 +192,29 @@ void runOnFolder(ProgramContext &ctx, const FileCommandViews &views, bool favori
 
 } // namespace
 
-void CopyMoveFiles(ProgramContext &ctx, const FileCommandViews &views)
+void CopyMoveFiles(ProgramContext &ctx)
 {
-    runOnItems(ctx, views, false);
+    runOnItems(ctx, false);
 }
 
-void CopyMoveFolder(ProgramContext &ctx, const FileCommandViews &views)
+void CopyMoveFolder(ProgramContext &ctx)
 {
-    runOnFolder(ctx, views, false);
+    runOnFolder(ctx, false);
 }
 
-void CopyMoveFavEntries(ProgramContext &ctx, const FileCommandViews &views)
+void CopyMoveFavEntries(ProgramContext &ctx)
 {
-    runOnItems(ctx, views, true);
+    runOnItems(ctx, true);
 }
 
-void CopyMoveFavFolder(ProgramContext &ctx, const FileCommandViews &views)
+void CopyMoveFavFolder(ProgramContext &ctx)
 {
-    runOnFolder(ctx, views, true);
+    runOnFolder(ctx, true);
 }
 
-void CreateFolderInTree(ProgramContext &ctx, const FileCommandViews &views)
+void CreateFolderInTree(ProgramContext &ctx)
 {
-    FolderView *tree = views.favoritesView ? views.FavTree1 : views.FolderTree1;
+    FolderView *tree = (ctx.state().viewmode == QLatin1String("2")) ? ctx.views().FavTree1 : ctx.views().FolderTree1;
     if (!tree->hasSelectedNode())
         return;
     const QString parent = tree->SelectedNodePath();
@@ -225,10 +230,10 @@ void CreateFolderInTree(ProgramContext &ctx, const FileCommandViews &views)
     // The name is the player's to give, as in-place editing would have let them.
     if (!tree->SelectNode(path))
         return;
-    if (views.favoritesView)
-        RenameCommands::RenameFavFolder(ctx, views);
+    if ((ctx.state().viewmode == QLatin1String("2")))
+        RenameCommands::RenameFavFolder(ctx);
     else
-        RenameCommands::RenameFolder(ctx, views);
+        RenameCommands::RenameFolder(ctx);
 }
 
 } // namespace CopyMoveCommands

@@ -1,7 +1,6 @@
 #pragma once
 
 class ProgramContext;
-struct FileCommandViews;
 
 // The copy and move commands' four operations and the new-folder command.
 // The caller writes the mode word ("Copy" or "Move") into buffer.tmp1 first.
@@ -11,16 +10,16 @@ struct FileCommandViews;
 namespace CopyMoveCommands {
 
 // The selected files of the explorer's list, to a folder of the system picker.
-void CopyMoveFiles(ProgramContext &ctx, const FileCommandViews &views);
+void CopyMoveFiles(ProgramContext &ctx);
 // The explorer tree's folder, to a folder of the system picker.
-void CopyMoveFolder(ProgramContext &ctx, const FileCommandViews &views);
+void CopyMoveFolder(ProgramContext &ctx);
 // The selected favorite entries, to a folder of the favorites tree dialog.
-void CopyMoveFavEntries(ProgramContext &ctx, const FileCommandViews &views);
+void CopyMoveFavEntries(ProgramContext &ctx);
 // The favorites tree's folder, to a folder of the favorites tree dialog.
-void CopyMoveFavFolder(ProgramContext &ctx, const FileCommandViews &views);
+void CopyMoveFavFolder(ProgramContext &ctx);
 
 // A new folder under the selected folder of the current view's tree, which
 // the player then names in the rename dialog.
-void CreateFolderInTree(ProgramContext &ctx, const FileCommandViews &views);
+void CreateFolderInTree(ProgramContext &ctx);
 
 } // namespace CopyMoveCommands

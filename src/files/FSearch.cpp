@@ -1,9 +1,11 @@
 #include "files/FSearch.h"
 
+#include "frame/MainWindow.h"
 #include "frame/PathHelpers.h"
 #include "mainwindow/FileView.h"
 #include "mainwindow/FolderView.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainSelection.h"
+#include "mainwindow/MainViews.h"
 #include "platform/Desktop.h"
 
 #include <QApplication>
@@ -48,9 +50,9 @@ FSearch::FSearch(ProgramContext &ctx) : m_ctx(ctx)
     resize(520, 380);
 
     connect(Command1, &QPushButton::clicked, this, [this] {
-        FrmMain &main = m_ctx.frmMain();
-        const QString folder =
-            main.FolderTree1->hasSelectedNode() ? main.FolderTree1->SelectedNodePath() : QStringLiteral("/");
+        const QString folder = m_ctx.views().FolderTree1->hasSelectedNode()
+                                   ? m_ctx.views().FolderTree1->SelectedNodePath()
+                                   : QStringLiteral("/");
         search(folder, Text1->text());
     });
     connect(Command2, &QPushButton::clicked, this, &QDialog::hide);
@@ -95,13 +97,12 @@ void FSearch::resultChosen(bool open)
     const QString path = List1->currentItem() ? List1->currentItem()->text() : QString();
     if (path.isEmpty())
         return;
-    FrmMain &main = m_ctx.frmMain();
-    main.FolderTree1->SelectNode(PathHelpers::GetFolder(path));
-    main.ListView1->selectPath(path);
-    main.MouseButton = open ? 0 : 1;
-    main.ListViewMouseDown();
+    m_ctx.views().FolderTree1->SelectNode(PathHelpers::GetFolder(path));
+    m_ctx.views().ListView1->selectPath(path);
+    m_ctx.selection().MouseButton = open ? 0 : 1;
+    m_ctx.mainWindow().ListViewMouseDown();
     if (open)
-        main.DoubleClick();
+        m_ctx.mainWindow().DoubleClick();
 }
 
 void FSearch::showEvent(QShowEvent *event)

@@ -2,6 +2,7 @@
 
 #include "files/FSearch.h"
 #include "files/RenameRules.h"
+#include "frame/MainWindow.h"
 #include "frame/Twips.h"
 
 #include <QEvent>
@@ -104,7 +105,7 @@ void FrmRename::reject()
 
 bool FrmRename::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseMove && SubMouseMove)
-        SubMouseMove();
+    if (event->type() == QEvent::MouseMove)
+        m_ctx.mainWindow().SubMouseMove();
     return QDialog::eventFilter(watched, event);
 }

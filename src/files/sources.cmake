@@ -8,7 +8,6 @@ list(APPEND KIV_CORE_SOURCES
 list(APPEND KIV_UI_SOURCES
   src/files/CopyMoveCommands.h src/files/CopyMoveCommands.cpp
   src/files/FrmCopyProgress.h src/files/FrmCopyProgress.cpp
-  src/files/FileCommandViews.h
   src/files/FrmRename.h src/files/FrmRename.cpp
   src/files/FrmTreeDialog.h src/files/FrmTreeDialog.cpp
   src/files/RenameCommands.h src/files/RenameCommands.cpp

@@ -4,8 +4,7 @@
 #include "frame/Conversions.h"
 #include "frame/PathHelpers.h"
 #include "frame/ProgramContext.h"
-#include "mainwindow/FrmMain.h"
-#include "options/FrmOptions.h"
+#include "frame/ProgramOptions.h"
 #include "platform/Desktop.h"
 #include "platform/DosView.h"
 #include "platform/FileSystem.h"
@@ -52,7 +51,7 @@ void Internet(ProgramContext &ctx)
 {
     // A keyword without a page opens nothing; a page the desktop refuses is
     // not reported either.
-    const QString address = webAddress(ctx.frmMain().InternetSite);
+    const QString address = webAddress(ctx.state().InternetSite);
     if (!address.isEmpty())
         ctx.desktop().openUrl(address);
 }
@@ -60,7 +59,7 @@ void Internet(ProgramContext &ctx)
 void OpenInBrowser(ProgramContext &ctx, const QString &BrowserPage)
 {
     const QString page = BrowserPage.trimmed();
-    const QString browser = ctx.frmOptions().TxtBrowser->text();
+    const QString browser = ctx.options().browser();
     // The browser is tested before the page.
     if (browser.trimmed().isEmpty() || !PathHelpers::FileExists(browser)) {
         ctx.msgBox(QStringLiteral("There is no Valid Browser specified in the Locations Section of the Program "

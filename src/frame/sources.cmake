@@ -18,10 +18,15 @@ list(APPEND KIV_UI_SOURCES
   src/frame/Twips.h src/frame/Twips.cpp
   src/frame/Updater.h src/frame/Updater.cpp
   src/frame/StartUp.h src/frame/StartUp.cpp
-  src/frame/FirstActivation.h src/frame/FirstActivation.cpp
   src/frame/StartUpChecks.h src/frame/StartUpChecks.cpp
+  src/frame/OptionControls.h src/frame/OptionControls.cpp
+  src/frame/ProgramOptions.h
+  src/frame/MainWindow.h src/frame/WindowSet.h
 )
 list(APPEND KIV_CORE_SOURCES
   src/frame/BlasterBatch.h src/frame/BlasterBatch.cpp
   src/frame/BatchFiles.h src/frame/BatchFiles.cpp
+  src/frame/ProgramState.h
+  src/frame/LaunchCycle.h src/frame/LaunchCycle.cpp
+  src/frame/DependantLists.h
 )

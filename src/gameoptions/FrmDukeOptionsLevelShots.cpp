@@ -1,11 +1,11 @@
 // The level screenshot frame of the game options page.
 
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
+#include "frame/OptionControls.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/LevelShots.h"
 #include "gameoptions/StoreFailure.h"
-#include "mainwindow/FrmMain.h"
-#include "options/OptionControls.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 
@@ -35,7 +35,7 @@ void FrmDukeOptions::disshot()
 {
     if (ssenable->checkState() == Qt::Unchecked)
         return;
-    if (m_ctx.frmMain().Loading)
+    if (m_ctx.state().Loading)
         return;
     Buffer &buffer = m_ctx.buffer();
     int step = 3;
@@ -113,9 +113,8 @@ void FrmDukeOptions::ssenable_Click()
 
 void FrmDukeOptions::getscreens_Click()
 {
-    FrmMain &main = m_ctx.frmMain();
-    main.InternetSite = QStringLiteral("screenshots");
-    main.Internet();
+    m_ctx.state().InternetSite = QStringLiteral("screenshots");
+    m_ctx.mainWindow().Internet();
 }
 
 void FrmDukeOptions::showPlaceholder()

@@ -1,13 +1,13 @@
 // The game options between runs: the settings section "Duke Options".
 
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
+#include "frame/OptionControls.h"
 #include "frame/PathHelpers.h"
 #include "gameoptions/ConfigFiles.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/SwitchStrings.h"
-#include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
@@ -184,8 +184,8 @@ void FrmDukeOptions::loadAdvancedOptions(int &step)
 // program.
 QString FrmDukeOptions::gameFolder() const
 {
-    const QString pd = m_ctx.frmOptions().pd->text();
-    if (!pd.isEmpty() || !m_ctx.frmMain().Loading)
+    const QString pd = m_ctx.options().gameFolder();
+    if (!pd.isEmpty() || !m_ctx.state().Loading)
         return pd;
     const QString program =
         m_ctx.readSetting(QStringLiteral("Program Options"), QStringLiteral("Duke3D Full"), QString()).trimmed();
@@ -197,7 +197,7 @@ void FrmDukeOptions::corruptReset(int code)
     m_ctx.msgBox(QStringLiteral("Some Duke Nukem Option Settings are Corrupt and have been Reset... \r\n"
                                 "  Open The Duke Options Page and Click OK to Resave Your options."),
                  Msg::OkOnly, Msg::Critical, QStringLiteral("Duke Options Error ") + Conv::numText(code));
-    m_ctx.frmMain().ClickDOptionsOk = true;
+    m_ctx.state().ClickDOptionsOk = true;
     m_ctx.buffer().tmp2 = QStringLiteral("ignoremakecommandline");
     defaults();
     if (m_ctx.programEnded())
@@ -225,7 +225,7 @@ void FrmDukeOptions::SubSaveSettings()
         MakeCommandLine();
         if (m_ctx.programEnded())
             return;
-        m_ctx.frmMain().MakeLaunchString();
+        m_ctx.mainWindow().MakeLaunchString();
         if (isVisible())
             hide();
     } catch (const KivError &e) {
@@ -322,9 +322,8 @@ void FrmDukeOptions::defaults()
         displaywo();
         doorder();
         step = 15;
-        FrmMain &main = m_ctx.frmMain();
-        if (main.ClickDOptionsOk) {
-            main.ClickDOptionsOk = false;
+        if (m_ctx.state().ClickDOptionsOk) {
+            m_ctx.state().ClickDOptionsOk = false;
             okAction();
         }
     } catch (const KivError &e) {

@@ -1,9 +1,9 @@
 #include "gameoptions/FrmPlayer.h"
 
 #include "frame/BatchFiles.h"
+#include "frame/MainWindow.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/StoreFailure.h"
-#include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "platform/KivError.h"
 
@@ -135,7 +135,7 @@ void FrmPlayer::ChangePlayerName()
     loadnames();
     // Centred on the main window, its owner.
     adjustSize();
-    const QWidget &owner = m_ctx.frmMain();
+    const QWidget &owner = m_ctx.mainWindow().widget();
     move(owner.frameGeometry().center() - rect().center());
     m_ctx.showModal(*this);
 }
@@ -193,7 +193,7 @@ void FrmPlayer::activated()
 {
     m_refused = false;
     try {
-        m_ctx.frmMain().SubMouseMove();
+        m_ctx.mainWindow().SubMouseMove();
         QComboBox *cvno = m_ctx.frmOptions().cvno;
         if (cvno->currentIndex() <= 3) {
             m_refused = true;
@@ -297,7 +297,7 @@ void FrmPlayer::okAction()
     m_ctx.frmDukeOptions().MakeCommandLine();
     if (m_ctx.programEnded())
         return;
-    m_ctx.frmMain().MakeLaunchString();
+    m_ctx.mainWindow().MakeLaunchString();
     hide();
 }
 
@@ -325,6 +325,6 @@ void FrmPlayer::closeEvent(QCloseEvent *event)
 
 void FrmPlayer::mouseMoveEvent(QMouseEvent *event)
 {
-    m_ctx.frmMain().SubMouseMove();
+    m_ctx.mainWindow().SubMouseMove();
     QDialog::mouseMoveEvent(event);
 }

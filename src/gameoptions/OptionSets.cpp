@@ -3,12 +3,11 @@
 #include "filedata/PropertyFile.h"
 
 #include "frame/Conversions.h"
+#include "frame/OptionControls.h"
 #include "frame/ProgramContext.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/SavedConfigs.h"
 #include "gameoptions/WeaponOrder.h"
-#include "mainwindow/FrmMain.h"
-#include "options/OptionControls.h"
 #include "platform/KivError.h"
 
 #include <QCheckBox>
@@ -76,20 +75,18 @@ void clearListChoice(QListWidget *list)
 
 QStringList rows(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
     // The rows as the properties' option-set list has them, less its first.
-    const QStringList result = PropertyFile::optionSlotRows(ctx.settings(), main.RegName).mid(1);
-    main.SaveConfig = SavedConfigs::sectionName(SavedConfigs::slotCount);
+    const QStringList result = PropertyFile::optionSlotRows(ctx.settings(), ctx.state().RegName).mid(1);
+    ctx.state().SaveConfig = SavedConfigs::sectionName(SavedConfigs::slotCount);
     return result;
 }
 
 void writeSlot(ProgramContext &ctx, int slot, const QString &description)
 {
     FrmDukeOptions &page = ctx.frmDukeOptions();
-    FrmMain &main = ctx.frmMain();
-    main.SaveConfig = SavedConfigs::sectionName(slot);
+    ctx.state().SaveConfig = SavedConfigs::sectionName(slot);
     auto write = [&](const char *key, const QString &value) {
-        ctx.writeSetting(main.SaveConfig, QLatin1String(key), value);
+        ctx.writeSetting(ctx.state().SaveConfig, QLatin1String(key), value);
     };
     write("Description", description);
     write("Add Switches1", page.asww1->text());
@@ -122,13 +119,12 @@ void writeSlot(ProgramContext &ctx, int slot, const QString &description)
 int loadSlot(ProgramContext &ctx, int slot)
 {
     FrmDukeOptions &page = ctx.frmDukeOptions();
-    FrmMain &main = ctx.frmMain();
     page.defaults();
     if (ctx.programEnded())
         return 0;
-    main.SaveConfig = SavedConfigs::sectionName(slot);
+    ctx.state().SaveConfig = SavedConfigs::sectionName(slot);
     auto read = [&](const char *key, const QString &missing = QString()) {
-        return ctx.readSetting(main.SaveConfig, QLatin1String(key), missing);
+        return ctx.readSetting(ctx.state().SaveConfig, QLatin1String(key), missing);
     };
     // Each value that cannot go onto the page leaves its option as the
     // defaults set it, and is counted.
@@ -200,7 +196,6 @@ int loadSlot(ProgramContext &ctx, int slot)
 void mapdoptions(ProgramContext &ctx, int n)
 {
     FrmDukeOptions &page = ctx.frmDukeOptions();
-    FrmMain &main = ctx.frmMain();
     page.defaults();
     if (ctx.programEnded())
         return;
@@ -222,7 +217,7 @@ void mapdoptions(ProgramContext &ctx, int n)
                                               "                 Do you want to continue?"),
                                Msg::YesNo, Msg::Critical, QStringLiteral("Error - ") + Conv::numText(number));
                 if (answer != Msg::Yes) {
-                    main.DukeFail = true;
+                    ctx.launchCycle().DukeFail = true;
                     ended = true;
                     return;
                 }
@@ -231,14 +226,14 @@ void mapdoptions(ProgramContext &ctx, int n)
                 ended = true;
         }
     };
-    auto read = [&](const char *key) { return ctx.readSetting(main.SaveConfig, QLatin1String(key), QString()); };
+    auto read = [&](const char *key) { return ctx.readSetting(ctx.state().SaveConfig, QLatin1String(key), QString()); };
 
-    step(92, [&] { main.SaveConfig = QStringLiteral("SavedConfig ") + QString::number(n); });
+    step(92, [&] { ctx.state().SaveConfig = QStringLiteral("SavedConfig ") + QString::number(n); });
     if (n == 0) {
         step(93, [&] { page.LoadDOFromReg(); });
         return;
     }
-    step(52, [&] { main.SaveConfig = SavedConfigs::sectionName(n); });
+    step(52, [&] { ctx.state().SaveConfig = SavedConfigs::sectionName(n); });
     step(54, [&] { ctx.buffer().sww1 = read("Add Switches1"); });
     step(55, [&] { OptionControls::setBoxFromText(page.dse, read("Sound Effects")); });
     step(56, [&] { OptionControls::setBoxFromText(page.dgm, read("Game Music")); });

@@ -1,8 +1,8 @@
 #include "launcher/FrmDemoDiag.h"
 
+#include "frame/OptionControls.h"
 #include "frame/Twips.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -59,7 +59,7 @@ FrmDemoDiag::FrmDemoDiag(ProgramContext &ctx) : m_ctx(ctx)
 void FrmDemoDiag::offer(ProgramContext &ctx)
 {
     FrmOptions &options = ctx.frmOptions();
-    if (OptionControls::boxValue(options.sld) != 1)
+    if (!OptionControls::ticked(options.sld))
         return;
     QPointer<FrmDemoDiag> notice = &ctx.frmDemoDiag();
     ctx.showModal(*notice);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "launcher/LaunchRoute.h"
+
 #include <QString>
 
 class ProgramContext;
@@ -9,12 +11,18 @@ class ProgramContext;
 // after-game clean-up, the system keys and the record switch. The main
 // window keeps its procedures of these names as one-line forwards.
 //
-// Every launch moves the main window's flags through one cycle: the
-// preparation sets DukeLoading and dependcopysuccess and clears DukeFail; a
-// refused or abandoned step sets DukeFail; the clean-up after the game (or
-// after a start that failed) puts DukeLoading, DukeFail, RanDuke and
-// OriginalGroupFileLocation back to rest.
+// Every launch moves the context's launch flags (ctx.launchCycle()) through
+// one cycle: the preparation begins it (DukeLoading and dependcopysuccess
+// set, DukeFail cleared); a refused or abandoned step abandons it (DukeFail
+// set); the clean-up after the game (or after a start that failed) puts
+// DukeLoading, DukeFail, RanDuke and OriginalGroupFileLocation back to rest.
 namespace GameLaunch {
+
+// The launch's inputs as the controls and the disk hold them now: the
+// selection, the options page, the properties dialog, the main window's menu.
+// A launch gathers them once and again after a step that changes them (a
+// copy into the game folder, the map's properties, the preparation).
+LaunchRoute::Inputs gatherInputs(ProgramContext &ctx);
 
 // LoadDukeSetup: prepares the launch string in ls for a start. The caller
 // starts it only when DukeLoading is true and DukeFail false afterwards. An

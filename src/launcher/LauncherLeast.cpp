@@ -4,6 +4,7 @@
 
 #include "frame/Conversions.h"
 #include "frame/PathHelpers.h"
+#include "frame/ProgramOptions.h"
 #include "gameoptions/ConfigFiles.h"
 #include "mainwindow/FileView.h"
 #include "mainwindow/FrmMain.h"
@@ -27,11 +28,6 @@
 namespace LauncherLeast {
 
 namespace {
-
-QString gameFolder(ProgramContext &ctx)
-{
-    return ctx.frmOptions().pd->text();
-}
 
 // Starts a command line; a failure is told with the layer's own message.
 bool start(ProgramContext &ctx, const QString &commandLine, const QString &folder, const QString &title)
@@ -76,7 +72,7 @@ void runEditor(ProgramContext &ctx, const QStringList &arguments)
                    Msg::OkOnly, Msg::Exclamation, editor);
         return;
     }
-    if (!startProgram(ctx, editor, arguments, gameFolder(ctx), QStringLiteral("Map Editor")))
+    if (!startProgram(ctx, editor, arguments, ctx.options().gameFolder(), QStringLiteral("Map Editor")))
         return;
     ctx.msgBox(QStringLiteral("Click OK when you have Finished Editing the Map..."), Msg::OkOnly, Msg::Information,
                QStringLiteral("Map Editor"));
@@ -127,13 +123,14 @@ void EditMap(ProgramContext &ctx)
 
 void loadsetup(ProgramContext &ctx)
 {
-    const QString setup = FileSystem::resolveCase(PathRules::host().join(gameFolder(ctx), QStringLiteral("Setup.exe")));
+    const QString setup =
+        FileSystem::resolveCase(PathRules::host().join(ctx.options().gameFolder(), QStringLiteral("Setup.exe")));
     if (!PathHelpers::FileExists(setup)) {
         ctx.msgBox(QStringLiteral("Cannot Find Setup.exe in the Duke Nukem Folder..."), Msg::OkOnly, Msg::Exclamation,
                    QStringLiteral("File Error"));
         return;
     }
-    startProgram(ctx, setup, {}, gameFolder(ctx), QStringLiteral("Load Error"));
+    startProgram(ctx, setup, {}, ctx.options().gameFolder(), QStringLiteral("Load Error"));
 }
 
 void ShowFolderScreenshots(ProgramContext &ctx)
@@ -161,14 +158,14 @@ void ViewCapture(ProgramContext &ctx)
         return;
     const FrmOptions &options = ctx.frmOptions();
     const QString capture =
-        FileSystem::resolveCase(PathRules::host().join(gameFolder(ctx), QStringLiteral("capture.txt")));
+        FileSystem::resolveCase(PathRules::host().join(ctx.options().gameFolder(), QStringLiteral("capture.txt")));
     startProgram(ctx, options.npdf->text(), {capture}, options.npd->text(), QStringLiteral("View Error"));
 }
 
 void editGameFile(ProgramContext &ctx, const QString &name, const QString &missingMessage)
 {
     const FrmOptions &options = ctx.frmOptions();
-    const QString file = FileSystem::resolveCase(PathRules::host().join(gameFolder(ctx), name));
+    const QString file = FileSystem::resolveCase(PathRules::host().join(ctx.options().gameFolder(), name));
     if (!PathHelpers::FileExists(file))
         ctx.msgBox(missingMessage, Msg::OkOnly, Msg::Exclamation, QStringLiteral("File Error"));
     if (!PathHelpers::FileExists(options.npdf->text())) {
@@ -190,13 +187,13 @@ void textViewerAlone(ProgramContext &ctx)
 void gameHelp(ProgramContext &ctx)
 {
     const QString help =
-        FileSystem::resolveCase(PathRules::host().join(gameFolder(ctx), QStringLiteral("DN3DHELP.EXE")));
+        FileSystem::resolveCase(PathRules::host().join(ctx.options().gameFolder(), QStringLiteral("DN3DHELP.EXE")));
     if (!PathHelpers::FileExists(help)) {
         ctx.msgBox(QStringLiteral("Cannot Find DN3DHELP.EXE in the Duke Nukem Folder..."), Msg::OkOnly,
                    Msg::Exclamation, QStringLiteral("File Error"));
         return;
     }
-    startProgram(ctx, help, {}, gameFolder(ctx), QStringLiteral("Load Error"));
+    startProgram(ctx, help, {}, ctx.options().gameFolder(), QStringLiteral("Load Error"));
 }
 
 } // namespace LauncherLeast

@@ -1,10 +1,10 @@
 #include "launcher/ShellProg.h"
 
 #include "frame/Conversions.h"
+#include "frame/OptionControls.h"
 #include "frame/ProgramContext.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainSelection.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
 
@@ -15,11 +15,6 @@ namespace ShellProg {
 namespace {
 
 using LaunchBatches::BatchInputs;
-
-bool ticked(const QCheckBox *box)
-{
-    return OptionControls::boxValue(box) == 1;
-}
 
 const QString shellTitle = QStringLiteral("Using Shell to Duke3D");
 
@@ -47,7 +42,6 @@ QString notDos(const QString &game)
 
 bool writeShell(ProgramContext &ctx, const QStringList &lines)
 {
-    FrmMain &main = ctx.frmMain();
     const QString path = LaunchBatches::shellBatchPath(ctx.buffer().lad());
     try {
         LaunchBatches::writeBatch(path, lines);
@@ -57,7 +51,7 @@ bool writeShell(ProgramContext &ctx, const QStringList &lines)
                    Msg::OkOnly, Msg::Exclamation, shellTitle);
         return false;
     }
-    main.ls->setText(path);
+    ctx.selection().ls->setText(path);
     return true;
 }
 
@@ -69,7 +63,7 @@ bool writeShellForm(ProgramContext &ctx, bool setup)
     const BatchInputs in = batchInputs(ctx);
     QString refused;
     if (!in.dosGame && !setup)
-        refused = notDos(ctx.frmOptions().pdf->text());
+        refused = notDos(ctx.options().gameProgram());
     else if ((setup || in.dosGame) && in.gameFolderShort.isEmpty())
         refused = noDosForm(in.gameFolder);
     else if (in.dosGame && in.svga && in.noflb.isEmpty())
@@ -90,12 +84,11 @@ bool writeShellForm(ProgramContext &ctx, bool setup)
 BatchInputs batchInputs(ProgramContext &ctx)
 {
     const FrmOptions &options = ctx.frmOptions();
-    const FrmMain &main = ctx.frmMain();
     const DosView view = ctx.dosView();
     BatchInputs in;
     in.dosGame = !view.hostGame;
-    in.launchString = main.ls->text();
-    in.gameFolder = options.pd->text();
+    in.launchString = ctx.selection().ls->text();
+    in.gameFolder = options.gameFolder();
     in.gameFolderShort = LaunchBatches::dosForm(view, in.gameFolder);
     in.programFolder = ctx.buffer().lad();
     in.programFolderShort = LaunchBatches::dosForm(view, in.programFolder);
@@ -103,15 +96,15 @@ BatchInputs batchInputs(ProgramContext &ctx)
     in.editorFolderShort = LaunchBatches::dosForm(view, in.editorFolder);
     // NOLFB.COM is named by its DOS form in a DOS game's batch file, whether
     // or not it is there (a missing one is warned about before).
-    in.noflb = !in.dosGame ? main.noflb
+    in.noflb = !in.dosGame ? ctx.state().noflb
                : in.programFolderShort.isEmpty()
                    ? QString()
                    : PathRules::windows().join(in.programFolderShort, QStringLiteral("NOLFB.COM"));
-    in.pauseBefore = ticked(options.batchpause);
-    in.pauseAfter = ticked(options.cpdl);
-    in.svga = ticked(options.ChkSVGA);
-    in.exitAfterLaunch = ticked(options.exital);
-    in.reopen = ticked(options.reopenkiv);
+    in.pauseBefore = OptionControls::ticked(options.batchpause);
+    in.pauseAfter = OptionControls::ticked(options.cpdl);
+    in.svga = OptionControls::ticked(options.ChkSVGA);
+    in.exitAfterLaunch = OptionControls::ticked(options.exital);
+    in.reopen = OptionControls::ticked(options.reopenkiv);
     return in;
 }
 
@@ -128,14 +121,13 @@ bool WriteSetupBatch(ProgramContext &ctx)
 bool WriteEditorBatch(ProgramContext &ctx)
 {
     const BatchInputs in = batchInputs(ctx);
-    FrmMain &main = ctx.frmMain();
     const QString text = QStringLiteral("Cannot create Batch File to Load The Editor... The Batch File may be in use");
     const QString unsafe = LaunchBatches::unsafeEditorText(in);
     if (!unsafe.isEmpty() || (in.dosGame && in.editorFolderShort.isEmpty())) {
         ctx.msgBox(unsafe.isEmpty() ? noDosForm(in.editorFolder) : refusal(unsafe), Msg::OkOnly, Msg::Critical,
                    QStringLiteral("Editor.bat Error ") + Conv::numText(1) + QLatin1Char('-') +
                        Conv::numText(ErrNo::InvalidCall));
-        main.DukeFail = true;
+        ctx.launchCycle().DukeFail = true;
         return false;
     }
     try {
@@ -144,7 +136,7 @@ bool WriteEditorBatch(ProgramContext &ctx)
         ctx.msgBox(text, Msg::OkOnly, Msg::Critical,
                    QStringLiteral("Editor.bat Error ") + Conv::numText(2) + QLatin1Char('-') +
                        Conv::numText(error.number()));
-        main.DukeFail = true;
+        ctx.launchCycle().DukeFail = true;
         return false;
     }
     return true;

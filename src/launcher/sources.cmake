@@ -1,6 +1,7 @@
 list(APPEND KIV_CORE_SOURCES
   src/launcher/LaunchBatches.h src/launcher/LaunchBatches.cpp
   src/launcher/LaunchString.h src/launcher/LaunchString.cpp
+  src/launcher/LaunchRoute.h src/launcher/LaunchRoute.cpp
 )
 list(APPEND KIV_UI_SOURCES
   src/launcher/ShellProg.h src/launcher/ShellProg.cpp

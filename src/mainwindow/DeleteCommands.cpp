@@ -2,11 +2,9 @@
 
 #include "frame/Conversions.h"
 #include "frame/ProgramContext.h"
-#include "options/FrmOptions.h"
+#include "frame/ProgramOptions.h"
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
-
-#include <QLineEdit>
 
 namespace DeleteCommands {
 
@@ -27,8 +25,7 @@ bool holdsProtected(ProgramContext &ctx, const QString &folder)
     const QString candidate = FileSystem::canonical(folder);
     if (candidate == QLatin1String("/"))
         return true;
-    const FrmOptions &options = ctx.frmOptions();
-    for (const QString &kept : {options.pd->text(), options.TxtFavFileToUse->text()}) {
+    for (const QString &kept : {ctx.options().gameFolder(), ctx.options().favoritesFolder()}) {
         if (kept.trimmed().isEmpty())
             continue;
         const QString k = FileSystem::canonical(kept);

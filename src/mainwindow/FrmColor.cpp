@@ -358,7 +358,7 @@ void FrmColor::apply(const Targets &t, Code program, Code window, Code text)
 
 void FrmColor::DoColor()
 {
-    const QString &mode = m_ctx.frmMain().viewmode;
+    const QString &mode = m_ctx.state().viewmode;
     if (mode == QLatin1String("1"))
         apply(m_explorer, colour(ExplorerProgram), colour(ExplorerWindow), colour(ExplorerText));
     else if (mode == QLatin1String("2"))
@@ -374,7 +374,7 @@ void FrmColor::SetDefaults()
 
 void FrmColor::loadcolors()
 {
-    const auto stored = load(m_ctx.settings(), m_ctx.frmMain().RegName);
+    const auto stored = load(m_ctx.settings(), m_ctx.state().RegName);
     for (int i = 0; i < itemCount; ++i)
         if (stored[i])
             setColour(Item(i), *stored[i]);

@@ -120,7 +120,7 @@ void FrmIconSpacing::activated()
 void FrmIconSpacing::spinnerChanged(QLineEdit *box, int value)
 {
     box->setText(QString::number(value));
-    if (!m_ctx.frmMain().Loading)
+    if (!m_ctx.state().Loading)
         arrange();
 }
 
@@ -137,7 +137,7 @@ void FrmIconSpacing::refuse(const QString &text, const QString &title, QLineEdit
 
 void FrmIconSpacing::Text1Enter()
 {
-    if (m_ctx.frmMain().Loading)
+    if (m_ctx.state().Loading)
         return;
     const double v = Conv::leadingNumber(Text1->text());
     if (v < 1) {

@@ -120,9 +120,9 @@ void FrmMain::setOuterGeometry(const QRect &twips)
 void FrmMain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    if (viewmode == QLatin1String("1"))
+    if (m_ctx.state().viewmode == QLatin1String("1"))
         ResizeExpWindows();
-    else if (viewmode == QLatin1String("2"))
+    else if (m_ctx.state().viewmode == QLatin1String("2"))
         ResizeFavWindows();
 }
 
@@ -130,7 +130,7 @@ WindowLayout::Inputs FrmMain::layoutInputs(const QString &split) const
 {
     WindowLayout::Inputs in;
     in.minimized = isMinimized();
-    in.loading = Loading;
+    in.loading = m_ctx.state().Loading;
     const QRect outer = outerGeometry();
     in.top = outer.top();
     in.left = outer.left();

@@ -111,7 +111,7 @@ void FrmMain::pattern1Click(int index)
             dialog, FileFilter::dialogPosition(outer.top(), outer.left(), outer.height(), outer.width(), WindowAdjust));
         // Near the window's corner, but whole on the screen: its Ok is its only way out.
         ChromeSupport::keepOnScreen(dialog);
-        if (Loading)
+        if (m_ctx.state().Loading)
             return;
         step = 5;
         m_ctx.showModal(dialog);

@@ -296,7 +296,7 @@ void FrmMain::prepareDefaultLaunch()
 {
     m_ctx.frmDukeOptions().MakeCommandLine();
     const Buffer &buffer = m_ctx.buffer();
-    LoadDefaultLS = m_ctx.frmOptions().PF->text() + buffer.sww2 + buffer.rec + CaptureFilename;
+    LoadDefaultLS = m_ctx.frmOptions().PF->text() + buffer.sww2 + buffer.rec + m_ctx.state().CaptureFilename;
 }
 
 void FrmMain::toolbarHover(QToolButton *button, const QMouseEvent *event)

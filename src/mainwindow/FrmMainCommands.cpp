@@ -10,7 +10,6 @@
 #include "filedata/RestoreDataFiles.h"
 #include "files/CopyMoveCommands.h"
 #include "files/FSearch.h"
-#include "files/FileCommandViews.h"
 #include "files/RenameCommands.h"
 #include "frame/FrmAbout.h"
 #include "frame/Help.h"
@@ -86,7 +85,7 @@ void FrmMain::runCommand(Command command)
         deleteCommand();
         return;
     case Command::NewFolder:
-        CopyMoveCommands::CreateFolderInTree(m_ctx, fileCommandViews());
+        CopyMoveCommands::CreateFolderInTree(m_ctx);
         return;
     case Command::Exit:
         unloadMainWindow();
@@ -281,7 +280,7 @@ void FrmMain::buttonReleased(Command command, int mouseButton)
             PreLoadProps();
         return;
     case Command::MapsFolderRelease:
-        if (viewmode == QLatin1String("2"))
+        if (m_ctx.state().viewmode == QLatin1String("2"))
             return;
         buttonvalue = static_cast<qint16>(mouseButton);
         image9mouseup();
@@ -367,51 +366,32 @@ void FrmMain::gameOptionsCommand(bool refreshList)
 
 void FrmMain::fileOperation(Command command)
 {
-    const bool explorer = viewmode == QLatin1String("1");
-    if (!explorer && viewmode != QLatin1String("2"))
+    const bool explorer = m_ctx.state().viewmode == QLatin1String("1");
+    if (!explorer && m_ctx.state().viewmode != QLatin1String("2"))
         return;
     const bool items = (explorer ? ListView1 : FavFile1)->SelectedCount() >= 1;
     if (command == Command::Rename) {
         if (m_ctx.buffer().sfvis == QLatin1String("1"))
             m_ctx.fSearch().List1->setEnabled(true);
     }
-    const FileCommandViews views = fileCommandViews();
     if (command == Command::Rename) {
         if (explorer)
-            items ? RenameCommands::RenameFiles(m_ctx, views) : RenameCommands::RenameFolder(m_ctx, views);
+            items ? RenameCommands::RenameFiles(m_ctx) : RenameCommands::RenameFolder(m_ctx);
         else
-            items ? RenameCommands::RenameFavEntries(m_ctx, views) : RenameCommands::RenameFavFolder(m_ctx, views);
+            items ? RenameCommands::RenameFavEntries(m_ctx) : RenameCommands::RenameFavFolder(m_ctx);
         return;
     }
     m_ctx.buffer().tmp1 = command == Command::Copy ? QStringLiteral("Copy") : QStringLiteral("Move");
     if (explorer)
-        items ? CopyMoveCommands::CopyMoveFiles(m_ctx, views) : CopyMoveCommands::CopyMoveFolder(m_ctx, views);
+        items ? CopyMoveCommands::CopyMoveFiles(m_ctx) : CopyMoveCommands::CopyMoveFolder(m_ctx);
     else
-        items ? CopyMoveCommands::CopyMoveFavEntries(m_ctx, views) : CopyMoveCommands::CopyMoveFavFolder(m_ctx, views);
-}
-
-FileCommandViews FrmMain::fileCommandViews()
-{
-    FileCommandViews views;
-    views.owner = this;
-    views.favoritesView = viewmode == QLatin1String("2");
-    views.FolderTree1 = FolderTree1;
-    views.ListView1 = ListView1;
-    views.FavTree1 = FavTree1;
-    views.FavFile1 = FavFile1;
-    views.TxtDestDir = TxtDestDir;
-    views.ls = ls;
-    views.umfi = umfi;
-    views.umdi = umdi->text();
-    views.favoritesFolder = m_ctx.frmOptions().TxtFavFileToUse->text();
-    views.SubMouseMove = [this] { SubMouseMove(); };
-    return views;
+        items ? CopyMoveCommands::CopyMoveFavEntries(m_ctx) : CopyMoveCommands::CopyMoveFavFolder(m_ctx);
 }
 
 void FrmMain::deleteCommand()
 {
-    const bool explorer = viewmode == QLatin1String("1");
-    if (!explorer && viewmode != QLatin1String("2"))
+    const bool explorer = m_ctx.state().viewmode == QLatin1String("1");
+    if (!explorer && m_ctx.state().viewmode != QLatin1String("2"))
         return;
     FileView *list = explorer ? ListView1 : FavFile1;
     if (list->SelectedCount() >= 1) {
@@ -430,7 +410,7 @@ void FrmMain::deleteCommand()
 
 void FrmMain::addFavoriteCommand()
 {
-    if (viewmode == QLatin1String("1") && umfi->text().isEmpty()) {
+    if (m_ctx.state().viewmode == QLatin1String("1") && umfi->text().isEmpty()) {
         m_ctx.msgBox(QStringLiteral("  You Must Select a File First...  "), Msg::OkOnly, Msg::Exclamation,
                      QStringLiteral("Favorites Error"));
         return;
@@ -440,7 +420,7 @@ void FrmMain::addFavoriteCommand()
                      Msg::OkOnly, Msg::Exclamation, QStringLiteral("Illegal Favorites Entry"));
         return;
     }
-    if (viewmode == QLatin1String("1")) {
+    if (m_ctx.state().viewmode == QLatin1String("1")) {
         FrmAddFav window(m_ctx);
         ChromeSupport::centreOnOwner(m_ctx, window);
         m_ctx.showModal(window);

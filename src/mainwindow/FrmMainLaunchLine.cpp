@@ -56,7 +56,7 @@ void FrmMain::umdiChanged()
 
 void FrmMain::umfiChanged()
 {
-    if (Loading)
+    if (m_ctx.state().Loading)
         return;
     const QString shortFile =
         PathHelpers::GetShortPath(m_ctx.dosView(), PathRules::host().join(umdi->text(), umfi->text()));
@@ -86,10 +86,10 @@ void FrmMain::MakeLaunchString()
     in.cmd = options.cmd->text();
     in.npdf = options.npdf->text();
     in.pvdf = options.pvdf->text();
-    in.pd = options.pd->text();
+    in.pd = options.gameFolder();
     in.sww1 = buffer.sww1;
     in.rec = buffer.rec;
-    in.CaptureFilename = CaptureFilename;
+    in.CaptureFilename = m_ctx.state().CaptureFilename;
     const LaunchString built = LaunchString::build(in);
     ls->setText(built.ls);
     const QIcon pictures[] = {d1, dm, dukesa, dukegr};
@@ -105,7 +105,7 @@ void FrmMain::EditLaunchString()
     request.defaultText = ls->text();
     const QString answer = m_ctx.dialogs().input(request);
     if (answer.isEmpty()) {
-        DukeFail = true;
+        m_ctx.launchCycle().DukeFail = true;
         return;
     }
     ls->setText(answer);
@@ -177,7 +177,7 @@ void FrmMain::captureToggle()
 
 void FrmMain::viewCaptureCommand()
 {
-    const QString capture = PathRules::host().join(m_ctx.frmOptions().pd->text(), QStringLiteral("capture.txt"));
+    const QString capture = PathRules::host().join(m_ctx.options().gameFolder(), QStringLiteral("capture.txt"));
     if (PathHelpers::FileExists(FileSystem::resolveCase(capture))) {
         ViewCapture();
         return;

@@ -3,7 +3,6 @@
 #include "filedata/FrmBackup.h"
 #include "frame/StartUp.h"
 #include "gameoptions/FrmDukeOptions.h"
-#include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
@@ -21,16 +20,15 @@ bool isFirstRun(ProgramContext &ctx)
 
 void runFirstRunSetUp(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
     FrmOptions &options = ctx.frmOptions();
-    main.firsttimeload = true;
-    main.firstRunThisStart = true;
+    ctx.state().firsttimeload = true;
+    ctx.state().firstRunThisStart = true;
     options.showPicturePage();
-    main.defaultall = true;
+    ctx.state().defaultall = true;
     options.icondefaults();
-    main.defaultall = false;
+    ctx.state().defaultall = false;
     options.setWindowTitle(QStringLiteral("Running KIV for the First Time"));
-    main.Loading = true;
+    ctx.state().Loading = true;
     // A picture that cannot be read leaves the page empty; the wizard goes on.
     options.Image1->setPixmap(QPixmap(FileSystem::resolveCase(ctx.programPath(QStringLiteral("data/Splash.dat")))));
 

@@ -1,10 +1,11 @@
 // The options page's OK and Cancel actions.
+#include "frame/MainWindow.h"
+#include "mainwindow/MainSelection.h"
 #include "options/FrmOptions.h"
 
+#include "frame/OptionControls.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "mainwindow/FrmIconSpacing.h"
-#include "mainwindow/FrmMain.h"
-#include "options/OptionControls.h"
 #include "options/ToolbarCodes.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
@@ -56,7 +57,7 @@ void FrmOptions::ok1()
 {
     int step = 0;
     // Confirming the first run's page; the confirmation ends that mode.
-    const bool firstRun = m_ctx.frmMain().firsttimeload;
+    const bool firstRun = m_ctx.state().firsttimeload;
     try {
         runGuarded([&] {
             if (!okChecks(step))
@@ -94,9 +95,8 @@ void FrmOptions::okRefuse(const QString &text, const QString &title, int tab)
 
 bool FrmOptions::okChecks(int &step)
 {
-    FrmMain &main = m_ctx.frmMain();
     step = 1;
-    main.EpisodeList();
+    m_ctx.mainWindow().EpisodeList();
     cmd->setText(QLatin1Char(' ') + cmd->text().trimmed());
 
     step = 3;
@@ -115,7 +115,7 @@ bool FrmOptions::okChecks(int &step)
         return false;
     }
     step = 9;
-    if (boxValue(ChkSetBlaster) == 1 && TxtSetBlaster->text().isEmpty() && !main.Loading) {
+    if (boxValue(ChkSetBlaster) == 1 && TxtSetBlaster->text().isEmpty() && !m_ctx.state().Loading) {
         okRefuse(QStringLiteral("   The `Enable SetBlaster Command` in the `Sound and Screen` \r\n   Section has "
                                 "been Activated but the Command box is blank...\r\n\r\nEither disable the "
                                 "Option or enter the desired command into the Box."),
@@ -140,7 +140,7 @@ void FrmOptions::okCompletePaths(int &step)
         TxtFavFileToUse->setText(m_ctx.programPath(QStringLiteral("Favorites")));
     step = 12;
     SubUpdatePaths();
-    m_ctx.frmMain().firsttimeload = false;
+    m_ctx.state().firsttimeload = false;
 }
 
 void FrmOptions::okStoreOptions(int &step)
@@ -215,11 +215,10 @@ bool FrmOptions::okCloseOrQuit(int &step)
     step = 27;
     if (!ChangeDukeLoc)
         return false;
-    FrmMain &main = m_ctx.frmMain();
     m_ctx.msgBox(QStringLiteral("KIV will now quit so you can reload it with the new Duke Nukem Location..."),
                  Msg::OkOnly, Msg::Information, QStringLiteral("Location changed"));
-    main.PremExit = true;
-    main.unloadMainWindow();
+    m_ctx.state().PremExit = true;
+    m_ctx.mainWindow().unloadMainWindow();
     if (!m_ctx.programEnded())
         m_ctx.endProgram();
     return true;
@@ -227,16 +226,15 @@ bool FrmOptions::okCloseOrQuit(int &step)
 
 void FrmOptions::okStoreToolbarOrders(int &step, bool firstRun)
 {
-    FrmMain &main = m_ctx.frmMain();
     Buffer &buffer = m_ctx.buffer();
     step = 30;
     if (List1->count() + List2->count() != ToolbarCodes::itemCount(Bar::Main)) {
         step = 31;
-        main.LoadToolbarOrder();
+        m_ctx.mainWindow().LoadToolbarOrder();
     }
     step = 32;
     if (List3->count() + List4->count() != ToolbarCodes::itemCount(Bar::Small))
-        main.LoadToolbarOrder();
+        m_ctx.mainWindow().LoadToolbarOrder();
 
     step = 38;
     const QString mainOrder = ToolbarCodes::encode(Bar::Main, rows(List1));
@@ -260,7 +258,7 @@ void FrmOptions::okStoreToolbarOrders(int &step, bool firstRun)
         m_ctx.writeSetting(section, ToolbarCodes::smallOrderKey, smallOrder);
         m_ctx.writeSetting(section, ToolbarCodes::smallAvailableKey, smallAvailable);
         step = 330;
-        main.ArrangeToolbars();
+        m_ctx.mainWindow().ArrangeToolbars();
         // On the first run the game options are set to the game folder's
         // files right after this page and build the switch strings then;
         // built now, they would warn about files the game options do not
@@ -270,7 +268,7 @@ void FrmOptions::okStoreToolbarOrders(int &step, bool firstRun)
         step = 340;
         m_ctx.frmDukeOptions().MakeCommandLine();
         step = 344;
-        main.MakeLaunchString();
+        m_ctx.mainWindow().MakeLaunchString();
         return;
     }
 
@@ -278,7 +276,7 @@ void FrmOptions::okStoreToolbarOrders(int &step, bool firstRun)
     if (m_ctx.msgBox(QStringLiteral("The Toolbar Order Info is Corrupt - Do You Want To Reset It?"), Msg::YesNo,
                      Msg::Critical) == Msg::Yes) {
         SSTab1->setCurrentIndex(2);
-        main.saveicons = true;
+        m_ctx.state().saveicons = true;
         buffer.tmp2.clear();
         buffer.tmp1.clear();
         icondefaults();
@@ -287,24 +285,23 @@ void FrmOptions::okStoreToolbarOrders(int &step, bool firstRun)
 
 void FrmOptions::cancelPage()
 {
-    FrmMain &main = m_ctx.frmMain();
-    if (main.firsttimeload) {
+    if (m_ctx.state().firsttimeload) {
         const Msg::Answer answer = m_ctx.msgBox(
             QStringLiteral("Setup is not Completed... KIV cannot continue until\r\nthe Options are saved by Clicking "
                            "the OK Button.\r\n\r\n              Do you still want to Exit?"),
             Msg::YesNo, Msg::Question, QStringLiteral("Exiting KIV"));
         if (answer != Msg::Yes)
             return;
-        main.unloadMainWindow();
+        m_ctx.mainWindow().unloadMainWindow();
         hide();
         if (!m_ctx.programEnded())
             m_ctx.endProgram();
         return;
     }
-    main.loadoptionreg();
+    m_ctx.mainWindow().loadoptionreg();
     if (m_ctx.programEnded())
         return;
-    main.ls->clear();
+    m_ctx.selection().ls->clear();
     hide();
-    main.LoadToolbarOrder();
+    m_ctx.mainWindow().LoadToolbarOrder();
 }

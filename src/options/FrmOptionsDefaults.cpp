@@ -1,9 +1,9 @@
 // The options page's reset to defaults.
 #include "options/FrmOptions.h"
 
+#include "frame/OptionControls.h"
 #include "mainwindow/FrmIconSpacing.h"
 #include "mainwindow/FrmMain.h"
-#include "options/OptionControls.h"
 #include "options/ToolbarCodes.h"
 #include "platform/KivError.h"
 
@@ -37,12 +37,11 @@ void FrmOptions::default_Click()
 // nothing while "DEF" stands in tmp5.
 void FrmOptions::mnudap_Click()
 {
-    FrmMain &main = m_ctx.frmMain();
     m_ctx.buffer().tmp5 = QStringLiteral("DEF");
-    main.defaultall = true;
+    m_ctx.state().defaultall = true;
     icondefaults();
     m_ctx.buffer().tmp5.clear();
-    main.defaultall = false;
+    m_ctx.state().defaultall = false;
 }
 
 void FrmOptions::mnudtp_Click()
@@ -54,7 +53,6 @@ void FrmOptions::mnudtp_Click()
 
 void FrmOptions::icondefaults()
 {
-    FrmMain &main = m_ctx.frmMain();
     Buffer &buffer = m_ctx.buffer();
     int step = 0;
     try {
@@ -64,25 +62,25 @@ void FrmOptions::icondefaults()
             // A stored reset resets nothing else.
             if (!resetToolbarOrders(step, tab)) {
                 step = 26;
-                if (tab == 0 || main.defaultall)
+                if (tab == 0 || m_ctx.state().defaultall)
                     resetGeneralTab(step);
                 step = 35;
-                if (tab == 3 || main.defaultall)
+                if (tab == 3 || m_ctx.state().defaultall)
                     resetSoundTab(step);
                 step = 39;
-                if (tab == 4 || main.defaultall)
+                if (tab == 4 || m_ctx.state().defaultall)
                     resetAdvancedTab(step);
             }
 
             step = 57;
             if (buffer.tmp2 != QLatin1String("skiptooltwice")) {
                 step = 58;
-                main.LoadToolbarOrder();
+                m_ctx.mainWindow().LoadToolbarOrder();
             }
             step = 59;
             buffer.tmp2.clear();
             step = 60;
-            main.saveicons = false;
+            m_ctx.state().saveicons = false;
         });
     } catch (const KivError &e) {
         m_ctx.reportFault(FaultReport{QStringLiteral("OPID5031"),
@@ -103,12 +101,11 @@ void FrmOptions::icondefaults()
 
 bool FrmOptions::resetToolbarOrders(int &step, int tab)
 {
-    FrmMain &main = m_ctx.frmMain();
     Buffer &buffer = m_ctx.buffer();
-    if (tab != 2 && !main.saveicons && !main.defaultall)
+    if (tab != 2 && !m_ctx.state().saveicons && !m_ctx.state().defaultall)
         return false;
     step = 4;
-    main.IgnoreToolbarGetSettings = true;
+    m_ctx.state().IgnoreToolbarGetSettings = true;
     step = 6;
     buffer.tbo = ToolbarCodes::resetMainOrder;
     buffer.sbo = ToolbarCodes::resetSmallOrder;
@@ -120,7 +117,7 @@ bool FrmOptions::resetToolbarOrders(int &step, int tab)
     step = 11;
     spacing.UpDown2->setValue(1);
     step = 18;
-    if (!main.saveicons)
+    if (!m_ctx.state().saveicons)
         return false;
     const QString section = QStringLiteral("Program Options");
     step = 19;
@@ -138,7 +135,7 @@ bool FrmOptions::resetToolbarOrders(int &step, int tab)
     m_ctx.writeSetting(QStringLiteral("Settings"), QStringLiteral("Icon Space 2"),
                        QString::number(spacing.UpDown2->value()));
     step = 25;
-    main.saveicons = false;
+    m_ctx.state().saveicons = false;
     return true;
 }
 

@@ -1,8 +1,8 @@
 // The launch behaviour options of the options page.
+#include "frame/MainWindow.h"
 #include "options/FrmOptions.h"
 
-#include "mainwindow/FrmMain.h"
-#include "options/OptionControls.h"
+#include "frame/OptionControls.h"
 #include "platform/SystemInfo.h"
 
 #include <QCheckBox>
@@ -48,15 +48,14 @@ bool FrmOptions::clickedByMouse(QObject *box, QEvent *release)
 
 void FrmOptions::ChKCheckUpdate_Click()
 {
-    m_ctx.frmMain().UpdateCheck = static_cast<qint16>(boxValue(ChKCheckUpdate));
+    m_ctx.state().UpdateCheck = static_cast<qint16>(boxValue(ChKCheckUpdate));
 }
 
 void FrmOptions::exital_Click()
 {
-    FrmMain &main = m_ctx.frmMain();
     if (boxValue(exital) == 1) {
         reopenkiv->setEnabled(true);
-        if (!main.Loading)
+        if (!m_ctx.state().Loading)
             m_ctx.msgBox(QStringLiteral("Certain Features such as Screen Shot Detection will not be availiable when "
                                         "closing KIV During a game..."),
                          Msg::OkOnly, Msg::Information, QStringLiteral("Important"));
@@ -90,7 +89,7 @@ void FrmOptions::reopenkiv_MouseUp()
 void FrmOptions::usp_Click()
 {
     enablechecks();
-    if (m_ctx.frmMain().Loading || m_ctx.buffer().tmp5 == QLatin1String("DEF"))
+    if (m_ctx.state().Loading || m_ctx.buffer().tmp5 == QLatin1String("DEF"))
         return;
     if (boxValue(usp) == 0 && boxValue(ChkSVGA) == 1) {
         const Msg::Answer answer = m_ctx.msgBox(
@@ -117,7 +116,7 @@ void FrmOptions::usp_Click()
 
 void FrmOptions::uspflme_Click()
 {
-    if (m_ctx.frmMain().Loading)
+    if (m_ctx.state().Loading)
         return;
     if (boxValue(uspflme) == 1 && boxValue(sbos) == 1)
         m_ctx.msgBox(QStringLiteral("The `Supress Build Opening Screen` Option may not work if this setting is "
@@ -127,7 +126,7 @@ void FrmOptions::uspflme_Click()
 
 void FrmOptions::sbos_MouseUp()
 {
-    if (m_releasedBox != sbos || m_ctx.frmMain().Loading || boxValue(sbos) != 1)
+    if (m_releasedBox != sbos || m_ctx.state().Loading || boxValue(sbos) != 1)
         return;
     if (boxValue(uspflme) == 1)
         m_ctx.msgBox(QStringLiteral("Suppresion may not work while the `Use Batch File for loading \r\nMap Editor` "
@@ -153,7 +152,7 @@ void FrmOptions::dskeys2_Click()
 void FrmOptions::systemKeysBox_Click(QCheckBox *box, const QString &key)
 {
     if (boxValue(box) == 1 &&
-        (m_ctx.frmMain().OSVersion() == QLatin1String("Windows 2000") || !m_ctx.system().canSwitchSystemKeys())) {
+        (m_ctx.mainWindow().OSVersion() == QLatin1String("Windows 2000") || !m_ctx.system().canSwitchSystemKeys())) {
         m_ctx.msgBox(QStringLiteral("Disabling Does not work with Windows 2000/XP..."), Msg::OkOnly, Msg::Exclamation,
                      QStringLiteral("Not Available."));
         setBoxValue(box, 0);

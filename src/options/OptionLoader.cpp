@@ -1,10 +1,10 @@
 #include "options/OptionLoader.h"
 
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
+#include "frame/OptionControls.h"
 #include "frame/ProgramContext.h"
-#include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
@@ -193,7 +193,7 @@ void Loader::findSetupProgram()
 {
     step(55, [&] {
         const QString folder = page.pd->text();
-        ctx.frmMain().DefaultSetup =
+        ctx.state().DefaultSetup =
             folder.isEmpty() ? PathRules::host().join(folder, QStringLiteral("Setup.exe"))
                              : FileSystem::resolveCase(PathRules::host().join(folder, QStringLiteral("Setup.exe")));
     });
@@ -227,15 +227,14 @@ void loadoptionreg(ProgramContext &ctx, LoadFaults &faults)
 
 void OptionSetup(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
     FrmOptions &page = ctx.frmOptions();
-    main.loadoptionreg();
+    ctx.mainWindow().loadoptionreg();
     if (ctx.programEnded())
         return;
     page.SSTab1->setCurrentIndex(0);
     for (QListWidget *list : {page.List1, page.List2, page.List3, page.List4})
         list->clear();
-    main.LoadToolbarOrder();
+    ctx.mainWindow().LoadToolbarOrder();
     if (ctx.programEnded())
         return;
     page.enabbuttons();

@@ -1,7 +1,6 @@
 #include "options/ToolbarOrders.h"
 
 #include "frame/ProgramContext.h"
-#include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "options/ToolbarCodes.h"
 #include "platform/KivError.h"
@@ -15,7 +14,6 @@ using ToolbarCodes::Bar;
 
 void LoadToolbarOrder(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
     FrmOptions &page = ctx.frmOptions();
     Buffer &buffer = ctx.buffer();
     const QString section = QStringLiteral("Program Options");
@@ -27,8 +25,8 @@ void LoadToolbarOrder(ProgramContext &ctx)
                 list->clear();
 
             step = 2;
-            if (main.IgnoreToolbarGetSettings) {
-                main.IgnoreToolbarGetSettings = false;
+            if (ctx.state().IgnoreToolbarGetSettings) {
+                ctx.state().IgnoreToolbarGetSettings = false;
             } else {
                 step = 3;
                 buffer.tbo = ctx.readSetting(section, ToolbarCodes::mainOrderKey, ToolbarCodes::missingMainOrder);
@@ -59,7 +57,7 @@ void LoadToolbarOrder(ProgramContext &ctx)
                 return;
             step = 7;
             page.SSTab1->setCurrentIndex(2);
-            main.saveicons = true;
+            ctx.state().saveicons = true;
             buffer.tmp2 = QStringLiteral("skiptooltwice");
             step = 8;
             page.icondefaults();

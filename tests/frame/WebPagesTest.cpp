@@ -1,6 +1,7 @@
-#include "frame/StartUp.h"
 #include "frame/WebPages.h"
-#include "mainwindow/FrmMain.h"
+#include "app/ProgramWindows.h"
+#include "frame/MainWindow.h"
+#include "frame/StartUp.h"
 #include "options/FrmOptions.h"
 #include "platform/ProcessStarter.h"
 #include "support/TestProgram.h"
@@ -62,20 +63,19 @@ protected:
 
 TEST_F(WebAndHelpPages, InternetOpensThePageOfTheKeywordAndNothingForAnOtherCase)
 {
-    FrmMain &main = tp.ctx().frmMain();
-    main.InternetSite = QStringLiteral("Port");
-    main.Internet();
-    main.InternetSite = QStringLiteral("PORT");
-    main.Internet();
+    tp.ctx().state().InternetSite = QStringLiteral("Port");
+    tp.ctx().mainWindow().Internet();
+    tp.ctx().state().InternetSite = QStringLiteral("PORT");
+    tp.ctx().mainWindow().Internet();
     EXPECT_EQ(tp.desktop().openedUrls, QStringList{QStringLiteral("http://icculus.org/buildport/duke3d/")});
-    EXPECT_EQ(main.InternetSite, QStringLiteral("PORT")) << "the keyword keeps its last value";
+    EXPECT_EQ(tp.ctx().state().InternetSite, QStringLiteral("PORT")) << "the keyword keeps its last value";
 }
 
 TEST_F(WebAndHelpPages, ARefusedPageIsNotReported)
 {
     tp.desktop().accept = false;
-    tp.ctx().frmMain().InternetSite = QStringLiteral("home");
-    tp.ctx().frmMain().Internet();
+    tp.ctx().state().InternetSite = QStringLiteral("home");
+    tp.ctx().mainWindow().Internet();
     EXPECT_EQ(tp.desktop().openedUrls.size(), 1);
 }
 
@@ -134,7 +134,8 @@ TEST_F(WebAndHelpPages, ARealBrowserGetsExactlyThePagePath)
 
     HostProcessStarter host;
     ProgramContext ctx(
-        Services{tp.settings(), tp.dialogs(), tp.ctx().files(), host, tp.system(), tp.desktop(), tp.exit()});
+        Services{tp.settings(), tp.dialogs(), tp.ctx().files(), host, tp.system(), tp.desktop(), tp.exit()},
+        ProgramWindows::make);
     StartUp::findFolders(ctx);
     ctx.frmOptions().TxtBrowser->setText(script);
     WebPages::OpenInBrowser(ctx, page);

@@ -133,7 +133,9 @@ protected:
         return {
             {"split", p.ctx().buffer().splitpos + " " + p.ctx().buffer().posfav},
             {"window", window()},
-            {"columns", QStringList{m.FileColumn0, m.FileColumn1, m.FileColumn2, m.FileColumn3}.join(' ')},
+            {"columns", QStringList{p.ctx().state().FileColumn0, p.ctx().state().FileColumn1,
+                                    p.ctx().state().FileColumn2, p.ctx().state().FileColumn3}
+                            .join(' ')},
             {"filter", QString::number(m.pattern1->currentIndex())},
             {"status bar", tick(m.vls->isChecked())},
             {"main toolbar", tick(m.mvlb->isChecked())},
@@ -231,7 +233,7 @@ TEST_P(RestoredSettings, EachValueReachesItsControlAndTheCorruptOnesAreReportedO
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         EXPECT_EQ(got.value(it.key()).toStdString(), it.value().toStdString())
             << c.name << ": " << it.key().toStdString();
-    EXPECT_TRUE(main().Loading);
+    EXPECT_TRUE(p.ctx().state().Loading);
     EXPECT_EQ(p.exit().ends, 0);
     // Replacements live in memory only. The filter box and the tips box
     // store their own values through their reactions.
@@ -280,7 +282,7 @@ TEST_P(ResetQuestion, EndsTheRunWithoutSavingAndYesRemovesTheSettings)
     main().load();
 
     EXPECT_EQ(p.exit().ends, 1);
-    EXPECT_TRUE(main().PremExit);
+    EXPECT_TRUE(p.ctx().state().PremExit);
     EXPECT_EQ(p.stored("Program Options", "Duke3D Full"), game.file("DUKE3D.EXE"));
     if (c.answer == Msg::Yes) {
         EXPECT_EQ(p.stored("Settings", "First Run", "<missing>"), "<missing>");
@@ -311,7 +313,7 @@ TEST_F(StartUp, AFailureAppliesOnlyTheStepsBeforeIt)
         "\r\n\r\nDo you want to resets the Settings to the Defaults?",
         "Cannot Load. Error  150", Msg::No);
     main().load();
-    EXPECT_EQ(main().FileColumn0, "321");
+    EXPECT_EQ(p.ctx().state().FileColumn0, "321");
     EXPECT_FALSE(main().mvsb->isChecked());
     EXPECT_NE(p.ctx().frmPlayer().Text1->text(), "Duke");
 }
@@ -368,10 +370,10 @@ TEST_F(StartUp, TheFirstActivationFinishesTheStartUpAndTheTimerRunsOnce)
     p.dialogs().expectModal("FrmTips", [&](QWidget &) {
         ++tipsShown;
         EXPECT_TRUE(main().isVisible());
-        EXPECT_FALSE(main().Loading);
+        EXPECT_FALSE(p.ctx().state().Loading);
     });
     show();
-    EXPECT_FALSE(main().Loading);
+    EXPECT_FALSE(p.ctx().state().Loading);
     EXPECT_FALSE(main().FolderTree1->isHidden());
     EXPECT_FALSE(main().ListView1->isHidden());
     EXPECT_FALSE(main().pattern1->isHidden());
@@ -425,8 +427,8 @@ TEST_P(Unload, SavesWhatTheStateAllows)
             .join(' ');
     };
     const QString placeBefore = placeNow();
-    main().Loading = c.loading;
-    main().PremExit = c.premExit;
+    p.ctx().state().Loading = c.loading;
+    p.ctx().state().PremExit = c.premExit;
     if (c.minimised)
         main().setWindowState(Qt::WindowMinimized);
 
@@ -462,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(States, Unload,
 TEST_F(StartUp, ANewPlayersFirstRunAndWhatTheNextStartBringsBack)
 {
     p.dialogs().expectModal("FrmOptions", [&](QWidget &) {
-        EXPECT_TRUE(main().Loading);
+        EXPECT_TRUE(p.ctx().state().Loading);
         EXPECT_FALSE(options().IntroFrame->isHidden());
         EXPECT_FALSE(options().Image1->pixmap().isNull());
         EXPECT_TRUE(options().ok->isHidden());
@@ -482,7 +484,7 @@ TEST_F(StartUp, ANewPlayersFirstRunAndWhatTheNextStartBringsBack)
     });
     main().load();
     ASSERT_TRUE(p.dialogs().empty());
-    EXPECT_TRUE(main().Loading);
+    EXPECT_TRUE(p.ctx().state().Loading);
 
     p.dialogs().expectModal("FrmTips", [&](QWidget &tips) {
         EXPECT_EQ(tips.windowTitle(), "Using KIV to Load Duke Nukem 3D.");
@@ -574,7 +576,7 @@ TEST_F(StartUp, AMissingMapsFolderIsReportedAtTheFirstActivation)
         "Cannot Move to Maps Folder", Msg::OkOnly, Msg::Exclamation);
     main().show();
     p.ctx().activate(main());
-    EXPECT_FALSE(main().Loading);
+    EXPECT_FALSE(p.ctx().state().Loading);
     EXPECT_FALSE(main().FolderTree1->isHidden());
     EXPECT_FALSE(main().ListView1->isHidden());
 }

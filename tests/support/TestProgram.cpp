@@ -1,7 +1,8 @@
 #include "support/TestProgram.h"
 
+#include "app/ProgramWindows.h"
+
 #include "frame/StartUp.h"
-#include "mainwindow/FrmMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +28,8 @@ TestProgram::TestProgram(const QByteArray &settingsFileBytes)
     m_system.program = m_root.filePath(QStringLiteral("Kiv/kiv"));
     m_system.windows = m_root.filePath(QStringLiteral("Windows"));
     m_ctx = std::make_unique<ProgramContext>(
-        Services{*m_settings, m_dialogs, *m_files, m_processes, m_system, m_desktop, m_exit, &m_associations});
+        Services{*m_settings, m_dialogs, *m_files, m_processes, m_system, m_desktop, m_exit, &m_associations},
+        ProgramWindows::make);
 }
 
 void TestProgram::restart()
@@ -37,7 +39,8 @@ void TestProgram::restart()
     m_processes.starts.clear();
     m_settings = std::make_unique<IniSettingsStore>(m_root.filePath(QStringLiteral("settings/kiv.ini")));
     m_ctx = std::make_unique<ProgramContext>(
-        Services{*m_settings, m_dialogs, *m_files, m_processes, m_system, m_desktop, m_exit, &m_associations});
+        Services{*m_settings, m_dialogs, *m_files, m_processes, m_system, m_desktop, m_exit, &m_associations},
+        ProgramWindows::make);
 }
 
 TestProgram::~TestProgram()

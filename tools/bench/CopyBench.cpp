@@ -12,6 +12,7 @@
 //   cp -r + sync   the baseline, ms
 //   Kiv's copy     the command from the menu to its return, ms, and the ratio
 //   longest stall  the longest pause of the window's event loop, ms
+#include "app/ProgramWindows.h"
 #include "frame/ProgramContext.h"
 #include "mainwindow/FolderView.h"
 #include "mainwindow/FrmMain.h"
@@ -150,7 +151,8 @@ int main(int argc, char *argv[])
     HostSystemInfo system;
     HostDesktop desktop;
     HostProgramExit exit;
-    ProgramContext ctx(Services{settings, dialogs, fileOps, processes, system, desktop, exit, nullptr});
+    ProgramContext ctx(Services{settings, dialogs, fileOps, processes, system, desktop, exit, nullptr},
+                       ProgramWindows::make);
     FrmMain &main = ctx.frmMain();
     main.load();
     main.show();
