@@ -6,6 +6,7 @@
 #include "files/FSearch.h"
 #include "files/FrmRename.h"
 #include "files/FrmTreeDialog.h"
+#include "files/WinSeek.h"
 #include "frame/FrmAbout.h"
 #include "frame/FrmBugReport.h"
 #include "frame/FrmCrashed.h"
@@ -39,6 +40,7 @@ ProgramWindows::~ProgramWindows()
     m_frmLSHistory.reset();
     m_frmDemoDiag.reset();
     m_fSearch.reset();
+    m_winSeek.reset();
     m_frmRename.reset();
     m_frmTreeDialog.reset();
     m_frmProperties.reset();
@@ -165,6 +167,29 @@ FSearch &ProgramWindows::fSearch()
     if (!m_fSearch)
         m_fSearch = std::make_unique<FSearch>(m_ctx);
     return *m_fSearch;
+}
+
+void ProgramWindows::unloadFSearch()
+{
+    if (m_fSearch) {
+        m_fSearch->hide();
+        m_fSearch.release()->deleteLater();
+    }
+}
+
+WinSeek &ProgramWindows::winSeek()
+{
+    if (!m_winSeek)
+        m_winSeek = std::make_unique<WinSeek>(m_ctx);
+    return *m_winSeek;
+}
+
+void ProgramWindows::unloadWinSeek()
+{
+    if (m_winSeek) {
+        m_winSeek->hide();
+        m_winSeek.release()->deleteLater();
+    }
 }
 
 FrmRename &ProgramWindows::frmRename()

@@ -32,6 +32,10 @@ public:
     FrmDiag &frmDiag() override;
     FrmProperties &frmProperties() override;
     FSearch &fSearch() override;
+    FSearch *fSearchLoaded() const override { return m_fSearch.get(); }
+    void unloadFSearch() override;
+    WinSeek &winSeek() override;
+    void unloadWinSeek() override;
     FrmRename &frmRename() override;
     FrmTreeDialog &frmTreeDialog() override;
     FrmBugReport &frmBugReport() override;
@@ -68,6 +72,7 @@ private:
     std::unique_ptr<FrmDiag> m_frmDiag;
     std::unique_ptr<FrmProperties> m_frmProperties;
     std::unique_ptr<FSearch> m_fSearch;
+    std::unique_ptr<WinSeek> m_winSeek;
     std::unique_ptr<FrmRename> m_frmRename;
     std::unique_ptr<FrmTreeDialog> m_frmTreeDialog;
 };

@@ -57,8 +57,9 @@ FrmRename::FrmRename(ProgramContext &ctx) : m_ctx(ctx)
 void FrmRename::activated()
 {
     IVFN = RenameRules::invalidNameMessage();
-    if (m_ctx.buffer().sfvis == QLatin1String("1"))
-        m_ctx.fSearch().List1->setEnabled(false);
+    FSearch *search = m_ctx.fSearchLoaded();
+    if (search && search->isVisible())
+        search->List1->setEnabled(false);
     Text2->setFocus();
     Text2->selectAll();
 }

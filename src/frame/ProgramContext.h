@@ -101,6 +101,10 @@ public:
     FrmDiag &frmDiag() { return m_windows->frmDiag(); }
     FrmProperties &frmProperties() { return m_windows->frmProperties(); }
     FSearch &fSearch() { return m_windows->fSearch(); }
+    FSearch *fSearchLoaded() const { return m_windows->fSearchLoaded(); }
+    void unloadFSearch() { m_windows->unloadFSearch(); }
+    WinSeek &winSeek() { return m_windows->winSeek(); }
+    void unloadWinSeek() { m_windows->unloadWinSeek(); }
     FrmRename &frmRename() { return m_windows->frmRename(); }
     // Windows the program unloads are made anew when next shown.
     FrmBugReport &frmBugReport() { return m_windows->frmBugReport(); }

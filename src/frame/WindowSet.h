@@ -18,6 +18,7 @@ class FrmDemoDiag;
 class FrmDiag;
 class FrmProperties;
 class FSearch;
+class WinSeek;
 class FrmRename;
 class FrmTreeDialog;
 class MainWindow;
@@ -47,6 +48,13 @@ public:
     virtual FrmDiag &frmDiag() = 0;
     virtual FrmProperties &frmProperties() = 0;
     virtual FSearch &fSearch() = 0;
+    // The Search Assistant when it is loaded, else null (asking does not load
+    // it); its Close unloads it. The search engine, unloaded by the finder's
+    // Exit.
+    virtual FSearch *fSearchLoaded() const = 0;
+    virtual void unloadFSearch() = 0;
+    virtual WinSeek &winSeek() = 0;
+    virtual void unloadWinSeek() = 0;
     virtual FrmRename &frmRename() = 0;
     // Windows the program unloads, made anew when next shown.
     virtual FrmBugReport &frmBugReport() = 0;

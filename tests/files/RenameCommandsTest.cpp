@@ -277,18 +277,26 @@ TEST_F(RenameCommand, RenamingTheSelectedFileEmptiesTheLaunchLineThatNamedIt)
     EXPECT_EQ(main().ls->text(), QString());
 }
 
-TEST_F(RenameCommand, TheDialogDisablesTheSearchResults)
+TEST_F(RenameCommand, TheDialogDisablesTheSearchResultsWhileTheSearchShows)
 {
     start();
-    p.ctx().buffer().sfvis = "1";
     click(main().ListView1, inMaps("readme.txt"));
-    p.dialogs().expectModal("FrmRename", [this](QWidget &w) {
-        EXPECT_FALSE(p.ctx().fSearch().List1->isEnabled());
+    FSearch &search = p.ctx().fSearch();
+    search.show();
+    search.List1->setEnabled(true);
+    p.dialogs().expectModal("FrmRename", [&search](QWidget &w) {
+        EXPECT_FALSE(search.List1->isEnabled());
         static_cast<FrmRename &>(w).Command2->click();
     });
     main().sw5->click();
-    EXPECT_FALSE(p.ctx().fSearch().List1->isEnabled());
-    p.ctx().buffer().sfvis = "0";
+    EXPECT_FALSE(search.List1->isEnabled());
+
+    // Hidden, it is left alone.
+    search.hide();
+    search.List1->setEnabled(true);
+    p.dialogs().expectModal("FrmRename", [](QWidget &w) { static_cast<FrmRename &>(w).Command2->click(); });
+    main().sw5->click();
+    EXPECT_TRUE(search.List1->isEnabled());
 }
 
 TEST_F(RenameCommand, CheckValidNameRefusesItsSixCharacters)

@@ -238,11 +238,11 @@ TEST_F(Views, TheSearchButtonShowsTheNoticeUntilItIsTurnedOff)
     p.dialogs().expectModal("FSearch");
     main().mnusearch2->trigger();
 
-    // The right button asks for the desktop's own find window, which this
-    // desktop lacks; the menu item then does the same.
-    p.dialogs().expectMessageContaining("Find window is not available", "Search");
+    // The right button asks for the desktop's own file search tool, which
+    // this desktop lacks; the menu item then does the same.
+    p.dialogs().expectBox("Cannot Open Windows Search Page...", "File Error  5: 80", Msg::OkOnly, Msg::Exclamation);
     release(main().Image0, Qt::RightButton);
-    p.dialogs().expectMessageContaining("Find window is not available", "Search");
+    p.dialogs().expectBox("Cannot Open Windows Search Page...", "File Error  5: 80", Msg::OkOnly, Msg::Exclamation);
     main().mnusearch2->trigger();
 }
 
@@ -250,10 +250,14 @@ TEST_F(Views, TheSearchLeadsTheWindowToAResult)
 {
     start();
     FSearch &search = p.ctx().fSearch();
-    search.search(maps, QStringLiteral("demo"));
+    search.show();
+    search.ssf->setText(maps);
+    search.fft->setText(QStringLiteral("demo"));
+    search.Command2->click();
     ASSERT_EQ(search.List1->count(), 1);
     search.List1->setCurrentRow(0);
-    emit search.List1->itemClicked(search.List1->item(0));
+    QTest::mouseClick(search.List1->viewport(), Qt::LeftButton, {},
+                      search.List1->visualItemRect(search.List1->item(0)).center());
     EXPECT_EQ(main().umfi->text(), QStringLiteral("DEMO1.DMO"));
     EXPECT_EQ(main().ListView1->firstSelectedPath(), inMaps("DEMO1.DMO"));
     EXPECT_EQ(main().ls->text(), "DUKE3D.EXE /d" + inMaps("DEMO1.DMO"));

@@ -73,7 +73,14 @@ public:
     }
     QString systemOpener() const override { return opener; }
     void showFileProperties(const QString &path) override { properties << path; }
-    bool openShellFind() override { return false; }
+    // The desktop's file search tool: counted; there only when findTool is set.
+    int shellFinds = 0;
+    bool findTool = false;
+    bool openShellFind() override
+    {
+        ++shellFinds;
+        return findTool;
+    }
     bool sendKeys(const QString &) override { return false; }
 };
 
