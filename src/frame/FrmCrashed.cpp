@@ -6,6 +6,7 @@
 #include "frame/FrmBugReport.h"
 #include "frame/MainWindow.h"
 #include "frame/PathHelpers.h"
+#include "frame/SettingsSections.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/SettingsStore.h"
@@ -201,7 +202,7 @@ void FrmCrashed::subreset()
         // An absent section is already deleted; only a store that cannot be
         // written stops the reset.
         for (const QString &section :
-             {QStringLiteral("Settings"), QStringLiteral("Program Options"), QStringLiteral("Duke Options")}) {
+             {SettingsSections::settings, SettingsSections::programOptions, SettingsSections::dukeOptions}) {
             try {
                 store.deleteSection(app, section);
             } catch (const KivError &error) {

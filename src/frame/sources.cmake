@@ -6,6 +6,12 @@ list(APPEND KIV_CORE_SOURCES
   src/frame/WindowSettings.h src/frame/WindowSettings.cpp
   src/frame/ShutdownSave.h src/frame/ShutdownSave.cpp
   src/frame/StartDefaults.h src/frame/StartDefaults.cpp
+  src/frame/SettingsSections.h
+  src/frame/SettingsKeys.h
+  src/frame/ProgramOptionKeys.h
+  src/frame/DukeOptionKeys.h
+  src/frame/SavedConfigKeys.h
+  src/frame/NameKeys.h
 )
 list(APPEND KIV_UI_SOURCES
   src/frame/ProgramContext.h src/frame/ProgramContext.cpp

@@ -1,6 +1,7 @@
 #include "gameoptions/FrmDukeOptions.h"
 
 #include "frame/Conversions.h"
+#include "frame/DukeOptionKeys.h"
 #include "frame/LinkLabel.h"
 #include "frame/MainWindow.h"
 #include "frame/OptionControls.h"
@@ -552,9 +553,8 @@ void FrmDukeOptions::checkboxes()
         Optdefault->setChecked(true);
     else if (loadOption == 2)
         optepisode->setChecked(true);
-    const QString shown =
-        m_ctx.readSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"), QStringLiteral("0"))
-            .trimmed();
+    namespace K = DukeOptionKeys;
+    const QString shown = m_ctx.readSetting(K::section, K::displayEnabled.name, K::displayEnabled.missing).trimmed();
     if (shown == QLatin1String("0"))
         ssenable->setCheckState(Qt::Unchecked);
     else if (shown == QLatin1String("1"))

@@ -1,6 +1,7 @@
 // The level screenshot frame of the game options page.
 
 #include "frame/Conversions.h"
+#include "frame/DukeOptionKeys.h"
 #include "frame/MainWindow.h"
 #include "frame/OptionControls.h"
 #include "gameoptions/FrmDukeOptions.h"
@@ -99,7 +100,7 @@ void FrmDukeOptions::HScroll1_Change(int index)
 void FrmDukeOptions::ssenable_Click()
 {
     storeOrTell(m_ctx, [this] {
-        m_ctx.writeSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"),
+        m_ctx.writeSetting(DukeOptionKeys::section, DukeOptionKeys::displayEnabled.name,
                            QString::number(OptionControls::boxValue(ssenable)));
     });
     if (ssenable->checkState() == Qt::Checked) {

@@ -1,6 +1,7 @@
 #include "gameoptions/FrmLoadConfig.h"
 
 #include "frame/MainWindow.h"
+#include "frame/SavedConfigKeys.h"
 #include "frame/Twips.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/OptionSets.h"
@@ -319,9 +320,9 @@ void FrmLoadConfig::commitChange()
     Command2->setEnabled(true);
     save->setEnabled(true);
     Command1->setEnabled(true);
-    m_ctx.state().SaveConfig = SavedConfigs::sectionName(lstindex + 1);
+    m_ctx.state().SaveConfig = SavedConfigKeys::section(lstindex + 1);
     m_ctx.buffer().tmp1.clear();
-    m_ctx.writeSetting(m_ctx.state().SaveConfig, QStringLiteral("Description"), item->text());
+    m_ctx.writeSetting(m_ctx.state().SaveConfig, SavedConfigKeys::description.name, item->text());
 }
 
 void FrmLoadConfig::cancelChange()

@@ -1,6 +1,7 @@
 #include "launcher/FrmDemoDiag.h"
 
 #include "frame/OptionControls.h"
+#include "frame/ProgramOptionKeys.h"
 #include "frame/Twips.h"
 #include "options/FrmOptions.h"
 
@@ -66,7 +67,7 @@ void FrmDemoDiag::offer(ProgramContext &ctx)
     const bool dontShow = notice && !notice->m_discarded && notice->dsa->isChecked();
     if (dontShow)
         OptionControls::setBoxValue(options.sld, 0);
-    ctx.writeSetting(QStringLiteral("Program Options"), QStringLiteral("Load Demo Dialog"),
+    ctx.writeSetting(ProgramOptionKeys::section, ProgramOptionKeys::loadDemoDialog.name,
                      QString::number(OptionControls::boxValue(options.sld)));
 }
 

@@ -12,10 +12,12 @@
 #include "frame/WebPages.h"
 #include "gameoptions/ConfigFiles.h"
 #include "gameoptions/FrmDukeOptions.h"
+#include "launcher/CompanionStart.h"
 #include "launcher/FrmDemoDiag.h"
 #include "launcher/FrmLSHistory.h"
 #include "launcher/FrmWaiting.h"
 #include "launcher/LaunchRoute.h"
+#include "launcher/Screenshots.h"
 #include "launcher/ShellProg.h"
 #include "mainwindow/ChromeSupport.h"
 #include "mainwindow/FileView.h"
@@ -418,8 +420,9 @@ void picture(ProgramContext &ctx, const LaunchRoute::Inputs &in)
         return;
     }
     ctx.buffer().tmp2 = in.ls;
-    if (in.editLaunchString)
-        ctx.mainWindow().EditLaunchString(); // an emptied box leaves the string as it was
+    // An emptied box leaves the string as it was; Cancel stops the start.
+    if (in.editLaunchString && CompanionStart::EditLaunchString(ctx) == CompanionStart::Edit::Cancelled)
+        return;
     ctx.frmLSHistory().addtolist();
     const QString before = QDir::currentPath();
     try {
@@ -637,14 +640,20 @@ void LoadDukeSetup(ProgramContext &ctx, bool selectedFile)
         if (LaunchRoute::abandons(ctx.launchCycle()))
             abandon(ctx);
     } catch (const KivError &error) {
-        ctx.reportFault({QStringLiteral("LDSU1340"),
-                         QString::number(step),
-                         QString::number(error.number()),
-                         QString(),
-                         error.description(),
-                         {ctx.selection().umfi->text(), buffer.scandate, kind, in.gameProgram,
-                          buffer.lad() + QStringLiteral("/Shell.exe")}});
+        reportPreparationFault(ctx, step, error, kind);
     }
+}
+
+void reportPreparationFault(ProgramContext &ctx, int step, const KivError &error, const QString &kind)
+{
+    Buffer &buffer = ctx.buffer();
+    ctx.reportFault({QStringLiteral("LDSU1340"),
+                     QString::number(step),
+                     QString::number(error.number()),
+                     QString(),
+                     error.description(),
+                     {ctx.selection().umfi->text(), buffer.scandate, kind, ctx.options().gameProgram(),
+                      buffer.lad() + QStringLiteral("/Shell.exe")}});
 }
 
 void DisableCtrlAltDelete(ProgramContext &ctx, bool disabled)
@@ -795,8 +804,9 @@ void JustRan(ProgramContext &ctx)
         step = 5;
         if (buffer.sb2 == QLatin1String("1"))
             SRecord(ctx);
-        // Step 6, the new screenshots (det), comes with the screenshot
-        // detection's own work.
+        step = 6;
+        if (OptionControls::ticked(ctx.frmOptions().det))
+            Screenshots::FindNewScreenshots(ctx);
         step = 7;
         DisableCtrlAltDelete(ctx, false);
         ctx.launchCycle().SystemKeysOff = false;
@@ -820,6 +830,31 @@ void JustRan(ProgramContext &ctx)
         ctx.reportFault({QStringLiteral("FAJR7431"), QString::number(step), QString::number(error.number()), QString(),
                          error.description()});
     }
+}
+
+void copySelectionDependants(ProgramContext &ctx)
+{
+    copyDependants(ctx, gatherInputs(ctx));
+}
+
+void abandonPreparation(ProgramContext &ctx)
+{
+    abandon(ctx);
+}
+
+void undoFailedStart(ProgramContext &ctx)
+{
+    afterFailedStart(ctx);
+}
+
+void waitForGame(ProgramContext &ctx)
+{
+    showWaiting(ctx);
+}
+
+void exitAfterStart(ProgramContext &ctx)
+{
+    exitAfterLaunch(ctx);
 }
 
 } // namespace GameLaunch

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class KivError;
 class ProgramContext;
 
 // The launch of the game: the preparation every game launch shares, the
@@ -53,5 +54,18 @@ void JustRan(ProgramContext &ctx);
 
 // The SVGA warning's text, with the maker's address in its third line.
 QString svgaWarningText(const QString &site);
+
+// Steps the setup launch shares with the game's: the dependant copy of the
+// selection; an abandoned preparation (flags, system keys, dependant
+// restore); a start that failed after a good preparation; the wait for the
+// game; the end of the program right after a start.
+void copySelectionDependants(ProgramContext &ctx);
+void abandonPreparation(ProgramContext &ctx);
+void undoFailedStart(ProgramContext &ctx);
+void waitForGame(ProgramContext &ctx);
+void exitAfterStart(ProgramContext &ctx);
+// The fault of a preparation's unexpected failure, at its step, with the
+// kind of file it prepared.
+void reportPreparationFault(ProgramContext &ctx, int step, const KivError &error, const QString &kind);
 
 } // namespace GameLaunch

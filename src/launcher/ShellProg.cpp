@@ -58,9 +58,10 @@ bool writeShell(ProgramContext &ctx, const QStringList &lines)
 // The game form (quoted long folder) or the setup form (DOS folder) of
 // Shell.bat; a name the batch file cannot take, or a folder it needs without
 // a DOS form, is refused before anything is written.
-bool writeShellForm(ProgramContext &ctx, bool setup)
+bool writeShellForm(ProgramContext &ctx, bool setup, const QString &launchString)
 {
-    const BatchInputs in = batchInputs(ctx);
+    BatchInputs in = batchInputs(ctx);
+    in.launchString = launchString;
     QString refused;
     if (!in.dosGame && !setup)
         refused = notDos(ctx.options().gameProgram());
@@ -110,17 +111,28 @@ BatchInputs batchInputs(ProgramContext &ctx)
 
 bool WriteGameBatch(ProgramContext &ctx)
 {
-    return writeShellForm(ctx, false);
+    return writeShellForm(ctx, false, ctx.selection().ls->text());
 }
 
 bool WriteSetupBatch(ProgramContext &ctx)
 {
-    return writeShellForm(ctx, true);
+    return writeShellForm(ctx, true, ctx.selection().ls->text());
+}
+
+bool WriteSetupBatch(ProgramContext &ctx, const QString &launchString)
+{
+    return writeShellForm(ctx, true, launchString);
 }
 
 bool WriteEditorBatch(ProgramContext &ctx)
 {
-    const BatchInputs in = batchInputs(ctx);
+    return WriteEditorBatch(ctx, ctx.selection().ls->text());
+}
+
+bool WriteEditorBatch(ProgramContext &ctx, const QString &launchString)
+{
+    BatchInputs in = batchInputs(ctx);
+    in.launchString = launchString;
     const QString text = QStringLiteral("Cannot create Batch File to Load The Editor... The Batch File may be in use");
     const QString unsafe = LaunchBatches::unsafeEditorText(in);
     if (!unsafe.isEmpty() || (in.dosGame && in.editorFolderShort.isEmpty())) {

@@ -1,5 +1,6 @@
 #include "mainwindow/FrmColor.h"
 
+#include "frame/SettingsKeys.h"
 #include "frame/Twips.h"
 #include "mainwindow/ChromeSupport.h"
 #include "mainwindow/FrmMain.h"
@@ -335,7 +336,7 @@ void FrmColor::ok()
     QList<QPair<QString, QString>> values;
     for (int i = 0; i < itemCount; ++i)
         values.append({keys().at(i), storedText(colour(Item(i)))});
-    ChromeSupport::writeSettings(m_ctx, QStringLiteral("Settings"), values);
+    ChromeSupport::writeSettings(m_ctx, SettingsKeys::section, values);
     hide();
     DoColor();
 }

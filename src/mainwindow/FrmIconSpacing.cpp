@@ -1,6 +1,7 @@
 #include "mainwindow/FrmIconSpacing.h"
 
 #include "frame/Conversions.h"
+#include "frame/SettingsKeys.h"
 #include "frame/Twips.h"
 #include "mainwindow/ChromeSupport.h"
 #include "mainwindow/FrmMain.h"
@@ -187,9 +188,9 @@ void FrmIconSpacing::leave(QLineEdit *box, QSpinBox *spinner, const QString &tit
 
 void FrmIconSpacing::Command1Click()
 {
-    ChromeSupport::writeSettings(m_ctx, QStringLiteral("Settings"),
-                                 {{QStringLiteral("Icon Space 1"), QString::number(UpDown1->value())},
-                                  {QStringLiteral("Icon Space 2"), QString::number(UpDown2->value())}});
+    ChromeSupport::writeSettings(m_ctx, SettingsKeys::section,
+                                 {{SettingsKeys::iconSpace1.name, QString::number(UpDown1->value())},
+                                  {SettingsKeys::iconSpace2.name, QString::number(UpDown2->value())}});
     hide();
 }
 

@@ -145,8 +145,7 @@ public:
     void MakeLaunchString() override;
     void EditLaunchString() override;
 
-    // What the launcher does with the selection; least forms until the
-    // launcher's own work lands.
+    // What the launcher does with the selection (src/launcher).
     void loadmap();
     void loadtext();
     void loadedit();

@@ -3,6 +3,7 @@
 #include "mainwindow/FrmMain.h"
 
 #include "frame/Conversions.h"
+#include "frame/SettingsKeys.h"
 #include "frame/Twips.h"
 #include "mainwindow/ChromeWidgets.h"
 #include "mainwindow/FileView.h"
@@ -163,8 +164,8 @@ void FrmMain::placePanes(const WindowLayout::Pass &pass, bool explorer)
 void FrmMain::storeLayout(const WindowLayout::Saved &saved)
 {
     for (const auto &[key, value] : saved)
-        if (m_ctx.readSetting(QStringLiteral("Settings"), key, QString()) != value)
-            m_ctx.writeSetting(QStringLiteral("Settings"), key, value);
+        if (m_ctx.readSetting(SettingsKeys::section, key, QString()) != value)
+            m_ctx.writeSetting(SettingsKeys::section, key, value);
 }
 
 void FrmMain::ResizeExpWindows()

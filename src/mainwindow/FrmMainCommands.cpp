@@ -14,10 +14,14 @@
 #include "frame/FrmAbout.h"
 #include "frame/Help.h"
 #include "frame/PathHelpers.h"
+#include "frame/SettingsKeys.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/FrmPlayer.h"
+#include "launcher/EditorLaunch.h"
 #include "launcher/FrmLSHistory.h"
-#include "launcher/LauncherLeast.h"
+#include "launcher/Screenshots.h"
+#include "launcher/SetupLaunch.h"
+#include "launcher/TextLaunch.h"
 #include "mainwindow/ChromeSupport.h"
 #include "mainwindow/DeleteCommands.h"
 #include "mainwindow/FileView.h"
@@ -108,20 +112,16 @@ void FrmMain::runCommand(Command command)
         setCopyMode(true);
         return;
     case Command::EditDefsCon:
-        LauncherLeast::editGameFile(m_ctx, QStringLiteral("Defs.con"),
-                                    QStringLiteral("Cannot Find The Defs.con File..."));
+        TextLaunch::editGameFile(m_ctx, TextLaunch::GameFile::DefsCon);
         return;
     case Command::EditGameCon:
-        LauncherLeast::editGameFile(m_ctx, QStringLiteral("Game.con"),
-                                    QStringLiteral("Cannot Find The Game.con File..."));
+        TextLaunch::editGameFile(m_ctx, TextLaunch::GameFile::GameCon);
         return;
     case Command::EditUserCon:
-        LauncherLeast::editGameFile(m_ctx, QStringLiteral("User.con"),
-                                    QStringLiteral("Cannot Find The User.con File..."));
+        TextLaunch::editGameFile(m_ctx, TextLaunch::GameFile::UserCon);
         return;
     case Command::EditConfig:
-        LauncherLeast::editGameFile(m_ctx, QStringLiteral("Duke3d.cfg"),
-                                    QStringLiteral("Cannot Find The Duke3d.cfg File..."));
+        TextLaunch::editGameFile(m_ctx, TextLaunch::GameFile::Config);
         return;
     case Command::ToggleMainToolbar:
         toggleStored(mvlb);
@@ -194,10 +194,10 @@ void FrmMain::runCommand(Command command)
         loadsetup();
         return;
     case Command::TextViewerAlone:
-        LauncherLeast::textViewerAlone(m_ctx);
+        TextLaunch::textViewerAlone(m_ctx);
         return;
     case Command::GameHelp:
-        LauncherLeast::gameHelp(m_ctx);
+        TextLaunch::gameHelp(m_ctx);
         return;
     case Command::ProgramOptions:
         programOptionsCommand();
@@ -466,7 +466,7 @@ void FrmMain::toggleStored(QAction *item)
 {
     for (const CommandTable::StoredToggle &t : CommandTable::storedToggles())
         if (t.item == item->objectName())
-            m_ctx.writeSetting(QStringLiteral("Settings"), t.key, CommandTable::storedText(t, item->isChecked()));
+            m_ctx.writeSetting(SettingsKeys::section, t.key, CommandTable::storedText(t, item->isChecked()));
 }
 
 void FrmMain::setStatusBarShown(bool shown)
@@ -476,30 +476,30 @@ void FrmMain::setStatusBarShown(bool shown)
 
 void FrmMain::loadtext()
 {
-    LauncherLeast::loadtext(m_ctx);
+    TextLaunch::loadtext(m_ctx);
 }
 
 void FrmMain::loadedit()
 {
-    LauncherLeast::loadedit(m_ctx);
+    EditorLaunch::loadedit(m_ctx);
 }
 
 void FrmMain::EditMap()
 {
-    LauncherLeast::EditMap(m_ctx);
+    EditorLaunch::EditMap(m_ctx);
 }
 
 void FrmMain::loadsetup()
 {
-    LauncherLeast::loadsetup(m_ctx);
+    SetupLaunch::loadsetup(m_ctx);
 }
 
 void FrmMain::vms_Click()
 {
-    LauncherLeast::ShowFolderScreenshots(m_ctx);
+    Screenshots::ShowFolderScreenshots(m_ctx);
 }
 
 void FrmMain::ViewCapture()
 {
-    LauncherLeast::ViewCapture(m_ctx);
+    Screenshots::ViewCapture(m_ctx);
 }

@@ -6,6 +6,7 @@
 #include "frame/Conversions.h"
 #include "frame/OptionControls.h"
 #include "frame/PathHelpers.h"
+#include "frame/ProgramOptionKeys.h"
 #include "mainwindow/FileView.h"
 #include "mainwindow/FolderView.h"
 #include "mainwindow/FrmDiag.h"
@@ -104,7 +105,7 @@ void FrmMain::image0mouseup()
             step = 36;
             if (notice.dsa->isChecked()) {
                 step = 37;
-                m_ctx.writeSetting(QStringLiteral("Program Options"), QStringLiteral("Show Properties Not Enabled"),
+                m_ctx.writeSetting(ProgramOptionKeys::section, ProgramOptionKeys::showPropertiesNotEnabled.name,
                                    QStringLiteral("0"));
                 step = 39;
                 OptionControls::setBoxValue(options.smpne, 0);

@@ -5,6 +5,7 @@
 
 #include "frame/PathHelpers.h"
 #include "gameoptions/FrmDukeOptions.h"
+#include "launcher/CompanionStart.h"
 #include "launcher/LaunchString.h"
 #include "mainwindow/LaunchLine.h"
 #include "options/FrmOptions.h"
@@ -96,19 +97,11 @@ void FrmMain::MakeLaunchString()
     Image4->setIcon(pictures[built.picture]);
 }
 
+// An emptied or cancelled box makes the game's preparation fail.
 void FrmMain::EditLaunchString()
 {
-    InputRequest request;
-    request.title = QStringLiteral("Edit Launch String");
-    request.prompt = QStringLiteral("The New Launch String will Load Immediately...") + QStringLiteral("\r\n\r\n") +
-                     QStringLiteral("NOTE: It is not Recommended to Change the File that is about to Load.");
-    request.defaultText = ls->text();
-    const QString answer = m_ctx.dialogs().input(request);
-    if (answer.isEmpty()) {
+    if (CompanionStart::EditLaunchString(m_ctx) != CompanionStart::Edit::Edited)
         m_ctx.launchCycle().DukeFail = true;
-        return;
-    }
-    ls->setText(answer);
 }
 
 void FrmMain::lsChanged()

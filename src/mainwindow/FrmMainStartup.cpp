@@ -7,6 +7,7 @@
 
 #include "filedata/FrmDependantsData.h"
 #include "frame/Conversions.h"
+#include "frame/SettingsKeys.h"
 #include "frame/ShutdownSave.h"
 #include "frame/StartDefaults.h"
 #include "frame/StartUp.h"
@@ -222,13 +223,12 @@ std::optional<WindowSettings::Values> FrmMain::restoreWindowSettings()
     try {
         // Nothing reads these back; a value already stored is not written
         // again, which spares a write of the settings file at every start.
-        const QString section = QStringLiteral("Settings");
         const std::pair<QString, QString> running[] = {
-            {QStringLiteral("Current Version"), m_ctx.buffer().programversion},
-            {QStringLiteral("Current Build"), m_ctx.buffer().Build}};
+            {SettingsKeys::currentVersion.name, m_ctx.buffer().programversion},
+            {SettingsKeys::currentBuild.name, m_ctx.buffer().Build}};
         for (const auto &[key, value] : running)
-            if (m_ctx.readSetting(section, key, QString()) != value)
-                m_ctx.writeSetting(section, key, value);
+            if (m_ctx.readSetting(SettingsKeys::section, key, QString()) != value)
+                m_ctx.writeSetting(SettingsKeys::section, key, value);
     } catch (const KivError &) {
         return std::nullopt;
     }

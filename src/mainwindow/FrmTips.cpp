@@ -1,6 +1,7 @@
 #include "mainwindow/FrmTips.h"
 
 #include "frame/Conversions.h"
+#include "frame/SettingsKeys.h"
 #include "frame/Twips.h"
 #include "mainwindow/ChromeSupport.h"
 #include "mainwindow/FrmMain.h"
@@ -189,8 +190,8 @@ void FrmTips::startupBoxClicked(bool ticked)
 {
     m_ctx.frmMain().mnutipsstartup->setChecked(ticked);
     ChromeSupport::writeSettings(
-        m_ctx, QStringLiteral("Settings"),
-        {{QStringLiteral("Show Startup Tips"), ticked ? QStringLiteral("1") : QStringLiteral("0")}});
+        m_ctx, SettingsKeys::section,
+        {{SettingsKeys::showStartupTips.name, ticked ? QStringLiteral("1") : QStringLiteral("0")}});
 }
 
 void FrmTips::activated()

@@ -1,6 +1,7 @@
 #include "options/FirstRun.h"
 
 #include "filedata/FrmBackup.h"
+#include "frame/SettingsKeys.h"
 #include "frame/StartUp.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "options/FrmOptions.h"
@@ -15,7 +16,8 @@ namespace FirstRun {
 
 bool isFirstRun(ProgramContext &ctx)
 {
-    return ctx.readSetting(QStringLiteral("Settings"), QStringLiteral("First Run"), QString()) != QLatin1String("1");
+    return ctx.readSetting(SettingsKeys::section, SettingsKeys::firstRun.name, SettingsKeys::firstRun.missing) !=
+           QLatin1String("1");
 }
 
 void runFirstRunSetUp(ProgramContext &ctx)
@@ -36,7 +38,7 @@ void runFirstRunSetUp(ProgramContext &ctx)
     if (ctx.programEnded())
         return;
     try {
-        ctx.writeSetting(QStringLiteral("Settings"), QStringLiteral("First Run"), QStringLiteral("1"));
+        ctx.writeSetting(SettingsKeys::section, SettingsKeys::firstRun.name, QStringLiteral("1"));
     } catch (const KivError &) {
         // The next start runs the set-up again.
     }

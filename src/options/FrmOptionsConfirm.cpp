@@ -4,6 +4,8 @@
 #include "options/FrmOptions.h"
 
 #include "frame/OptionControls.h"
+#include "frame/ProgramOptionKeys.h"
+#include "frame/SettingsKeys.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "mainwindow/FrmIconSpacing.h"
 #include "options/ToolbarCodes.h"
@@ -145,65 +147,63 @@ void FrmOptions::okCompletePaths(int &step)
 
 void FrmOptions::okStoreOptions(int &step)
 {
-    const QString section = QStringLiteral("Program Options");
+    namespace K = ProgramOptionKeys;
     step = 20;
-    const auto box = [this, &section](const QString &key, const QCheckBox *control) {
-        m_ctx.writeSetting(section, key, QString::number(boxValue(control)));
+    const auto box = [this](const SettingKey &key, const QCheckBox *control) {
+        m_ctx.writeSetting(K::section, key.name, QString::number(boxValue(control)));
     };
-    const auto text = [this, &section](const QString &key, const QString &value) {
-        m_ctx.writeSetting(section, key, value);
+    const auto text = [this](const SettingKey &key, const QString &value) {
+        m_ctx.writeSetting(K::section, key.name, value);
     };
-    box(QStringLiteral("Exit after launch"), exital);
-    text(QStringLiteral("Duke3D Dir"), pd->text());
-    text(QStringLiteral("Version"), QString::number(cvno->currentIndex()));
-    box(QStringLiteral("Pass Switch"), pass);
-    box(QStringLiteral("Map Properties"), emp);
-    box(QStringLiteral("Detect Screen Shots"), det);
-    box(QStringLiteral("Keykill Option"), dskeys1);
-    box(QStringLiteral("Keykill Option Build"), dskeys2);
-    box(QStringLiteral("Enable SVGA Mode"), ChkSVGA);
-    box(QStringLiteral("Update Check"), ChKCheckUpdate);
+    box(K::exitAfterLaunch, exital);
+    text(K::duke3DDir, pd->text());
+    text(K::version, QString::number(cvno->currentIndex()));
+    box(K::passSwitch, pass);
+    box(K::mapProperties, emp);
+    box(K::detectScreenShots, det);
+    box(K::keykillOption, dskeys1);
+    box(K::keykillOptionBuild, dskeys2);
+    box(K::enableSvgaMode, ChkSVGA);
+    box(K::updateCheck, ChKCheckUpdate);
     step = 21;
     QString border = QStringLiteral("1");
     if (b2->isChecked())
         border = QStringLiteral("2");
     if (b3->isChecked())
         border = QStringLiteral("3");
-    text(QStringLiteral("Display Border"), border);
-    text(QStringLiteral("Registration"), regfull->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    text(K::displayBorder, border);
+    text(K::registration, regfull->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     step = 22;
-    text(QStringLiteral("Duke3D Full"), storedPath(pdf));
-    text(QStringLiteral("Editor Full"), storedPath(medf));
-    text(QStringLiteral("PCX Viewer Full"), storedPath(pvdf));
-    text(QStringLiteral("Maps Dir"), storedPath(md));
-    text(QStringLiteral("View Full"), storedPath(npdf));
-    text(QStringLiteral("KIV Fav File"), storedPath(TxtFavFileToUse));
-    text(QStringLiteral("Browser"), storedPath(TxtBrowser));
+    text(K::duke3DFull, storedPath(pdf));
+    text(K::editorFull, storedPath(medf));
+    text(K::pcxViewerFull, storedPath(pvdf));
+    text(K::mapsDir, storedPath(md));
+    text(K::viewFull, storedPath(npdf));
+    text(K::kivFavFile, storedPath(TxtFavFileToUse));
+    text(K::browser, storedPath(TxtBrowser));
     step = 23;
-    box(QStringLiteral("Load Demo Dialog"), sld);
-    box(QStringLiteral("Edit Map Dialog"), sem);
-    box(QStringLiteral("Show Properties Not Enabled"), smpne);
-    text(QStringLiteral("Switch After Name"), saf->text());
-    text(QStringLiteral("Switch Before Name"), sbf->text());
-    box(QStringLiteral("Build Opening Screen"), sbos);
-    box(QStringLiteral("Shell Setup"), ChkShellSetup);
-    box(QStringLiteral("Use Shell Program"), usp);
-    box(QStringLiteral("Pause After"), cpdl);
-    box(QStringLiteral("Reopen KIV"), reopenkiv);
-    box(QStringLiteral("Editor Shell Program"), uspflme);
-    box(QStringLiteral("Batch File Pause"), batchpause);
-    text(QStringLiteral("User Map Command"), cmd->text());
-    box(QStringLiteral("Load Group"), chkGroupLoad);
+    box(K::loadDemoDialog, sld);
+    box(K::editMapDialog, sem);
+    box(K::showPropertiesNotEnabled, smpne);
+    text(K::switchAfterName, saf->text());
+    text(K::switchBeforeName, sbf->text());
+    box(K::buildOpeningScreen, sbos);
+    box(K::shellSetup, ChkShellSetup);
+    box(K::useShellProgram, usp);
+    box(K::pauseAfter, cpdl);
+    box(K::reopenKiv, reopenkiv);
+    box(K::editorShellProgram, uspflme);
+    box(K::batchFilePause, batchpause);
+    text(K::userMapCommand, cmd->text());
+    box(K::loadGroup, chkGroupLoad);
     step = 24;
-    box(QStringLiteral("SetBlaster Enable"), ChkSetBlaster);
-    text(QStringLiteral("Setblaster Command"), TxtSetBlaster->text());
-    box(QStringLiteral("SVGA Support"), ChkSVGA);
+    box(K::setBlasterEnable, ChkSetBlaster);
+    text(K::setblasterCommand, TxtSetBlaster->text());
+    box(K::svgaSupport, ChkSVGA);
     step = 25;
     FrmIconSpacing &spacing = m_ctx.frmIconSpacing();
-    m_ctx.writeSetting(QStringLiteral("Settings"), QStringLiteral("Icon Space 1"),
-                       QString::number(spacing.UpDown1->value()));
-    m_ctx.writeSetting(QStringLiteral("Settings"), QStringLiteral("Icon Space 2"),
-                       QString::number(spacing.UpDown2->value()));
+    m_ctx.writeSetting(SettingsKeys::section, SettingsKeys::iconSpace1.name, QString::number(spacing.UpDown1->value()));
+    m_ctx.writeSetting(SettingsKeys::section, SettingsKeys::iconSpace2.name, QString::number(spacing.UpDown2->value()));
 }
 
 bool FrmOptions::okCloseOrQuit(int &step)
@@ -251,12 +251,12 @@ void FrmOptions::okStoreToolbarOrders(int &step, bool firstRun)
     const ToolbarCodes::Orders orders{buffer.tbo, buffer.tbo2, buffer.sbo, buffer.sbo2};
     if (ToolbarCodes::check(orders) == ToolbarCodes::Check::Good) {
         step = 74;
-        const QString section = QStringLiteral("Program Options");
-        m_ctx.writeSetting(section, QStringLiteral("Form"), QStringLiteral("1"));
-        m_ctx.writeSetting(section, ToolbarCodes::mainOrderKey, mainOrder);
-        m_ctx.writeSetting(section, ToolbarCodes::mainAvailableKey, mainAvailable);
-        m_ctx.writeSetting(section, ToolbarCodes::smallOrderKey, smallOrder);
-        m_ctx.writeSetting(section, ToolbarCodes::smallAvailableKey, smallAvailable);
+        namespace K = ProgramOptionKeys;
+        m_ctx.writeSetting(K::section, K::form.name, QStringLiteral("1"));
+        m_ctx.writeSetting(K::section, K::toolBarOrder.name, mainOrder);
+        m_ctx.writeSetting(K::section, K::toolBarOrder2.name, mainAvailable);
+        m_ctx.writeSetting(K::section, K::switchBarOrder.name, smallOrder);
+        m_ctx.writeSetting(K::section, K::switchBarOrder2.name, smallAvailable);
         step = 330;
         m_ctx.mainWindow().ArrangeToolbars();
         // On the first run the game options are set to the game folder's

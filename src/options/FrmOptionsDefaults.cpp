@@ -2,6 +2,8 @@
 #include "options/FrmOptions.h"
 
 #include "frame/OptionControls.h"
+#include "frame/ProgramOptionKeys.h"
+#include "frame/SettingsKeys.h"
 #include "mainwindow/FrmIconSpacing.h"
 #include "mainwindow/FrmMain.h"
 #include "options/ToolbarCodes.h"
@@ -119,21 +121,19 @@ bool FrmOptions::resetToolbarOrders(int &step, int tab)
     step = 18;
     if (!m_ctx.state().saveicons)
         return false;
-    const QString section = QStringLiteral("Program Options");
+    namespace K = ProgramOptionKeys;
     step = 19;
-    m_ctx.writeSetting(section, ToolbarCodes::mainOrderKey, buffer.tbo);
+    m_ctx.writeSetting(K::section, K::toolBarOrder.name, buffer.tbo);
     step = 20;
-    m_ctx.writeSetting(section, ToolbarCodes::mainAvailableKey, buffer.tbo2);
+    m_ctx.writeSetting(K::section, K::toolBarOrder2.name, buffer.tbo2);
     step = 21;
-    m_ctx.writeSetting(section, ToolbarCodes::smallOrderKey, buffer.sbo);
+    m_ctx.writeSetting(K::section, K::switchBarOrder.name, buffer.sbo);
     step = 22;
-    m_ctx.writeSetting(section, ToolbarCodes::smallAvailableKey, buffer.sbo2);
+    m_ctx.writeSetting(K::section, K::switchBarOrder2.name, buffer.sbo2);
     step = 23;
-    m_ctx.writeSetting(QStringLiteral("Settings"), QStringLiteral("Icon Space 1"),
-                       QString::number(spacing.UpDown1->value()));
+    m_ctx.writeSetting(SettingsKeys::section, SettingsKeys::iconSpace1.name, QString::number(spacing.UpDown1->value()));
     step = 24;
-    m_ctx.writeSetting(QStringLiteral("Settings"), QStringLiteral("Icon Space 2"),
-                       QString::number(spacing.UpDown2->value()));
+    m_ctx.writeSetting(SettingsKeys::section, SettingsKeys::iconSpace2.name, QString::number(spacing.UpDown2->value()));
     step = 25;
     m_ctx.state().saveicons = false;
     return true;

@@ -3,18 +3,13 @@
 #include "options/FrmOptions.h"
 
 #include "frame/OptionControls.h"
+#include "frame/ProgramOptionKeys.h"
 #include "platform/SystemInfo.h"
 
 #include <QCheckBox>
 
 using OptionControls::boxValue;
 using OptionControls::setBoxValue;
-
-namespace {
-
-const QString section = QStringLiteral("Program Options");
-
-} // namespace
 
 void FrmOptions::wireLaunchOptions()
 {
@@ -68,7 +63,7 @@ void FrmOptions::exital_Click()
                                     "Option in the Advanced Section..."),
                      Msg::OkOnly, Msg::Exclamation, QStringLiteral("Deactivating Re-Open Feature\""));
         setBoxValue(reopenkiv, 0);
-        m_ctx.writeSetting(section, QStringLiteral("Reopen KIV"), QStringLiteral("0"));
+        m_ctx.writeSetting(ProgramOptionKeys::section, ProgramOptionKeys::reopenKiv.name, QStringLiteral("0"));
     }
 }
 
@@ -139,12 +134,12 @@ void FrmOptions::sbos_MouseUp()
 
 void FrmOptions::dskeys1_Click()
 {
-    systemKeysBox_Click(dskeys1, QStringLiteral("KeyKill Option"));
+    systemKeysBox_Click(dskeys1, ProgramOptionKeys::keykillOptionByBox);
 }
 
 void FrmOptions::dskeys2_Click()
 {
-    systemKeysBox_Click(dskeys2, QStringLiteral("KeyKill Option Build"));
+    systemKeysBox_Click(dskeys2, ProgramOptionKeys::keykillOptionBuildByBox);
 }
 
 // Where the system keys cannot be switched the options are refused as on the
@@ -157,7 +152,7 @@ void FrmOptions::systemKeysBox_Click(QCheckBox *box, const QString &key)
                      QStringLiteral("Not Available."));
         setBoxValue(box, 0);
     }
-    m_ctx.writeSetting(section, key, QString::number(boxValue(box)));
+    m_ctx.writeSetting(ProgramOptionKeys::section, key, QString::number(boxValue(box)));
 }
 
 void FrmOptions::enablechecks()

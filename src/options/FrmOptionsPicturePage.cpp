@@ -4,6 +4,7 @@
 #include "options/FrmOptions.h"
 
 #include "frame/PathHelpers.h"
+#include "frame/SettingsKeys.h"
 #include "frame/Twips.h"
 #include "mainwindow/FileView.h"
 #include "platform/Desktop.h"
@@ -34,7 +35,7 @@ void FrmOptions::leavePicturePage()
 {
     m_ctx.state().FirstTimeConstant = true;
     try {
-        m_ctx.writeSetting(QStringLiteral("Settings"), QStringLiteral("Version 120"), QStringLiteral("1"));
+        m_ctx.writeSetting(SettingsKeys::section, SettingsKeys::version120.name, QStringLiteral("1"));
     } catch (const KivError &) {
         // A mark of the set-up that nothing reads; the set-up goes on.
     }

@@ -1,6 +1,7 @@
 #include "options/ToolbarOrders.h"
 
 #include "frame/ProgramContext.h"
+#include "frame/ProgramOptionKeys.h"
 #include "options/FrmOptions.h"
 #include "options/ToolbarCodes.h"
 #include "platform/KivError.h"
@@ -16,7 +17,6 @@ void LoadToolbarOrder(ProgramContext &ctx)
 {
     FrmOptions &page = ctx.frmOptions();
     Buffer &buffer = ctx.buffer();
-    const QString section = QStringLiteral("Program Options");
     int step = 0;
     try {
         page.runGuarded([&] {
@@ -29,10 +29,11 @@ void LoadToolbarOrder(ProgramContext &ctx)
                 ctx.state().IgnoreToolbarGetSettings = false;
             } else {
                 step = 3;
-                buffer.tbo = ctx.readSetting(section, ToolbarCodes::mainOrderKey, ToolbarCodes::missingMainOrder);
-                buffer.tbo2 = ctx.readSetting(section, ToolbarCodes::mainAvailableKey, QString());
-                buffer.sbo = ctx.readSetting(section, ToolbarCodes::smallOrderKey, ToolbarCodes::missingSmallOrder);
-                buffer.sbo2 = ctx.readSetting(section, ToolbarCodes::smallAvailableKey, QString());
+                namespace K = ProgramOptionKeys;
+                buffer.tbo = ctx.readSetting(K::section, K::toolBarOrder.name, K::toolBarOrder.missing);
+                buffer.tbo2 = ctx.readSetting(K::section, K::toolBarOrder2.name, K::toolBarOrder2.missing);
+                buffer.sbo = ctx.readSetting(K::section, K::switchBarOrder.name, K::switchBarOrder.missing);
+                buffer.sbo2 = ctx.readSetting(K::section, K::switchBarOrder2.name, K::switchBarOrder2.missing);
             }
 
             step = 4;

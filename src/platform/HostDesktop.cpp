@@ -1,5 +1,7 @@
 #include "platform/HostDesktop.h"
 
+#include "platform/XTestKeys.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -61,4 +63,9 @@ void HostDesktop::showFileProperties(const QString &path)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();
+}
+
+bool HostDesktop::sendKeys(const QByteArray &keys, qint64 processId)
+{
+    return XTestKeys::send(keys, processId);
 }

@@ -16,5 +16,6 @@ public:
     bool openShellFind() override;
     // The tools looked for, in order: the program and its arguments.
     static QList<QStringList> findTools();
-    bool sendKeys(const QString &) override { return false; }
+    // Through the X server's test extension (XTestKeys).
+    bool sendKeys(const QByteArray &keys, qint64 processId) override;
 };

@@ -14,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
@@ -27,18 +26,6 @@ const char *const e1l1Props = "!! KIV DATA FILE V1.55 - DO NOT EDIT OR SAVE !!\r
                               "Duke Match = 0\r\nCooperative = 0\r\nRating = 7\r\nDesign = 4\r\n"
                               "Difficultness = 3\r\nMap Size = 2\r\nDescription = \r\n\r\n"
                               "###End Description\r\nDependants = 0\r\n<< END OF FILE >>\r\n";
-
-// Every file under a folder with its bytes, by its path below the folder.
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), fileBytes(path));
-    }
-    return files;
-}
 
 class GameLaunch : public MainWindowFixture {
 public:
@@ -271,7 +258,7 @@ TEST_F(GameLaunch, AnAbandonedPreparationStartsNothingAndLeavesNothingDisplaced)
     touch(game.file("GAME.CON"), "the game's own GAME.CON");
     touch(game.file("USER.CON"), "the game's own USER.CON");
     start();
-    const QMap<QString, QByteArray> before = snapshot(game.path());
+    const QMap<QString, QByteArray> before = folderFiles(game.path());
     touch(inMaps("mine/GAME.CON"), "the map's GAME.CON");
     mapWithDependants("DEP", {"mine\\GAME.CON"});
     const QByteArray props = fileBytes(inMaps("DEP.kmp"));
@@ -285,7 +272,7 @@ TEST_F(GameLaunch, AnAbandonedPreparationStartsNothingAndLeavesNothingDisplaced)
     main().loadmap();
     EXPECT_TRUE(history().isEmpty());
     EXPECT_EQ(fileBytes(inMaps("DEP.kmp")), props);
-    EXPECT_EQ(snapshot(game.path()), before);
+    EXPECT_EQ(folderFiles(game.path()), before);
     main().mnueditls->trigger();
 
     // The GAME.CON of the game options is missing once the dependants are
@@ -306,7 +293,7 @@ TEST_F(GameLaunch, AnAbandonedPreparationStartsNothingAndLeavesNothingDisplaced)
     main().loadmap();
     EXPECT_TRUE(p.processes().starts.isEmpty());
     EXPECT_EQ(p.system().systemKeyCalls, (QList<bool>{true, false}));
-    EXPECT_EQ(snapshot(game.path()), before);
+    EXPECT_EQ(folderFiles(game.path()), before);
     EXPECT_FALSE(p.ctx().launchCycle().DukeLoading);
     EXPECT_TRUE(p.ctx().launchCycle().DukeFail);
     EXPECT_TRUE(p.ctx().buffer().tmp2.isEmpty());
@@ -317,7 +304,7 @@ TEST_F(GameLaunch, AStartThatFailsPutsEverythingBack)
     p.system().systemKeys = true;
     touch(game.file("GAME.CON"), "the game's own GAME.CON");
     start();
-    const QMap<QString, QByteArray> before = snapshot(game.path());
+    const QMap<QString, QByteArray> before = folderFiles(game.path());
     touch(inMaps("GAME.CON"), "the map's GAME.CON");
     mapWithDependants("DEP", {"GAME.CON"});
     options().dskeys1->setChecked(true);
@@ -329,7 +316,7 @@ TEST_F(GameLaunch, AStartThatFailsPutsEverythingBack)
                           Msg::OkOnly, Msg::Information);
     p.dialogs().expectModal("FrmRestore", [](QWidget &w) { w.findChild<QPushButton *>("Command1")->click(); });
     main().loadmap();
-    EXPECT_EQ(snapshot(game.path()), before);
+    EXPECT_EQ(folderFiles(game.path()), before);
     EXPECT_EQ(p.system().systemKeyCalls, (QList<bool>{true, false}));
     expectAtRest();
 }
@@ -374,7 +361,7 @@ TEST_F(GameLaunch, DependantsStandInTheGameFolderDuringTheGameAndGoAfterYes)
 {
     touch(game.file("GAME.CON"), "the game's own GAME.CON");
     start();
-    const QMap<QString, QByteArray> before = snapshot(game.path());
+    const QMap<QString, QByteArray> before = folderFiles(game.path());
     touch(inMaps("GAME.CON"), "the map's GAME.CON");
     touch(inMaps("TILES020.ART"), "the map's tiles");
     mapWithDependants("DEP", {"TILES020.ART", "GAME.CON"});
@@ -395,7 +382,7 @@ TEST_F(GameLaunch, DependantsStandInTheGameFolderDuringTheGameAndGoAfterYes)
         w.findChild<QPushButton *>("Command1")->click();
     });
     main().loadmap();
-    EXPECT_EQ(snapshot(game.path()), before);
+    EXPECT_EQ(folderFiles(game.path()), before);
     EXPECT_FALSE(QFile::exists(p.programPath("Depend.dat")));
     EXPECT_EQ(main().umfi->text(), QString()); // Yes empties the selected file name
     EXPECT_TRUE(fileBytes(inMaps("DEP.kmp")).contains("\r\nTimes Loaded = 1\r\n"));

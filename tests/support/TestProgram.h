@@ -5,6 +5,7 @@
 #include "platform/IniSettingsStore.h"
 #include "support/FakeFileAssociations.h"
 #include "support/Fakes.h"
+#include "support/RecordingSettingsStore.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SteppedFileOperations.h"
 
@@ -24,6 +25,8 @@ public:
     ProgramContext &ctx() { return *m_ctx; }
     ScriptedDialogs &dialogs() { return m_dialogs; }
     IniSettingsStore &settings() { return *m_settings; }
+    // The program's own reads and writes of the settings, as it spelled them.
+    RecordingSettingsStore &recording() { return *m_recording; }
     FakeProcessStarter &processes() { return m_processes; }
     FakeSystemInfo &system() { return m_system; }
     FakeDesktop &desktop() { return m_desktop; }
@@ -55,6 +58,7 @@ private:
     QTemporaryDir m_root;
     ScriptedDialogs m_dialogs;
     std::unique_ptr<IniSettingsStore> m_settings;
+    std::unique_ptr<RecordingSettingsStore> m_recording;
     std::unique_ptr<SteppedFileOperations> m_files;
     FakeProcessStarter m_processes;
     FakeSystemInfo m_system;
