@@ -1,10 +1,10 @@
 // The copy, move and new-folder commands over the real main window: per kind
 // of item, the pickers and questions, and the files afterwards.
+#include "FileCommandsFixture.h"
 #include "filedata/FavoriteEntry.h"
 #include "files/FrmCopyProgress.h"
 #include "files/FrmRename.h"
 #include "files/FrmTreeDialog.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "platform/FileSystem.h"
 #include "support/ReadOnlyFolder.h"
 
@@ -40,7 +40,7 @@ void PrintTo(const Row &row, std::ostream *os)
     *os << row.label;
 }
 
-class CopyMoveKinds : public MainWindowFixture, public ::testing::WithParamInterface<Row> {
+class CopyMoveKinds : public FileCommandsFixture, public ::testing::WithParamInterface<Row> {
 protected:
     QString at(const QString &relative) const
     {
@@ -68,19 +68,11 @@ protected:
         touch(at("other/E1L1.MAP"), "old");
         start();
         touch(at("maps/sub/deeper/x.map"), "x");
-        FileView *list = main().ListView1;
-        if (GetParam().favorites) {
-            main().switchViewMode();
-            list = main().FavFile1;
-            waitForItems(list, 4);
-        }
-        FolderView *tree = GetParam().favorites ? main().FavTree1 : main().FolderTree1;
-        if (*GetParam().tree) {
-            ASSERT_TRUE(tree->SelectNode(at(QString::fromUtf8(GetParam().tree))));
-        }
+        QStringList items;
         for (const QString &item : GetParam().selected)
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, itemAt(list, at(item)));
-        ASSERT_EQ(list->SelectedCount(), GetParam().selected.size());
+            items << at(item);
+        selectInView(GetParam().favorites, *GetParam().tree ? at(QString::fromUtf8(GetParam().tree)) : QString(), items,
+                     4);
         main().ls->setText("launch");
         main().umfi->setText("kept");
     }
@@ -143,177 +135,40 @@ TEST_P(CopyMoveKinds, PickersQuestionsAndFiles)
 
 const char *const filesTitle = "Copy/Move File(s) to...";
 
+// clang-format off
 const Row rows[] = {
-    {"files copied to a sibling",
-     false,
-     false,
-     {"maps/E1L1.MAP", "maps/DEMO1.DMO"},
-     "",
-     filesTitle,
-     "other",
-     {Msg::Yes},
-     nullptr,
-     {"other/DEMO1.DMO", "maps/E1L1.MAP", "maps/DEMO1.DMO"},
-     {},
-     {{"other/E1L1.MAP", ""}}},
-    {"files moved to a sibling",
-     true,
-     false,
-     {"maps/E1L1.MAP", "maps/DEMO1.DMO"},
-     "",
-     filesTitle,
-     "other",
-     {Msg::Yes},
-     nullptr,
-     {"other/DEMO1.DMO", "other/E1L1.MAP"},
-     {"maps/E1L1.MAP", "maps/DEMO1.DMO"},
-     {}},
-    {"No keeps the target and the rest goes on",
-     true,
-     false,
-     {"maps/E1L1.MAP", "maps/DEMO1.DMO"},
-     "",
-     filesTitle,
-     "other",
-     {Msg::No},
-     nullptr,
-     {"other/DEMO1.DMO", "maps/E1L1.MAP"},
-     {"maps/DEMO1.DMO"},
+    {"files copied to a sibling", false, false, {"maps/E1L1.MAP", "maps/DEMO1.DMO"}, "", filesTitle, "other",
+     {Msg::Yes}, nullptr, {"other/DEMO1.DMO", "maps/E1L1.MAP", "maps/DEMO1.DMO"}, {}, {{"other/E1L1.MAP", ""}}},
+    {"files moved to a sibling", true, false, {"maps/E1L1.MAP", "maps/DEMO1.DMO"}, "", filesTitle, "other",
+     {Msg::Yes}, nullptr, {"other/DEMO1.DMO", "other/E1L1.MAP"}, {"maps/E1L1.MAP", "maps/DEMO1.DMO"}, {}},
+    {"No keeps the target and the rest goes on", true, false, {"maps/E1L1.MAP", "maps/DEMO1.DMO"}, "", filesTitle,
+     "other", {Msg::No}, nullptr, {"other/DEMO1.DMO", "maps/E1L1.MAP"}, {"maps/DEMO1.DMO"},
      {{"other/E1L1.MAP", "old"}}},
-    {"the picker cancelled",
-     true,
-     false,
-     {"maps/E1L1.MAP"},
-     "",
-     filesTitle,
-     nullptr,
-     {},
-     nullptr,
-     {"maps/E1L1.MAP"},
-     {},
-     {{"other/E1L1.MAP", "old"}}},
-    {"a file into its own folder",
-     false,
-     false,
-     {"maps/E1L1.MAP"},
-     "",
-     filesTitle,
-     "maps",
-     {},
-     "Copy Error",
-     {"maps/E1L1.MAP"},
-     {},
-     {}},
-    {"a folder copied",
-     false,
-     false,
-     {},
-     "maps/sub",
-     "Copy the Folder   <tree>   to:",
-     "other",
-     {},
-     nullptr,
-     {"other/sub/deeper/x.map", "maps/sub/deeper/x.map"},
-     {},
-     {}},
-    {"a folder moved",
-     true,
-     false,
-     {},
-     "maps/sub",
-     "Move the Folder   <tree>   to:",
-     "other",
-     {},
-     nullptr,
-     {"other/sub/deeper/x.map"},
-     {"maps/sub"},
-     {}},
-    {"a folder into itself",
-     true,
-     false,
-     {},
-     "maps/sub",
-     "Move the Folder   <tree>   to:",
-     "maps/sub/deeper",
-     {},
-     "Move Error",
-     {"maps/sub/deeper/x.map"},
-     {"maps/sub/deeper/sub"},
-     {}},
+    {"the picker cancelled", true, false, {"maps/E1L1.MAP"}, "", filesTitle, nullptr, {}, nullptr,
+     {"maps/E1L1.MAP"}, {}, {{"other/E1L1.MAP", "old"}}},
+    {"a file into its own folder", false, false, {"maps/E1L1.MAP"}, "", filesTitle, "maps", {}, "Copy Error",
+     {"maps/E1L1.MAP"}, {}, {}},
+    {"a folder copied", false, false, {}, "maps/sub", "Copy the Folder   <tree>   to:", "other", {}, nullptr,
+     {"other/sub/deeper/x.map", "maps/sub/deeper/x.map"}, {}, {}},
+    {"a folder moved", true, false, {}, "maps/sub", "Move the Folder   <tree>   to:", "other", {}, nullptr,
+     {"other/sub/deeper/x.map"}, {"maps/sub"}, {}},
+    {"a folder into itself", true, false, {}, "maps/sub", "Move the Folder   <tree>   to:", "maps/sub/deeper", {},
+     "Move Error", {"maps/sub/deeper/x.map"}, {"maps/sub/deeper/sub"}, {}},
     {"the root", false, false, {}, "/", nullptr, nullptr, {}, "File Error", {"/"}, {}, {}},
-    {"entries copied",
-     false,
-     true,
-     {"fav/Level One.kfe"},
-     "",
-     nullptr,
-     "fav/Best",
-     {},
-     nullptr,
-     {"fav/Best/Level One.kfe", "fav/Level One.kfe"},
-     {},
-     {}},
-    {"entries moved",
-     true,
-     true,
-     {"fav/Level One.kfe", "fav/Other.kfe"},
-     "",
-     nullptr,
-     "fav/Best",
-     {},
-     nullptr,
-     {"fav/Best/Level One.kfe", "fav/Best/Other.kfe"},
-     {"fav/Level One.kfe", "fav/Other.kfe"},
-     {}},
-    {"the tree dialog cancelled",
-     true,
-     true,
-     {"fav/Level One.kfe"},
-     "",
-     nullptr,
-     nullptr,
-     {},
-     nullptr,
-     {"fav/Level One.kfe"},
-     {"fav/Best/Level One.kfe"},
-     {}},
-    {"a favorites folder moved",
-     true,
-     true,
-     {},
-     "fav/Best",
-     nullptr,
-     "fav/Other",
-     {},
-     nullptr,
-     {"fav/Other/Best/Inner.kfe"},
-     {"fav/Best"},
-     {}},
-    {"a favorites folder into itself",
-     false,
-     true,
-     {},
-     "fav/Best",
-     nullptr,
-     "fav/Best",
-     {},
-     "Copy Error",
-     {"fav/Best/Inner.kfe"},
-     {"fav/Best/Best"},
-     {}},
-    {"a favorites folder over one of its name",
-     false,
-     true,
-     {},
-     "fav/Best",
-     nullptr,
-     "fav",
-     {},
-     "Copy Error",
-     {"fav/Best/Inner.kfe"},
-     {},
-     {}},
+    {"entries copied", false, true, {"fav/Level One.kfe"}, "", nullptr, "fav/Best", {}, nullptr,
+     {"fav/Best/Level One.kfe", "fav/Level One.kfe"}, {}, {}},
+    {"entries moved", true, true, {"fav/Level One.kfe", "fav/Other.kfe"}, "", nullptr, "fav/Best", {}, nullptr,
+     {"fav/Best/Level One.kfe", "fav/Best/Other.kfe"}, {"fav/Level One.kfe", "fav/Other.kfe"}, {}},
+    {"the tree dialog cancelled", true, true, {"fav/Level One.kfe"}, "", nullptr, nullptr, {}, nullptr,
+     {"fav/Level One.kfe"}, {"fav/Best/Level One.kfe"}, {}},
+    {"a favorites folder moved", true, true, {}, "fav/Best", nullptr, "fav/Other", {}, nullptr,
+     {"fav/Other/Best/Inner.kfe"}, {"fav/Best"}, {}},
+    {"a favorites folder into itself", false, true, {}, "fav/Best", nullptr, "fav/Best", {}, "Copy Error",
+     {"fav/Best/Inner.kfe"}, {"fav/Best/Best"}, {}},
+    {"a favorites folder over one of its name", false, true, {}, "fav/Best", nullptr, "fav", {}, "Copy Error",
+     {"fav/Best/Inner.kfe"}, {}, {}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(CopyMove, CopyMoveKinds, ::testing::ValuesIn(rows),
                          [](const ::testing::TestParamInfo<Row> &info) { return std::to_string(info.index); });

@@ -1,9 +1,9 @@
 // The rename command over the real main window: per kind of item, the dialogs
 // it shows, what they are answered and the files afterwards.
+#include "FileCommandsFixture.h"
 #include "filedata/FavoriteEntry.h"
 #include "files/FSearch.h"
 #include "files/FrmRename.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "platform/FileSystem.h"
 
 #include <QLineEdit>
@@ -38,7 +38,7 @@ void PrintTo(const Row &row, std::ostream *os)
     *os << row.label;
 }
 
-class RenameKinds : public MainWindowFixture, public ::testing::WithParamInterface<Row> {
+class RenameKinds : public FileCommandsFixture, public ::testing::WithParamInterface<Row> {
 protected:
     QString favorites() const { return p.programPath("Favorites"); }
     QString folder() const { return GetParam().favorites ? favorites() : maps; }
@@ -55,19 +55,11 @@ protected:
         QDir(favorites()).mkpath("Other");
         start();
         QDir(maps).mkpath("sub");
-        FileView *list = main().ListView1;
-        if (GetParam().favorites) {
-            main().switchViewMode();
-            list = main().FavFile1;
-            waitForItems(list, 4);
-        }
-        FolderView *tree = GetParam().favorites ? main().FavTree1 : main().FolderTree1;
-        if (*GetParam().tree) {
-            ASSERT_TRUE(tree->SelectNode(at(QString::fromUtf8(GetParam().tree))));
-        }
+        QStringList items;
         for (const QString &item : GetParam().selected)
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, itemAt(list, at(item)));
-        ASSERT_EQ(list->SelectedCount(), GetParam().selected.size());
+            items << at(item);
+        selectInView(GetParam().favorites, *GetParam().tree ? at(QString::fromUtf8(GetParam().tree)) : QString(), items,
+                     4);
     }
 
     void expectDialog(const Dialog &d)
@@ -112,84 +104,36 @@ TEST_P(RenameKinds, DialogsAndFiles)
     EXPECT_TRUE(p.ctx().buffer().tmp5.isEmpty());
 }
 
+// One row a run: label, view, list items (none: the tree's folder), the tree's
+// folder, the dialogs, a message after them, what is there and not afterwards.
+// clang-format off
 const Row rows[] = {
-    {"a file",
-     false,
-     {"readme.txt"},
-     "",
-     {{"Rename File", "readme.txt", {"notes.txt"}}},
-     nullptr,
-     {"notes.txt"},
+    {"a file", false, {"readme.txt"}, "", {{"Rename File", "readme.txt", {"notes.txt"}}}, nullptr,
+     {"notes.txt"}, {"readme.txt"}},
+    {"files in list order, the second left as it is", false, {"E1L1.MAP", "DEMO1.DMO"}, "",
+     {{"Rename File", "DEMO1.DMO", {"DEMO2.DMO"}}, {"Rename File", "E1L1.MAP", {"E1L1.MAP"}}}, nullptr,
+     {"DEMO2.DMO", "E1L1.MAP"}, {"DEMO1.DMO"}},
+    {"Cancel ends the whole run", false, {"E1L1.MAP", "DEMO1.DMO"}, "",
+     {{"Rename File", "DEMO1.DMO", {}}}, nullptr, {"DEMO1.DMO", "E1L1.MAP"}, {}},
+    {"the close box is Cancel", false, {"E1L1.MAP", "DEMO1.DMO"}, "",
+     {{"Rename File", "DEMO1.DMO", {"DEMO2.DMO", close}}}, nullptr, {"DEMO1.DMO", "E1L1.MAP"}, {"DEMO2.DMO"}},
+    {"refused names keep the dialog open", false, {"readme.txt"}, "",
+     {{"Rename File", "readme.txt", {"read?me.txt", ".", "..", "read me.txt"}}}, nullptr, {"read me.txt"},
      {"readme.txt"}},
-    {"files in list order, the second left as it is",
-     false,
-     {"E1L1.MAP", "DEMO1.DMO"},
-     "",
-     {{"Rename File", "DEMO1.DMO", {"DEMO2.DMO"}}, {"Rename File", "E1L1.MAP", {"E1L1.MAP"}}},
-     nullptr,
-     {"DEMO2.DMO", "E1L1.MAP"},
-     {"DEMO1.DMO"}},
-    {"Cancel ends the whole run",
-     false,
-     {"E1L1.MAP", "DEMO1.DMO"},
-     "",
-     {{"Rename File", "DEMO1.DMO", {}}},
-     nullptr,
-     {"DEMO1.DMO", "E1L1.MAP"},
-     {}},
-    {"the close box is Cancel",
-     false,
-     {"E1L1.MAP", "DEMO1.DMO"},
-     "",
-     {{"Rename File", "DEMO1.DMO", {"DEMO2.DMO", close}}},
-     nullptr,
-     {"DEMO1.DMO", "E1L1.MAP"},
-     {"DEMO2.DMO"}},
-    {"refused names keep the dialog open",
-     false,
-     {"readme.txt"},
-     "",
-     {{"Rename File", "readme.txt", {"read?me.txt", ".", "..", "read me.txt"}}},
-     nullptr,
-     {"read me.txt"},
-     {"readme.txt"}},
-    {"blanks change nothing",
-     false,
-     {"readme.txt"},
-     "",
-     {{"Rename File", "readme.txt", {"   "}}},
-     nullptr,
-     {"readme.txt"},
-     {"   "}},
-    {"a name already there is refused, not replaced",
-     false,
-     {"readme.txt"},
-     "",
-     {{"Rename File", "readme.txt", {"notes.zip"}}},
-     "Rename Error",
-     {"readme.txt", "notes.zip"},
-     {}},
+    {"blanks change nothing", false, {"readme.txt"}, "", {{"Rename File", "readme.txt", {"   "}}}, nullptr,
+     {"readme.txt"}, {"   "}},
+    {"a name already there is refused, not replaced", false, {"readme.txt"}, "",
+     {{"Rename File", "readme.txt", {"notes.zip"}}}, "Rename Error", {"readme.txt", "notes.zip"}, {}},
     {"a folder", false, {}, "sub", {{"Rename Folder", "sub", {"levels"}}}, nullptr, {"levels"}, {"sub"}},
     {"the root", false, {}, "/", {}, "Rename Error", {"/"}, {}},
-    {"an entry keeps its ending",
-     true,
-     {"Level One.kfe"},
-     "",
-     {{"Rename Entry", "Level One", {"Best Level"}}},
-     nullptr,
-     {"Best Level.kfe"},
-     {"Level One.kfe", "Best Level"}},
+    {"an entry keeps its ending", true, {"Level One.kfe"}, "", {{"Rename Entry", "Level One", {"Best Level"}}},
+     nullptr, {"Best Level.kfe"}, {"Level One.kfe", "Best Level"}},
     {"a favorites folder", true, {}, "Best", {{"Rename Folder", "Best", {"Top"}}}, nullptr, {"Top"}, {"Best"}},
-    {"a favorites folder never goes into one of the new name",
-     true,
-     {},
-     "Best",
-     {{"Rename Folder", "Best", {"Other"}}},
-     "Rename Error",
-     {"Best"},
-     {"Other/Best"}},
+    {"a favorites folder never goes into one of the new name", true, {}, "Best",
+     {{"Rename Folder", "Best", {"Other"}}}, "Rename Error", {"Best"}, {"Other/Best"}},
     {"the favorites folder itself", true, {}, "", {}, "Rename Error", {""}, {}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Rename, RenameKinds, ::testing::ValuesIn(rows),
                          [](const ::testing::TestParamInfo<Row> &info) { return std::to_string(info.index); });
