@@ -15,6 +15,7 @@
 //   loadmap + batch the same through Shell.bat
 #include "app/ProgramWindows.h"
 #include "filedata/FrmRestore.h"
+#include "app/ProgramWindows.h"
 #include "frame/ProgramContext.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "mainwindow/FrmMain.h"
