@@ -20,14 +20,9 @@ namespace TextLaunch {
 
 namespace {
 
-QString gameFolder(ProgramContext &ctx)
-{
-    return ctx.options().gameFolder();
-}
-
 QString inGameFolder(ProgramContext &ctx, const QString &name)
 {
-    return FileSystem::resolveCase(PathRules::host().join(gameFolder(ctx), name));
+    return FileSystem::resolveCase(PathRules::host().join(ctx.options().gameFolder(), name));
 }
 
 struct GameFileItem {
@@ -203,10 +198,10 @@ void gameHelp(ProgramContext &ctx)
         const QString before = main.ls->text();
         main.ls->setText(help);
         ctx.frmLSHistory().addtolist();
-        CompanionStart::makeCurrent(gameFolder(ctx));
+        CompanionStart::makeCurrent(ctx.options().gameFolder());
         step = 3;
         try {
-            CompanionStart::start(ctx, help, CompanionStart::pathPlan(help), gameFolder(ctx));
+            CompanionStart::start(ctx, help, CompanionStart::pathPlan(help), ctx.options().gameFolder());
         } catch (const KivError &error) {
             ctx.msgBox(QStringLiteral("Cannot Load Duke Nukem Help... ") + error.description());
             return;
