@@ -50,37 +50,53 @@ QSet<qint64> processTree(qint64 root)
     return tree;
 }
 
-// A shown top-level window whose _NET_WM_PID is one of the processes.
+// The process that a window names as its own (_NET_WM_PID), or 0.
+qint64 processOf(Display *display, Window window, Atom pidAtom)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char *data = nullptr;
+    qint64 pid = 0;
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
+            Success &&
+        data && items == 1 && format == 32)
+        pid = static_cast<qint64>(*reinterpret_cast<unsigned long *>(data));
+    if (data)
+        XFree(data);
+    return pid;
+}
+
+// A shown window at or below this one whose _NET_WM_PID is one of the
+// processes. A desktop's window manager puts each program's window into a
+// frame of its own, so the program's window is a child of its frame, not a
+// child of the root.
+Window windowBelow(Display *display, Window window, Atom pidAtom, const QSet<qint64> &processes)
+{
+    XWindowAttributes attributes;
+    if (processes.contains(processOf(display, window, pidAtom)) && XGetWindowAttributes(display, window, &attributes) &&
+        attributes.map_state == IsViewable)
+        return window;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && !found; ++i)
+        found = windowBelow(display, children[i], pidAtom, processes);
+    if (children)
+        XFree(children);
+    return found;
+}
+
+// A shown window, top-level or inside a window manager's frame, whose
+// _NET_WM_PID is one of the processes.
 Window windowOf(Display *display, const QSet<qint64> &processes)
 {
     const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
     if (pidAtom == 0)
         return 0;
-    Window root = 0, parent = 0, *windows = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &windows, &count))
-        return 0;
-    Window found = 0;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        Atom type = 0;
-        int format = 0;
-        unsigned long items = 0, after = 0;
-        unsigned char *data = nullptr;
-        if (XGetWindowProperty(display, windows[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                               &data) == Success &&
-            data && items == 1 && format == 32) {
-            const qint64 pid = static_cast<qint64>(*reinterpret_cast<unsigned long *>(data));
-            XWindowAttributes attributes;
-            if (processes.contains(pid) && XGetWindowAttributes(display, windows[i], &attributes) &&
-                attributes.map_state == IsViewable)
-                found = windows[i];
-        }
-        if (data)
-            XFree(data);
-    }
-    if (windows)
-        XFree(windows);
-    return found;
+    return windowBelow(display, DefaultRootWindow(display), pidAtom, processes);
 }
 
 Window awaitWindow(Display *display, qint64 processId, int waitMs)

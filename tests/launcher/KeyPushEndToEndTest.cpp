@@ -14,6 +14,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+// X11 last: its headers define names (None, Bool, KeyPress) that Qt's use.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 namespace {
 
 // An Xvfb server on a free display; its number is what it writes first.
@@ -110,6 +115,48 @@ TEST_F(KeyPushEndToEnd, TheEditorAloneGetsItsOwnKeys)
     endEditor();
     EXPECT_EQ(fileBytes(game.file("TAIL.TXT")), "");
     EXPECT_EQ(fileBytes(game.file("KEYS.TXT")), ":g");
+}
+
+// A desktop's window manager puts each program's window into a frame of its
+// own: the program's window is then a child of the frame, not of the root.
+// Here the test stands in for both, on a display of its own: a frame window
+// holding a window that names the test's process as its own, and that
+// records the keys it gets.
+TEST(KeyPushUnderAWindowManager, TheKeysReachAProgramWindowInsideItsFrame)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        GTEST_SKIP() << "Xvfb is not installed (Debian's xvfb package)";
+    OwnDisplay display;
+    ASSERT_FALSE(display.name().isEmpty()) << "Xvfb gave no display";
+    EnvironmentValue x{"DISPLAY", display.name()};
+    Display *own = XOpenDisplay(display.name().constData());
+    ASSERT_NE(own, nullptr);
+    const Window root = DefaultRootWindow(own);
+    const Window frame = XCreateSimpleWindow(own, root, 10, 10, 300, 200, 0, 0, 0);
+    const Window program = XCreateSimpleWindow(own, frame, 5, 20, 290, 175, 0, 0, 0);
+    const unsigned long pid = static_cast<unsigned long>(QCoreApplication::applicationPid());
+    XChangeProperty(own, program, XInternAtom(own, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(&pid), 1);
+    XSelectInput(own, program, KeyPressMask);
+    XMapWindow(own, program);
+    XMapWindow(own, frame);
+    XSync(own, False);
+
+    EXPECT_TRUE(HostDesktop().sendKeys(":0", QCoreApplication::applicationPid()));
+
+    XSync(own, False);
+    QByteArray typed;
+    while (XPending(own) > 0) {
+        XEvent event;
+        XNextEvent(own, &event);
+        if (event.type != KeyPress || event.xkey.window != program)
+            continue;
+        char text[8] = {};
+        if (XLookupString(&event.xkey, text, sizeof text - 1, nullptr, nullptr) > 0)
+            typed += text;
+    }
+    XCloseDisplay(own);
+    EXPECT_EQ(typed, ":0");
 }
 
 TEST(KeyPushWithoutDisplay, FailsAndSaysSo)
