@@ -37,6 +37,7 @@ public:
     QString explorerFolder() const override { return m.FolderTree1->SelectedNodePath(); }
     int favoritesSelectedCount() const override { return m.FavFile1->SelectedCount(); }
     QString favoritesFirstSelectedPath() const override { return m.FavFile1->firstSelectedPath(); }
+    bool favoritesFirstSelectedIsFolder() const override { return m.FavFile1->firstSelectedIsFolder(); }
 
     void setLs(const QString &text) override { m.ls->setText(text); }
     void setUmfi(const QString &text) override { m.umfi->setText(text); }

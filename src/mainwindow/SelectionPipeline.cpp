@@ -60,7 +60,9 @@ Outcome run(SelectionWindow &w)
         }
         if (favorites) {
             step = 21;
-            if (w.favoritesSelectedCount() == 0) {
+            // A folder among the entries is no entry: the reader would take
+            // it for a damaged one.
+            if (w.favoritesSelectedCount() == 0 || w.favoritesFirstSelectedIsFolder()) {
                 clearSelection(w);
                 return {Outcome::Stopped};
             }

@@ -21,6 +21,8 @@ public:
     virtual QString explorerFolder() const = 0; // the path of the tree's selected node
     virtual int favoritesSelectedCount() const = 0;
     virtual QString favoritesFirstSelectedPath() const = 0;
+    // Whether that item is a folder (the entry list shows its subfolders).
+    virtual bool favoritesFirstSelectedIsFolder() const = 0;
 
     // The selection fields; writing umdi and umfi runs their change reactions.
     virtual void setLs(const QString &text) = 0;
@@ -53,7 +55,7 @@ namespace SelectionPipeline {
 struct Outcome {
     enum Result {
         Done,
-        Stopped,     // loading, an unusable entry, or nothing selected
+        Stopped,     // loading, an unusable entry, or nothing (or a folder of entries) selected
         FolderError, // the selection's folder could not be made current
         Fault,       // anything else: the fault dialog's business
     };

@@ -19,6 +19,7 @@ public:
     QStringList explorerSelection;
     QString treeFolder = QStringLiteral("/games/maps");
     QStringList favoritesSelection;
+    bool favoritesFolderFirst = false;
     // What the favorite-entry reader does with an entry.
     std::function<void(FakeWindow &, const QString &)> reader;
     QString missingFolder;
@@ -40,6 +41,7 @@ public:
     QString explorerFolder() const override { return treeFolder; }
     int favoritesSelectedCount() const override { return int(favoritesSelection.size()); }
     QString favoritesFirstSelectedPath() const override { return favoritesSelection.value(0); }
+    bool favoritesFirstSelectedIsFolder() const override { return favoritesFolderFirst; }
     void setLs(const QString &text) override { log << QStringLiteral("ls=") + text; }
     void setUmfi(const QString &text) override
     {
@@ -141,6 +143,17 @@ TEST(SelectionPipeline, FavoritesModeReadsTheEntryThenGoesOn)
                            "umdf=/games/addons/ADDON.GRP", "current /games/addons", "MapFileSetupBU=ADDON.GRP",
                            "tip=Load Group File Into Duke3D", "loadpropsreg", "mapdoptions", "MakeCommandLine",
                            "MakeLaunchString", "SetLoadMenu", "SubDoPopup", "popup"}));
+}
+
+TEST(SelectionPipeline, AFolderAmongTheEntriesIsNotReadAndEmptiesTheSelection)
+{
+    FakeWindow w;
+    w.mode = QStringLiteral("2");
+    w.button = 2;
+    w.favoritesSelection = {QStringLiteral("/fav/Best"), QStringLiteral("/fav/Level one.kfe")};
+    w.favoritesFolderFirst = true;
+    EXPECT_EQ(SelectionPipeline::run(w).result, Outcome::Stopped);
+    EXPECT_EQ(w.log, (QStringList{"IgnoreLongLS=0", "ls=", "umfi=", "umdf=", "status="}));
 }
 
 TEST(SelectionPipeline, AnUnusableEntryStopsAfterTheReaderAndOpensNoMenu)

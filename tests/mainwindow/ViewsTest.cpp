@@ -126,6 +126,31 @@ TEST_F(Views, AnEntryStandsForItsTarget)
     EXPECT_EQ(p.processes().starts[0].commandLine, "DUKE3D.EXE -MAP " + inMaps("E1L1.MAP"));
 }
 
+TEST_F(Views, AFolderAmongTheEntriesIsNoEntry)
+{
+    writeEntry("Hollywood.kfe", inMaps("E1L1.MAP"));
+    QDir(favorites()).mkdir(QStringLiteral("Best"));
+    start();
+    main().Image8->click();
+    waitForItems(main().FavFile1, 2);
+    click(main().FavFile1, QDir(favorites()).filePath("Hollywood.kfe"));
+    EXPECT_EQ(main().umfi->text(), QStringLiteral("E1L1.MAP"));
+
+    // No message: a folder is not read as an entry. The selection empties as
+    // when nothing is selected, so no launch goes to the entry before.
+    const QString folder = QDir(favorites()).filePath("Best");
+    click(main().FavFile1, folder);
+    EXPECT_FALSE(main().InvalidEntry);
+    EXPECT_EQ(main().umfi->text(), QString());
+    EXPECT_EQ(main().umdf, QString());
+    EXPECT_EQ(main().ls->text(), QString());
+
+    // A double-click opens it in the favorites tree, with no message either.
+    doubleClick(main().FavFile1, folder);
+    EXPECT_EQ(main().FavTree1->SelectedNodePath(), folder);
+    EXPECT_TRUE(p.processes().starts.isEmpty());
+}
+
 TEST_F(Views, AnEntryWhoseTargetIsGoneIsRefusedEverywhere)
 {
     writeEntry("Gone.kfe", inMaps("GONE.MAP"));
