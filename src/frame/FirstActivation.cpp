@@ -3,7 +3,9 @@
 #include "frame/BlasterBatch.h"
 #include "frame/Conversions.h"
 #include "frame/Help.h"
+#include "frame/PathHelpers.h"
 #include "frame/ProgramContext.h"
+#include "frame/Updater.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "options/OptionControls.h"
@@ -75,6 +77,12 @@ void offerUpdate(ProgramContext &ctx)
     FrmMain &main = ctx.frmMain();
     if (!main.FirstTimeCheckUD || !updateReminderDue(ctx.system().now().date()))
         return;
+    // No updater comes with KIV: a question whose Yes could only say so is
+    // not asked.
+    if (!PathHelpers::FileExists(Updater::updaterPath(ctx))) {
+        main.FirstTimeCheckUD = false;
+        return;
+    }
     if (ctx.msgBox(updateReminderText(), Msg::YesNo, Msg::Information, QStringLiteral("Check for Update")) == Msg::Yes)
         Help::SubUpdate(ctx);
     main.FirstTimeCheckUD = false;

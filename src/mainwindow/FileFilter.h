@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The explorer list's file-type filter: the eight kinds, their digits in the
 // stored custom value, and the patterns and tooltip that a value gives.
@@ -28,11 +29,12 @@ inline const QString missingApplied = QStringLiteral("12345678");
 inline const QString missingTicked = QStringLiteral("12345");
 
 // What DoPattern sets: FilterFile, FilterDisplay, the filter box's tooltip
-// (null when it is not changed) and the list's FilePattern.
+// (none when it is not changed; an empty one is still set) and the list's
+// FilePattern.
 struct Applied {
     QString FilterFile;
     QString FilterDisplay;
-    QString tooltip;
+    std::optional<QString> tooltip;
     QString FilePattern;
 };
 

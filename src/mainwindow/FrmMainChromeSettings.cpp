@@ -80,8 +80,8 @@ void FrmMain::DoPattern()
             m_ctx.readSetting(QStringLiteral("Settings"), FileFilter::customKey, FileFilter::missingApplied));
         FilterFile = applied.FilterFile;
         FilterDisplay = applied.FilterDisplay;
-        if (!applied.tooltip.isNull())
-            pattern1->setToolTip(applied.tooltip);
+        if (applied.tooltip)
+            pattern1->setToolTip(*applied.tooltip);
         ListView1->setFilePattern(applied.FilePattern);
     } catch (const KivError &error) {
         m_ctx.reportFault({QStringLiteral("DOPA7431"), QStringLiteral("1"), QString::number(error.number())});

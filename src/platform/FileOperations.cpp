@@ -1,6 +1,8 @@
 #include "platform/FileOperations.h"
 
+#include "platform/DesktopTrash.h"
 #include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/KivError.h"
 
@@ -79,23 +81,9 @@ bool isInside(const QString &path, const QString &folder)
     return p == f || p.startsWith(f + QLatin1Char('/'));
 }
 
-// A rename within one file system that never replaces an existing entry and
-// never falls back to copying (which would write straight into the final
-// name); errno tells why it failed, EXDEV for another file system.
 bool renameEntry(const QString &from, const QString &to)
 {
-    const QByteArray f = encoded(from);
-    const QByteArray t = encoded(to);
-    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    // A file system without the no-replace flag.
-    if (present(to)) {
-        errno = EEXIST;
-        return false;
-    }
-    return ::rename(f.constData(), t.constData()) == 0;
+    return FileSystem::renameNoReplace(from, to);
 }
 
 // Makes the entries of a folder (new names, renames) durable.
@@ -568,18 +556,17 @@ FileOpOutcome HostFileOperations::remove(const QStringList &paths)
     for (const QString &path : paths)
         if (!present(path))
             return failed(ErrNo::FileNotFound, QStringLiteral("Cannot find %1.").arg(path));
-    QList<QPair<QString, QString>> trashed;
+    // Every path goes to the trash or none does: a refusal brings back the
+    // ones already moved.
+    QList<DesktopTrash::Trashed> trashed;
     for (const QString &path : paths) {
-        QString inTrash;
-        if (!QFile::moveToTrash(path, &inTrash)) {
-            for (const auto &done : trashed)
-                QDir().rename(done.second, done.first);
-            return failed(ErrNo::PermissionDenied,
-                          QStringLiteral("Cannot move %1 to the trash. Check that the desktop has a trash "
-                                         "folder you can write.")
-                              .arg(path));
+        try {
+            trashed.append(DesktopTrash::moveToTrash(path));
+        } catch (const KivError &error) {
+            for (auto done = trashed.crbegin(); done != trashed.crend(); ++done)
+                DesktopTrash::putBack(*done);
+            return failed(error.number(), error.description() + QStringLiteral(" Nothing was deleted."));
         }
-        trashed.append({path, inTrash});
     }
     return {};
 }

@@ -1,5 +1,5 @@
-#include "frame/StartUp.h"
 #include "frame/WebPages.h"
+#include "frame/StartUp.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "platform/ProcessStarter.h"
@@ -71,12 +71,25 @@ TEST_F(WebAndHelpPages, InternetOpensThePageOfTheKeywordAndNothingForAnOtherCase
     EXPECT_EQ(main.InternetSite, QStringLiteral("PORT")) << "the keyword keeps its last value";
 }
 
-TEST_F(WebAndHelpPages, ARefusedPageIsNotReported)
+// A desktop that opens no web page (no opener installed) says nothing of its
+// own: the page goes to the options page's browser, and with none the player
+// is told the address.
+TEST_F(WebAndHelpPages, APageTheDesktopRefusesGoesToTheBrowserOrIsNamed)
 {
     tp.desktop().accept = false;
-    tp.ctx().frmMain().InternetSite = QStringLiteral("home");
+    useBrowser(browser);
+    tp.ctx().frmMain().InternetSite = QStringLiteral("screenshots");
     tp.ctx().frmMain().Internet();
-    EXPECT_EQ(tp.desktop().openedUrls.size(), 1);
+    EXPECT_EQ(tp.desktop().openedUrls, QStringList{"http://www.vantrel.com/kiv/download.htm"});
+    ASSERT_EQ(tp.processes().starts.size(), 1);
+    EXPECT_EQ(tp.processes().starts.at(0).program, browser);
+    EXPECT_EQ(tp.processes().starts.at(0).arguments, QStringList{"http://www.vantrel.com/kiv/download.htm"});
+
+    useBrowser(tp.scratch(QStringLiteral("bin/gone")));
+    tp.dialogs().expectBox(QStringLiteral("Cannot Load Internet/Help Site\r\nhttp://www.vantrel.com/kiv/download.htm"),
+                           QStringLiteral("error  2"), Msg::OkOnly, Msg::Exclamation);
+    tp.ctx().frmMain().Internet();
+    EXPECT_EQ(tp.processes().starts.size(), 1);
 }
 
 TEST_F(WebAndHelpPages, TheBrowserIsCheckedBeforeThePage)

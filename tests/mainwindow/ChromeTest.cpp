@@ -579,6 +579,23 @@ TEST_F(Chrome, TheFilterBoxChoosesAllFilesOrTheCustomKinds)
     EXPECT_EQ(names, QStringList({"E1L1.MAP", "my level.map", "readme.txt"}));
 }
 
+// A stored custom value with no digit from 1 to 8 (an edited store): the
+// box's tooltip is emptied, not left as the last choice set it.
+TEST_F(Chrome, ACustomValueOfNoKindEmptiesTheTooltip)
+{
+    p.store("Settings", "File Filter Custom", "09x");
+    start();
+    main().pattern1->setCurrentIndex(0);
+    ASSERT_EQ(main().pattern1->toolTip(), QStringLiteral("(*.*)"));
+    main().Loading = true; // no dialog shows
+    main().pattern1->setCurrentIndex(1);
+    main().Loading = false;
+    main().DoPattern();
+    EXPECT_EQ(main().pattern1->toolTip(), QString());
+    EXPECT_EQ(main().FilterFile, QString());
+    EXPECT_EQ(main().ListView1->FilePattern(), QString());
+}
+
 TEST_F(Chrome, WhileStartingTheCustomEntryOnlyTicksTheBoxes)
 {
     start();

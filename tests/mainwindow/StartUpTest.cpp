@@ -40,9 +40,6 @@
 namespace {
 
 const char *const WelcomeText = "Please take the time to set up the Program Options .";
-const char *const UpdateReminder = "This Version of KIV was released more than 60 days ago...\r\n"
-                                   "\r\n"
-                                   "            Do you want to Check for an update?";
 
 // The offscreen screen is 800 by 800 pixels at 96 DPI: 12000 twips each way,
 // 15 twips to the pixel.
@@ -456,8 +453,8 @@ INSTANTIATE_TEST_SUITE_P(States, Unload,
 
 // --- The first run and the next start ---
 
-// A new player's road: picture page, options page, backup offer, main window,
-// tips and the update reminder; what the player then sets comes back at the
+// A new player's road: picture page, options page, backup offer, main window
+// and tips; what the player then sets comes back at the
 // next start, which asks nothing at all.
 TEST_F(StartUp, ANewPlayersFirstRunAndWhatTheNextStartBringsBack)
 {
@@ -489,7 +486,7 @@ TEST_F(StartUp, ANewPlayersFirstRunAndWhatTheNextStartBringsBack)
         p.ctx().frmTips().chkLoadTipsAtStartup->setChecked(false);
         p.ctx().frmTips().cmdOK->click();
     });
-    p.dialogs().expectBox(UpdateReminder, "Check for Update", Msg::YesNo, Msg::Information, Msg::No);
+    // No updater comes with KIV, so no update reminder follows the tips.
     show();
     waitForTheDeferredTasks();
     ASSERT_TRUE(p.dialogs().empty());
