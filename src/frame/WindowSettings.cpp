@@ -31,7 +31,13 @@ struct Key {
     const char *replacement;
     char letter; // 0: replaced without a letter
     std::function<void(Values &, const QString &)> keep;
+    // A number above the range, where it is not the one replacement: a split
+    // beyond the screen is a corrupt value.
+    const char *highReplacement = nullptr;
+    char highLetter = 0;
 };
+
+enum class Verdict { Passes, Low, High };
 
 bool isBooleanText(const QString &text)
 {
@@ -39,30 +45,38 @@ bool isBooleanText(const QString &text)
            text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
 }
 
+Verdict inRange(double n, const Key &k)
+{
+    if (n > k.high)
+        return Verdict::High;
+    return n >= k.low ? Verdict::Passes : Verdict::Low; // a NaN is low
+}
+
+Verdict passedIf(bool passed)
+{
+    return passed ? Verdict::Passes : Verdict::Low;
+}
+
 // Whether the stored text passes its key's test. A conversion that fails
 // throws KivError.
-bool passes(const Key &k, const QString &text)
+Verdict passes(const Key &k, const QString &text)
 {
     switch (k.test) {
-    case Test::Number: {
-        const double n = Conv::toNumber(text);
-        return n >= k.low && n <= k.high;
-    }
-    case Test::Leading: {
-        const double n = Conv::leadingNumber(text);
-        return n >= k.low && n <= k.high;
-    }
+    case Test::Number:
+        return inRange(Conv::toNumber(text), k);
+    case Test::Leading:
+        return inRange(Conv::leadingNumber(text), k);
     case Test::Boolean:
-        return isBooleanText(text);
+        return passedIf(isBooleanText(text));
     case Test::ZeroOne:
-        return text == QLatin1String("0") || text == QLatin1String("1");
+        return passedIf(text == QLatin1String("0") || text == QLatin1String("1"));
     case Test::Convert:
         Conv::toBool(text);
-        return true;
+        return Verdict::Passes;
     case Test::Any:
-        return true;
+        return Verdict::Passes;
     }
-    return true;
+    return Verdict::Passes;
 }
 
 int whole(const QString &text)
@@ -74,13 +88,16 @@ int whole(const QString &text)
 
 Result read(const SettingsStore &store, const QString &app, QSize screenTwips)
 {
-    constexpr double NoLimit = 1e300;
     const auto column = [](int i) { return [i](Values &v, const QString &t) { v.FileColumn[i] = t; }; };
+    // A split lies within the window, so within the screen; one beyond it is
+    // corrupt (S, P) and takes its default. One below 1000 is only moved to
+    // 1000, as a drag near the edge leaves it.
+    const double widest = screenTwips.width();
     const Key keys[] = {
-        {Step::SplitBar, Step::SplitBar, "Split Bar", "3550", Test::Number, 1000, NoLimit, "1000", 0,
-         [](Values &v, const QString &t) { v.splitpos = t; }},
-        {Step::PosFav, Step::PosFav, "PosFav", "3250", Test::Number, 1000, NoLimit, "1000", 0,
-         [](Values &v, const QString &t) { v.posfav = t; }},
+        {Step::SplitBar, Step::SplitBar, "Split Bar", "3550", Test::Number, 1000, widest, "1000", 0,
+         [](Values &v, const QString &t) { v.splitpos = t; }, "3550", 'S'},
+        {Step::PosFav, Step::PosFav, "PosFav", "3250", Test::Number, 1000, widest, "1000", 0,
+         [](Values &v, const QString &t) { v.posfav = t; }, "3250", 'P'},
         {Step::Top, Step::Top, "Window Top", "300", Test::Leading, -60, screenTwips.height() - 500.0, "1300", 'A',
          [](Values &v, const QString &t) { v.top = Conv::leadingNumber(t); }},
         {Step::Left, Step::Left, "Window Left", "1000", Test::Leading, -60, screenTwips.width() - 500.0, "1000", 'B',
@@ -124,12 +141,14 @@ Result read(const SettingsStore &store, const QString &app, QSize screenTwips)
             const QString text =
                 store.read(app, QStringLiteral("Settings"), QLatin1String(k.key), QLatin1String(k.defaultText));
             step = k.testStep;
-            if (passes(k, text)) {
+            const Verdict verdict = passes(k, text);
+            const bool high = verdict == Verdict::High && k.highReplacement;
+            if (verdict == Verdict::Passes) {
                 k.keep(result.values, text);
             } else {
-                k.keep(result.values, QLatin1String(k.replacement));
-                if (k.letter)
-                    result.code += QLatin1Char(k.letter);
+                k.keep(result.values, QLatin1String(high ? k.highReplacement : k.replacement));
+                if (const char letter = high ? k.highLetter : k.letter)
+                    result.code += QLatin1Char(letter);
             }
         } catch (const KivError &error) {
             result.failedStep = step;

@@ -2,7 +2,6 @@
 // bars, the status bar command and the window's measure in twips.
 #include "mainwindow/FrmMain.h"
 
-#include "frame/Conversions.h"
 #include "frame/Twips.h"
 #include "mainwindow/ChromeWidgets.h"
 #include "mainwindow/FileView.h"
@@ -15,7 +14,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <cmath>
 
 namespace {
 
@@ -32,11 +30,6 @@ int coveringPixels(int twips)
 {
     const int pixels = Twips::toPixels(twips);
     return Twips::fromPixels(pixels) < twips ? pixels + 1 : pixels;
-}
-
-int numberIn(const QString &text)
-{
-    return int(std::lround(Conv::leadingNumber(text)));
 }
 
 } // namespace
@@ -230,7 +223,7 @@ void FrmMain::splitterReleased(SplitterBar *bar, int x)
     Buffer &buffer = m_ctx.buffer();
     const int width = outerGeometry().width();
     if (bar == splitbar) {
-        if (const auto split = m_explorerDrag.explorerDrop(numberIn(buffer.splitpos), x, width)) {
+        if (const auto split = m_explorerDrag.explorerDrop(WindowLayout::splitTwips(buffer.splitpos), x, width)) {
             buffer.splitpos = QString::number(*split);
             ResizeExpWindows();
         }

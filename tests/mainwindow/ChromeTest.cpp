@@ -409,6 +409,24 @@ TEST_F(Chrome, ASplitTooFarRightIsClampedAndThePanesCatchUpNextPass)
     EXPECT_EQ(p.stored("Settings", "PosFav"), "7305");
 }
 
+// A pass runs at every resize: it writes only the stored values that differ.
+TEST_F(Chrome, APassWritesOnlyWhatChanged)
+{
+    startAt();
+    main().ResizeExpWindows();
+    main().ResizeFavWindows();
+    p.settingsWrites().clear();
+    main().ResizeExpWindows();
+    main().ResizeFavWindows();
+    EXPECT_TRUE(p.settingsWrites().isEmpty()) << p.settingsWrites().first().key.toStdString();
+
+    buffer().splitpos = QStringLiteral("4000");
+    main().ResizeExpWindows();
+    ASSERT_EQ(p.settingsWrites().size(), 1);
+    EXPECT_EQ(p.settingsWrites().at(0).key, QStringLiteral("Split Bar"));
+    EXPECT_EQ(p.settingsWrites().at(0).value, QStringLiteral("4000"));
+}
+
 TEST_F(Chrome, TheWindowKeepsItsMinimumSize)
 {
     startAt();

@@ -26,8 +26,9 @@ TestProgram::TestProgram(const QByteArray &settingsFileBytes)
         std::make_unique<SteppedFileOperations>(m_dialogs, m_root.filePath(QStringLiteral("settings/Operations")));
     m_system.program = m_root.filePath(QStringLiteral("Kiv/kiv"));
     m_system.windows = m_root.filePath(QStringLiteral("Windows"));
+    m_recording = std::make_unique<RecordingSettingsStore>(*m_settings);
     m_ctx = std::make_unique<ProgramContext>(
-        Services{*m_settings, m_dialogs, *m_files, m_processes, m_system, m_desktop, m_exit, &m_associations});
+        Services{*m_recording, m_dialogs, *m_files, m_processes, m_system, m_desktop, m_exit, &m_associations});
 }
 
 void TestProgram::restart()
@@ -36,8 +37,9 @@ void TestProgram::restart()
     m_exit = FakeProgramExit();
     m_processes.starts.clear();
     m_settings = std::make_unique<IniSettingsStore>(m_root.filePath(QStringLiteral("settings/kiv.ini")));
+    m_recording = std::make_unique<RecordingSettingsStore>(*m_settings);
     m_ctx = std::make_unique<ProgramContext>(
-        Services{*m_settings, m_dialogs, *m_files, m_processes, m_system, m_desktop, m_exit, &m_associations});
+        Services{*m_recording, m_dialogs, *m_files, m_processes, m_system, m_desktop, m_exit, &m_associations});
 }
 
 TestProgram::~TestProgram()

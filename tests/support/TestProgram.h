@@ -5,6 +5,7 @@
 #include "platform/IniSettingsStore.h"
 #include "support/FakeFileAssociations.h"
 #include "support/Fakes.h"
+#include "support/RecordingSettingsStore.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SteppedFileOperations.h"
 
@@ -24,6 +25,9 @@ public:
     ProgramContext &ctx() { return *m_ctx; }
     ScriptedDialogs &dialogs() { return m_dialogs; }
     IniSettingsStore &settings() { return *m_settings; }
+    // Every write the program made to the settings store since the start (or
+    // the test cleared the list); the test's own store() is not among them.
+    QList<RecordingSettingsStore::Write> &settingsWrites() { return m_recording->writes; }
     FakeProcessStarter &processes() { return m_processes; }
     FakeSystemInfo &system() { return m_system; }
     FakeDesktop &desktop() { return m_desktop; }
@@ -55,6 +59,7 @@ private:
     QTemporaryDir m_root;
     ScriptedDialogs m_dialogs;
     std::unique_ptr<IniSettingsStore> m_settings;
+    std::unique_ptr<RecordingSettingsStore> m_recording;
     std::unique_ptr<SteppedFileOperations> m_files;
     FakeProcessStarter m_processes;
     FakeSystemInfo m_system;
