@@ -7,6 +7,7 @@
 #include "platform/IniSettingsStore.h"
 #include "platform/ProcessStarter.h"
 #include "platform/ProgramExit.h"
+#include "platform/SideFiles.h"
 #include "platform/SystemInfo.h"
 #include "platform/WidgetDialogs.h"
 
@@ -21,6 +22,9 @@ int main(int argc, char *argv[])
     IniSettingsStore settings(IniSettingsStore::defaultFileName());
     WidgetDialogs dialogs;
     HostFileOperations files(dialogs);
+    // Whole-file writes record their side files where the file layer keeps
+    // its journals, so the start's recovery finds what a kill left.
+    SideFiles::setRecordFolder(files.journalFolder());
     // DOS programs run through Kiv's own runner over DOSBox, beside the program.
     HostProcessStarter processes(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kiv-dosbox")));
     HostSystemInfo system;

@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/KivError.h"
+#include "platform/SideFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -266,18 +267,51 @@ bool readJournal(const QString &path, Journal &journal)
     return true;
 }
 
+// Whether the open file is still the one that has the name (the start
+// removes a lock without its journal that nobody holds).
+bool stillNamed(int fd, const QString &path)
+{
+    struct stat open, named;
+    return ::fstat(fd, &open) == 0 && ::stat(encoded(path).constData(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
 // Takes the lock of a journal; false when a running operation holds it.
 bool lockJournal(Journal &journal)
 {
-    journal.lock = ::open(encoded(journal.lockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (journal.lock < 0)
-        return false;
-    if (::flock(journal.lock, LOCK_EX | LOCK_NB) != 0) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        journal.lock = ::open(encoded(journal.lockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (journal.lock < 0)
+            return false;
+        if (::flock(journal.lock, LOCK_EX | LOCK_NB) != 0) {
+            ::close(journal.lock);
+            journal.lock = -1;
+            return false;
+        }
+        if (stillNamed(journal.lock, journal.lockPath()))
+            return true;
         ::close(journal.lock);
         journal.lock = -1;
-        return false;
     }
-    return true;
+    return false;
+}
+
+// Removes the locks without their journal that no running operation holds:
+// a kill while a journal was first written, or between removing a journal
+// and its lock, leaves one.
+void removeLoneLocks(const QDir &folder)
+{
+    for (const QString &name : folder.entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden)) {
+        const QString lock = folder.filePath(name);
+        if (present(lock.chopped(5) + QStringLiteral(".journal")))
+            continue;
+        const int fd = ::open(encoded(lock).constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNamed(fd, lock))
+            ::unlink(encoded(lock).constData());
+        ::close(fd);
+    }
 }
 
 void closeJournal(Journal &journal)
@@ -533,6 +567,11 @@ QStringList HostFileOperations::recoverInterrupted()
             ::close(read.lock);
         }
     }
+    removeLoneLocks(folder);
+    for (const QString &side : SideFiles::removeLeftovers(m_journalFolder))
+        problems << QStringLiteral("The unfinished copy %1 of a file that KIV was writing cannot be removed; KIV tries "
+                                   "again at its next start.")
+                        .arg(side);
     return problems;
 }
 

@@ -193,6 +193,13 @@ QString oldName(const QString &text)
     return out;
 }
 
+// Whether every group of a full name has a name: QSettings joins groups by
+// "/" and cannot carry an empty one.
+bool carriable(const QString &name)
+{
+    return !name.split(QLatin1Char('/')).contains(QString());
+}
+
 QString oldElement(QString text)
 {
     if (text.startsWith(QStringLiteral("@@")))
@@ -353,6 +360,10 @@ Parsed read(const QByteArray &raw)
             }
             key = oldName(trimmedBlanks(line.mid(pos, equals - pos)));
             value = oldValue(line.mid(equals + 1));
+            if (!carriable(section.isEmpty() ? key : section + QLatin1Char('/') + key)) {
+                parsed.dropped << trimmedBlanks(line);
+                continue;
+            }
         } else {
             QString why;
             if (line.at(pos) == QLatin1Char('"')) {

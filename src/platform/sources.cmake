@@ -9,6 +9,7 @@ list(APPEND KIV_CORE_SOURCES
   src/platform/Dialogs.h
   src/platform/FileOperations.h src/platform/FileOperations.cpp
   src/platform/DesktopTrash.h src/platform/DesktopTrash.cpp
+  src/platform/SideFiles.h src/platform/SideFiles.cpp
   src/platform/CommandLine.h src/platform/CommandLine.cpp
   src/platform/ProcessStarter.h src/platform/ProcessStarter.cpp
   src/platform/SystemInfo.h src/platform/SystemInfo.cpp

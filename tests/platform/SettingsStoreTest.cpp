@@ -1,5 +1,6 @@
 #include "platform/IniSettingsStore.h"
 #include "platform/KivError.h"
+#include "platform/SettingsFileFormat.h"
 
 #include <QDir>
 #include <QFile>
@@ -227,6 +228,35 @@ TEST_F(SettingsStoreTest, AFileInTheEarlierFormIsReadAndRewrittenInThePlainForm)
                                "Command=@at start\n"
                                "Player Name=\" Duke, Nukem \"\n")
                            .toUtf8());
+}
+
+// An earlier-form file with a name no setting can have (a key ending in a
+// backslash) is rewritten into a file that the next start reads; the line is
+// left out and named once, never written as a damaged line.
+TEST_F(SettingsStoreTest, AnEarlierNameNoSettingCanHaveIsLeftOutOfTheRewrite)
+{
+    put("[KIV]\nProgram%20Options\\Odd\\=x\nSettings\\First%20Run=1\n");
+    {
+        IniSettingsStore store(file());
+        EXPECT_EQ(store.problem(), "");
+        EXPECT_EQ(store.read("KIV", "Settings", "First Run", "x"), "1");
+        EXPECT_EQ(store.rewriteNote(), "The settings file " + file() +
+                                           " was in an earlier form and has been rewritten. These lines of it name no "
+                                           "setting (a name begins or ends with a separator) and were left out:\r\n"
+                                           "\r\nProgram%20Options\\Odd\\=x");
+    }
+    // What the next start reads.
+    EXPECT_EQ(bytes(), "[KIV/Settings]\nFirst Run=1\n");
+    const SettingsFileFormat::Parsed next = SettingsFileFormat::read(bytes());
+    EXPECT_EQ(next.problem, "");
+    EXPECT_FALSE(next.oldForm);
+
+    // Nothing but such a line: the file is emptied, so the note comes once.
+    put("[KIV]\nSettings\\\\B=2\n");
+    IniSettingsStore only(file());
+    EXPECT_EQ(only.problem(), "");
+    EXPECT_NE(only.rewriteNote(), "");
+    EXPECT_EQ(bytes(), "");
 }
 
 // Storing the value a key already holds leaves the file as it is; a new
