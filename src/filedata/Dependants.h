@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 class FileOperations;
@@ -61,8 +60,9 @@ namespace Dependants {
 
 // An entry's file name: the text after its last separator (\ or /).
 QString fileNameOf(const QString &entry);
-// Whether a file name can be put into the game and backup folders: not
-// empty, not "." or "..".
+// Whether a name can stand for a file of the game and backup folders and be
+// written into the dependant log: not empty, not "." or "..", no separator,
+// no control character, nothing outside the log's 8-bit letters.
 bool plainName(const QString &name);
 // The source of an entry: a full path as it stands, any other entry below
 // the folder of the map or group file; found without regard to case.
@@ -72,29 +72,21 @@ QString backupFolder(const QString &programFolder);
 // name in another letter case are used).
 QString backupPath(const QString &programFolder, const QString &name);
 QString gamePath(const QString &gameFolder, const QString &name);
+// The files the backup folder holds, by name, sorted without regard to
+// case; names that are no plain file names are left out.
+QStringList backedUpFiles(const QString &programFolder);
 
 // CopyDependants: checks the list, backs up every game file a dependant
 // would replace (an older backup of that name is never deleted or
 // overwritten; each backup is checked before its dependant is copied), then
-// copies the dependants and writes the dependant log. Questions and warnings
-// go through the dialog layer; the fault, the notice and the restore of an
-// abandoned copy are the caller's.
+// copies the dependants. The dependant log is written whole after each step
+// and names each copy before it is made, so a log left by a kill names all
+// that is displaced. A log left by an earlier launch is read first: what it
+// names stays named in the new log, and a file it lists as copied is never
+// taken for an original. Questions and warnings go through the dialog
+// layer; the fault, the notice and the restore of an abandoned copy are the
+// caller's.
 DependantOutcome CopyDependants(const DependantInputs &in, DependantLists &lists, Dialogs &dialogs,
                                 FileOperations &files);
-
-struct RestoreReport {
-    QList<MessageRequest> warnings; // to show, in order; a null title is the program's title
-    bool complete = true;           // false: something is left, and so are the log and its list entries
-};
-
-// SubRestore: removes the copies from the game folder and moves the backups
-// back, checking each; the log and the lists go only when everything went
-// back, else what is left stays listed and the failures are named.
-RestoreReport SubRestore(DependantLists &lists, const QString &gameFolder, const QString &programFolder,
-                         const QString &logPath, FileOperations &files,
-                         const std::function<void(const QString &)> &status = {});
-
-// Deletes the dependant log; false (with the warning to show) when it stays.
-bool removeLog(const QString &logPath, MessageRequest &warning, const QString &title);
 
 } // namespace Dependants

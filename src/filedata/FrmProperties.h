@@ -4,47 +4,57 @@
 #include "frame/ProgramContext.h"
 
 #include <QDialog>
+#include <memory>
 
+class DescriptionBox;
+class FrmBrowse1;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 
-// The properties of the map or group file last read: the program's record of
-// them as well as a dialog. The loader fills it on every selection of such a
-// file and before every launch; the launcher reads the dependants switch and
-// list, the target and the option set from it; PropsOK writes it to the
-// property file. It lives for the run and is only hidden.
-//
-// This is the least dialog the launch needs: every field the property file
-// holds, the Ok that saves them, and the option-set warning. Editing the
-// dependant list (Add, Remove), the help button and the rest of the dialog's
-// own behaviour come with the properties dialog's own work.
-class FrmProperties : public QDialog {
+// The properties of the map or group file last read ("Map/Group
+// Properties"): the program's record of them as well as a dialog. The loader
+// fills it on every selection of such a file and before every launch; the
+// launcher reads the dependants switch and list, the target and the option
+// set from it; PropsOK writes it to the property file. It lives for the run
+// and is only hidden. Its parts: construction and the values
+// (FrmProperties.cpp), the dependant list (FrmPropertiesDependants.cpp), and
+// the buttons that save, leave, help and detect (FrmPropertiesButtons.cpp).
+class FrmProperties : public QDialog, public Activatable {
     Q_OBJECT
 
 public:
     explicit FrmProperties(ProgramContext &ctx);
+    ~FrmProperties() override;
 
+    QLabel *Image1 = nullptr;
     QLabel *times = nullptr;          // the load count as text (" 3", or "4" after a launch)
     QLabel *last = nullptr;           // the last-loaded text shown
     QLabel *lastloaded = nullptr;     // hidden: the last-loaded text PropsOK saves
     QLineEdit *tar = nullptr;         // locked: the map or group file whose properties these are
     QComboBox *cmbdoptions = nullptr; // 0 "Use Current Settings", 1 to 18 the saved option sets
-    QCheckBox *Check3 = nullptr;      // "&Single Player:"
-    QCheckBox *Check2 = nullptr;      // "Duke &Match:"
-    QCheckBox *Check1 = nullptr;      // "&Cooperative:"
-    QSpinBox *vscroll1 = nullptr;     // the rating, 1 to 10
     QLineEdit *ra = nullptr;          // the rating as text
-    QComboBox *design = nullptr, *difficult = nullptr, *size = nullptr;
-    QPlainTextEdit *Text1 = nullptr; // the description
-    QCheckBox *chkdfe = nullptr;     // "&Enabled": copy the dependant files before a launch
+    QSpinBox *vscroll1 = nullptr;     // the rating, 1 to 10
+    QComboBox *size = nullptr, *difficult = nullptr, *design = nullptr;
+    DescriptionBox *Text1 = nullptr; // the description
+    QGroupBox *Frame1 = nullptr;     // "Player Support:"
+    QCheckBox *Check3 = nullptr;     // "&Single Player:"
+    QCheckBox *Check2 = nullptr;     // "Duke &Match:"
+    QCheckBox *Check1 = nullptr;     // "&Cooperative:"
+    QPushButton *Command1 = nullptr; // "Auto &Detect"
+    QGroupBox *Frame2 = nullptr;     // "Dependant Files"
     QListWidget *List1 = nullptr;    // the dependant entries, sorted
-    QPushButton *Command1 = nullptr; // "&Ok"
+    QCheckBox *chkdfe = nullptr;     // "&Enabled": copy the dependant files before a launch
+    QPushButton *add = nullptr, *remove = nullptr;
+    QPushButton *Command2 = nullptr; // "&Properties"
+    QPushButton *Command3 = nullptr; // "&Help"
+    QPushButton *ok = nullptr;       // "&Ok"
+    QPushButton *cancel = nullptr;   // "Cancel"
 
     // The option-set rows: "Use Current Settings" and the eighteen saved sets.
     void fillOptionSets();
@@ -65,6 +75,49 @@ public:
     // failed write).
     bool PropsOK();
 
+    // Shows the dialog for the file the loader filled it with. The work
+    // lists of the dependant copy are emptied here, when the dialog is really
+    // opened for a map, not at every return to it.
+    void showForFile();
+
+    void activated() override;
+
+    // The dependant file picker, made on first use and kept.
+    FrmBrowse1 &picker();
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
 private:
+    void build();
+    void buildDependants();
+    void buildLayout();
+    void wire();
+
+    // The controls' reactions.
+    void cmbdoptions_Click(int index);
+    void vscroll1_Change(int value);
+    void ra_Change(const QString &text);
+    void Text1_Enter();
+    void Text1_Leave();
+    void chkdfe_Click();
+    void List1_Click();
+    void add_Click();
+    void remove_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void ok_Click();
+    void cancel_Click();
+
+    // Add, for one picked file; false stops the Add.
+    bool addPicked(const QString &path);
+    void addEntry(const QString &entry);
+    // The leaving of the dialog that OK and Cancel share.
+    void leave();
+
     ProgramContext &m_ctx;
+    std::unique_ptr<FrmBrowse1> m_picker;
 };

@@ -68,14 +68,8 @@ void loadprops(ProgramContext &ctx)
         step = 6;
         loadpropsreg(ctx);
         step = 7;
-        if (!main.DukeLoading) {
-            // Centred on the main window, and never above the screen's top.
-            FrmProperties &properties = ctx.frmProperties();
-            properties.adjustSize();
-            const QPoint at = main.frameGeometry().center() - properties.rect().center();
-            properties.move(std::max(0, at.x()), std::max(0, at.y()));
-            ctx.showModal(properties);
-        }
+        if (!main.DukeLoading)
+            ctx.frmProperties().showForFile();
     } catch (const KivError &error) {
         const QString asMap = main.umdf.left(std::max<qsizetype>(0, main.umdf.size() - 4)) + QStringLiteral(".map");
         ctx.reportFault({QStringLiteral("LOPRO431"),

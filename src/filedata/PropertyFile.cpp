@@ -275,7 +275,8 @@ void countLoad(PropertyRecord &record, const QDateTime &now)
     } catch (const KivError &) {
         // A count that is no number stays as it is.
     }
-    record.lastLoaded = Conv::dateTimeText(now);
+    // Readers split items at commas: the text keeps none, whatever the region's forms.
+    record.lastLoaded = Conv::dateTimeText(now).remove(QLatin1Char(','));
 }
 
 QStringList optionSlotRows(SettingsStore &settings, const QString &application)

@@ -36,34 +36,6 @@ void tellFailure(ProgramContext &ctx, const FileOpOutcome &outcome, const QStrin
                    title + QStringLiteral(" ") + Conv::numText(outcome.errorNumber));
 }
 
-QString askName(ProgramContext &ctx, const QString &title, const QString &current)
-{
-    InputRequest request;
-    request.title = title;
-    request.prompt = QStringLiteral("Enter the new Name for:") + QStringLiteral("\r\n") + current;
-    request.defaultText = current;
-    return ctx.dialogs().input(request).trimmed();
-}
-
-// Renames one item after asking for its new name; an entry keeps its ending.
-void renameOne(ProgramContext &ctx, const QString &path, bool entry, const QString &title)
-{
-    QString current = PathHelpers::GetFileName(path);
-    if (entry && current.endsWith(QLatin1String(".kfe"), Qt::CaseInsensitive))
-        current.chop(4);
-    QString name = askName(ctx, title, current);
-    if (name.isEmpty() || name == current)
-        return;
-    if (!validName(name)) {
-        ctx.msgBox(QStringLiteral("A name cannot hold a \"/\" or be empty:") + QStringLiteral("\r\n") + name,
-                   Msg::OkOnly, Msg::Exclamation, title);
-        return;
-    }
-    if (entry && !name.endsWith(QLatin1String(".kfe"), Qt::CaseInsensitive))
-        name += QStringLiteral(".kfe");
-    tellFailure(ctx, ctx.files().rename(path, rules().join(PathHelpers::GetFolder(path), name)), title);
-}
-
 void copyOrMove(ProgramContext &ctx, const QStringList &paths)
 {
     if (paths.isEmpty())
@@ -114,34 +86,6 @@ QString listed(const QStringList &paths)
 }
 
 } // namespace
-
-void RenameFiles(ProgramContext &ctx)
-{
-    for (const QString &path : ctx.frmMain().ListView1->selectedPaths())
-        renameOne(ctx, path, false, QStringLiteral("Rename File"));
-}
-
-void RenameFolder(ProgramContext &ctx)
-{
-    const QString folder = treeFolder(ctx.frmMain().FolderTree1);
-    if (folder.isEmpty() || rules().isRoot(folder))
-        return;
-    renameOne(ctx, folder, false, QStringLiteral("Rename Folder"));
-}
-
-void RenameFavEntries(ProgramContext &ctx)
-{
-    for (const QString &path : ctx.frmMain().FavFile1->selectedPaths())
-        renameOne(ctx, path, true, QStringLiteral("Rename Entry"));
-}
-
-void RenameFavFolder(ProgramContext &ctx)
-{
-    const QString folder = treeFolder(ctx.frmMain().FavTree1);
-    if (folder.isEmpty() || canonical(folder) == canonical(ctx.frmOptions().TxtFavFileToUse->text()))
-        return;
-    renameOne(ctx, folder, false, QStringLiteral("Rename Folder"));
-}
 
 void CopyMoveFiles(ProgramContext &ctx)
 {

@@ -6,16 +6,12 @@
 class ProgramContext;
 
 // The least file management that the main window's commands need until that
-// work lands: rename, copy, move and new folder for files, folders and
+// work lands: copy, move and new folder for files, folders and
 // favorite entries in both views, and deletion into the desktop's trash.
 // Every change goes through the file layer; a refused or failed step says so
 // and leaves the files as they were.
 namespace FilesLeast {
 
-void RenameFiles(ProgramContext &ctx);
-void RenameFolder(ProgramContext &ctx);
-void RenameFavEntries(ProgramContext &ctx);
-void RenameFavFolder(ProgramContext &ctx);
 // Copy or move, as buffer.tmp1 says ("Copy" or "Move"), to a chosen folder.
 void CopyMoveFiles(ProgramContext &ctx);
 void CopyMoveFolder(ProgramContext &ctx);

@@ -4,6 +4,8 @@
 #include "filedata/FrmProperties.h"
 #include "filedata/FrmRestore.h"
 #include "files/FSearch.h"
+#include "files/FrmRename.h"
+#include "files/FrmTreeDialog.h"
 #include "frame/FrmAbout.h"
 #include "frame/FrmBugReport.h"
 #include "frame/FrmCrashed.h"
@@ -50,6 +52,8 @@ ProgramContext::~ProgramContext()
     m_frmLSHistory.reset();
     m_frmDemoDiag.reset();
     m_fSearch.reset();
+    m_frmRename.reset();
+    m_frmTreeDialog.reset();
     m_frmProperties.reset();
     m_frmDiag.reset();
     m_frmPlayer.reset();
@@ -212,6 +216,28 @@ FSearch &ProgramContext::fSearch()
     if (!m_fSearch)
         m_fSearch = std::make_unique<FSearch>(*this);
     return *m_fSearch;
+}
+
+FrmRename &ProgramContext::frmRename()
+{
+    if (!m_frmRename)
+        m_frmRename = std::make_unique<FrmRename>(*this);
+    return *m_frmRename;
+}
+
+FrmTreeDialog &ProgramContext::frmTreeDialog()
+{
+    if (!m_frmTreeDialog)
+        m_frmTreeDialog = std::make_unique<FrmTreeDialog>(*this);
+    return *m_frmTreeDialog;
+}
+
+void ProgramContext::unloadTreeDialog()
+{
+    if (m_frmTreeDialog) {
+        m_frmTreeDialog->hide();
+        m_frmTreeDialog.reset();
+    }
 }
 
 FrmBugReport &ProgramContext::frmBugReport()

@@ -39,6 +39,8 @@ struct DependantLists;
 class FrmDiag;
 class FrmProperties;
 class FSearch;
+class FrmRename;
+class FrmTreeDialog;
 
 // The services one run of the program works with. main() passes the host's;
 // a test passes fakes.
@@ -106,6 +108,7 @@ public:
     FrmDiag &frmDiag();
     FrmProperties &frmProperties();
     FSearch &fSearch();
+    FrmRename &frmRename();
     // Windows the program unloads are made anew when next shown.
     FrmBugReport &frmBugReport();
     void unloadBugReport();
@@ -115,6 +118,8 @@ public:
     void unloadRestore();
     FrmDemoDiag &frmDemoDiag();
     void unloadDemoDiag();
+    FrmTreeDialog &frmTreeDialog();
+    void unloadTreeDialog();
 
     // What the last dependant copy did, for the restore after the game.
     DependantLists &dependantLists();
@@ -186,4 +191,6 @@ private:
     std::unique_ptr<FrmDiag> m_frmDiag;
     std::unique_ptr<FrmProperties> m_frmProperties;
     std::unique_ptr<FSearch> m_fSearch;
+    std::unique_ptr<FrmRename> m_frmRename;
+    std::unique_ptr<FrmTreeDialog> m_frmTreeDialog;
 };

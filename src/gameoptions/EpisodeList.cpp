@@ -6,11 +6,8 @@
 #include "options/FrmOptions.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QScrollBar>
 
 namespace EpisodeList {
 
@@ -27,19 +24,3 @@ void fill(ProgramContext &ctx, FrmDukeOptions &page)
 }
 
 } // namespace EpisodeList
-
-void FrmDukeOptions::listRowClicked(int row)
-{
-    for (QWidget *w : std::initializer_list<QWidget *>{lelt, leet, lels, lees, sll, skillcde})
-        w->setEnabled(true);
-    optepisode->setChecked(true);
-    const EpisodeRows::Level chosen = EpisodeRows::levelAt(row, List1->count());
-    if (chosen.episode == 0) {
-        showPlaceholder();
-        return;
-    }
-    leet->setText(QString::number(chosen.episode));
-    lelt->setText(QString::number(chosen.level));
-    HScroll1->setValue(0);
-    disshot();
-}

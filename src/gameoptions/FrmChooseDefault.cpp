@@ -26,10 +26,13 @@ FrmChooseDefault::FrmChooseDefault(QWidget *owner) : QDialog(owner)
     layout->addWidget(Label1);
     layout->addWidget(Command1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        m_confirmed = true;
-        hide();
-    });
+    connect(Command1, &QPushButton::clicked, this, &FrmChooseDefault::Command1_Click);
+}
+
+void FrmChooseDefault::Command1_Click()
+{
+    m_confirmed = true;
+    hide();
 }
 
 void FrmChooseDefault::activated()

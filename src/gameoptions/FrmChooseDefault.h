@@ -26,5 +26,7 @@ public:
     bool confirmed() const { return m_confirmed; }
 
 private:
+    void Command1_Click();
+
     bool m_confirmed = false;
 };

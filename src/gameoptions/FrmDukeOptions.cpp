@@ -45,6 +45,25 @@ template <typename T> T *named(T *widget, const char *name)
     return widget;
 }
 
+// A scroll bar's upper arrow and the trough above its handle step towards
+// the minimum even when drawn upside down; a spinner's raise the number.
+void spinnerAction(QScrollBar *bar, int action)
+{
+    const int step = bar->singleStep();
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+    case QAbstractSlider::SliderPageStepAdd:
+        bar->setSliderPosition(bar->value() - step);
+        break;
+    case QAbstractSlider::SliderSingleStepSub:
+    case QAbstractSlider::SliderPageStepSub:
+        bar->setSliderPosition(bar->value() + step);
+        break;
+    default:
+        break;
+    }
+}
+
 // A vertical scroll bar used as a spinner: its upper arrow raises the number.
 QScrollBar *spinner(QWidget *parent, const char *name, int minimum, int maximum)
 {
@@ -53,23 +72,7 @@ QScrollBar *spinner(QWidget *parent, const char *name, int minimum, int maximum)
     bar->setSingleStep(1);
     bar->setPageStep(1);
     bar->setInvertedAppearance(true);
-    // A scroll bar's upper arrow and the trough above its handle step towards
-    // the minimum even when drawn upside down; a spinner's raise the number.
-    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar](int action) {
-        const int step = bar->singleStep();
-        switch (action) {
-        case QAbstractSlider::SliderSingleStepAdd:
-        case QAbstractSlider::SliderPageStepAdd:
-            bar->setSliderPosition(bar->value() - step);
-            break;
-        case QAbstractSlider::SliderSingleStepSub:
-        case QAbstractSlider::SliderPageStepSub:
-            bar->setSliderPosition(bar->value() + step);
-            break;
-        default:
-            break;
-        }
-    });
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar](int action) { spinnerAction(bar, action); });
     bar->setValue(minimum);
     bar->setFixedHeight(bar->sizeHint().width() * 2);
     return bar;
@@ -165,6 +168,16 @@ void FrmDukeOptions::buildPlayerTab()
         gen->addWidget(w);
     grid->addWidget(general, 0, 1);
 
+    grid->addWidget(buildWeaponFrame(page), 0, 2);
+    grid->addWidget(buildDataFilesFrame(page), 1, 0, 1, 3);
+    grid->addWidget(switchesFrame(page, asww1, "asww1", Command4, "Command4"), 2, 0, 1, 3);
+    grid->setRowStretch(3, 1);
+
+    taboptions->addTab(page, QStringLiteral("Duke Nukem Options"));
+}
+
+QWidget *FrmDukeOptions::buildWeaponFrame(QWidget *page)
+{
     auto *weapons = new QGroupBox(QStringLiteral("Weapon Order "), page);
     auto *wrow = new QHBoxLayout(weapons);
     wol = named(new QListWidget(weapons), "wol");
@@ -201,8 +214,11 @@ void FrmDukeOptions::buildPlayerTab()
     wrow->addLayout(positions);
     wrow->addWidget(wol, 1, Qt::AlignTop);
     wrow->addLayout(wbuttons);
-    grid->addWidget(weapons, 0, 2);
+    return weapons;
+}
 
+QWidget *FrmDukeOptions::buildDataFilesFrame(QWidget *page)
+{
     auto *dataFiles = new QGroupBox(QStringLiteral("Duke Nukem 3D Data Files"), page);
     auto *dgrid = new QGridLayout(dataFiles);
     auto *configLabel = new QLabel(QStringLiteral("Config File"), dataFiles);
@@ -239,12 +255,7 @@ void FrmDukeOptions::buildPlayerTab()
     dgrid->addWidget(GameCon, 1, 1);
     dgrid->addWidget(Command15, 1, 2);
     dgrid->addWidget(Command18, 1, 3);
-    grid->addWidget(dataFiles, 1, 0, 1, 3);
-
-    grid->addWidget(switchesFrame(page, asww1, "asww1", Command4, "Command4"), 2, 0, 1, 3);
-    grid->setRowStretch(3, 1);
-
-    taboptions->addTab(page, QStringLiteral("Duke Nukem Options"));
+    return dataFiles;
 }
 
 void FrmDukeOptions::buildEpisodeTab()
@@ -419,97 +430,99 @@ void FrmDukeOptions::fillLists()
 
 void FrmDukeOptions::wireReactions()
 {
-    connect(mpsp, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            mpo->setText(QStringLiteral("1"));
-    });
-    connect(mpco, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            mpo->setText(QStringLiteral("2"));
-    });
-    connect(mpdm, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            mpo->setText(QStringLiteral("3"));
-    });
-    connect(mpol, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            mpo->setText(QStringLiteral("4"));
-    });
-    connect(Optdefault, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            setEpisodeFieldsEnabled(false);
-    });
-    connect(optepisode, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            setEpisodeFieldsEnabled(true);
-    });
-
-    // A click on these boxes applies their own enable rules only, so that it
-    // never undoes an episode choice made since the options were stored.
-    for (QCheckBox *box : {chkfake, Chknetmode, Chkpktlevel})
-        connect(box, &QCheckBox::stateChanged, this, [this] { enableRules(); });
-
-    connect(UpDown1, &QScrollBar::valueChanged, this, [this](int value) { txtfake->setText(QString::number(value)); });
-    connect(txtfake, &QLineEdit::textChanged, this, [this] { fakeCountChanged(); });
-
-    for (QLineEdit *box : {asww1, asww2, asww3})
-        connect(box, &QLineEdit::textChanged, this, [this, box] { mirrorSwitches(box); });
-    for (QPushButton *clear : {Command4, Command6, Command10})
-        connect(clear, &QPushButton::clicked, this, [this] {
-            asww1->setText(QString());
-            asww2->setText(QString());
-            asww3->setText(QString());
-        });
-
-    connect(leet, &QLineEdit::textChanged, this, [this] { numberBoxChanged(leet, lees); });
-    connect(lelt, &QLineEdit::textChanged, this, [this] { numberBoxChanged(lelt, lels); });
+    // Player type.
+    connect(mpsp, &QRadioButton::toggled, this, &FrmDukeOptions::mpsp_Click);
+    connect(mpco, &QRadioButton::toggled, this, &FrmDukeOptions::mpco_Click);
+    connect(mpdm, &QRadioButton::toggled, this, &FrmDukeOptions::mpdm_Click);
+    connect(mpol, &QRadioButton::toggled, this, &FrmDukeOptions::mpol_Click);
+    // Episode tab.
+    connect(Optdefault, &QRadioButton::toggled, this, &FrmDukeOptions::Optdefault_Click);
+    connect(optepisode, &QRadioButton::toggled, this, &FrmDukeOptions::optepisode_Click);
+    connect(leet, &QLineEdit::textChanged, this, [this] { numberBox_Change(leet, lees); });
+    connect(lelt, &QLineEdit::textChanged, this, [this] { numberBox_Change(lelt, lels); });
     connect(leet, &QLineEdit::editingFinished, this, [this] { settleNumberBox(leet, lees); });
     connect(lelt, &QLineEdit::editingFinished, this, [this] { settleNumberBox(lelt, lels); });
-    connect(lees, &QScrollBar::valueChanged, this, [this](int value) {
-        leet->setText(QString::number(value));
-        disshot();
-    });
-    connect(lels, &QScrollBar::valueChanged, this, [this](int value) {
-        lelt->setText(QString::number(value));
-        disshot();
-    });
-    // A row's reaction runs when the row changes (by the player or by code)
-    // and when the player clicks the row already chosen.
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            listRowClicked(row);
-    });
-    connect(List1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { listRowClicked(List1->row(item)); });
+    connect(lees, &QScrollBar::valueChanged, this, &FrmDukeOptions::lees_Change);
+    connect(lels, &QScrollBar::valueChanged, this, &FrmDukeOptions::lels_Change);
+    connect(List1, &QListWidget::currentRowChanged, this, &FrmDukeOptions::List1_RowChange);
+    connect(List1, &QListWidget::itemClicked, this, &FrmDukeOptions::List1_ItemClick);
+    connect(ssenable, &QCheckBox::stateChanged, this, &FrmDukeOptions::ssenable_Click);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &FrmDukeOptions::HScroll1_Change);
+    connect(getscreens, &LinkLabel::clicked, this, &FrmDukeOptions::getscreens_Click);
+    // Advanced tab. A click on these boxes applies their own enable rules
+    // only, so that it never undoes an episode choice made since the options
+    // were stored.
+    connect(chkfake, &QCheckBox::stateChanged, this, &FrmDukeOptions::enableRules);
+    connect(Chknetmode, &QCheckBox::stateChanged, this, &FrmDukeOptions::enableRules);
+    connect(Chkpktlevel, &QCheckBox::stateChanged, this, &FrmDukeOptions::enableRules);
+    connect(UpDown1, &QScrollBar::valueChanged, this, &FrmDukeOptions::UpDown1_Change);
+    connect(txtfake, &QLineEdit::textChanged, this, &FrmDukeOptions::txtfake_Change);
+    // The three "Additional Switches" frames show one text.
+    connect(asww1, &QLineEdit::textChanged, this, [this] { mirrorSwitches(asww1); });
+    connect(asww2, &QLineEdit::textChanged, this, [this] { mirrorSwitches(asww2); });
+    connect(asww3, &QLineEdit::textChanged, this, [this] { mirrorSwitches(asww3); });
+    connect(Command4, &QPushButton::clicked, this, &FrmDukeOptions::clearSwitches);
+    connect(Command6, &QPushButton::clicked, this, &FrmDukeOptions::clearSwitches);
+    connect(Command10, &QPushButton::clicked, this, &FrmDukeOptions::clearSwitches);
+    // Configuration and CON files.
+    connect(command5, &QPushButton::released, this, &FrmDukeOptions::command5_Click);
+    connect(Command15, &QPushButton::released, this, &FrmDukeOptions::Command15_Click);
+    connect(Command16, &QPushButton::clicked, this, &FrmDukeOptions::Command16_Click);
+    connect(Command18, &QPushButton::clicked, this, &FrmDukeOptions::Command18_Click);
+    connect(Command7, &QPushButton::clicked, this, &FrmDukeOptions::Command7_Click);
+    // Weapon order.
+    connect(Command13, &QPushButton::clicked, this, &FrmDukeOptions::Command13_Click);
+    connect(Command14, &QPushButton::clicked, this, &FrmDukeOptions::Command14_Click);
+    connect(Command8, &QPushButton::clicked, this, &FrmDukeOptions::Command8_Click);
+    connect(Command17, &QPushButton::clicked, this, &FrmDukeOptions::Command17_Click);
+    // The buttons below the tabs.
+    connect(Command11, &QPushButton::clicked, this, &FrmDukeOptions::saveOptionSet);
+    connect(Command12, &QPushButton::clicked, this, &FrmDukeOptions::loadOptionSet);
+    connect(Command1, &QPushButton::clicked, this, &FrmDukeOptions::defaults);
+    connect(Command2, &QPushButton::clicked, this, &FrmDukeOptions::okAction);
+    connect(Command3, &QPushButton::clicked, this, &FrmDukeOptions::cancelAction);
+    connect(Command9, &QPushButton::clicked, this, &FrmDukeOptions::Command9_Click);
+}
 
-    connect(ssenable, &QCheckBox::stateChanged, this, [this] { screenshotSwitchChanged(); });
-    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int index) { showLevelShot(index); });
-    connect(getscreens, &LinkLabel::clicked, this, [this] {
-        FrmMain &main = m_ctx.frmMain();
-        main.InternetSite = QStringLiteral("screenshots");
-        main.Internet();
-    });
+void FrmDukeOptions::mpsp_Click(bool on)
+{
+    if (on)
+        mpo->setText(QStringLiteral("1"));
+}
 
-    connect(command5, &QPushButton::released, this, [this] { browseConfig(); });
-    connect(Command15, &QPushButton::released, this, [this] { browseGameCon(); });
-    connect(Command16, &QPushButton::clicked, this, [this] { defaultConfig(); });
-    connect(Command18, &QPushButton::clicked, this, [this] { defaultGameCon(); });
-    connect(Command7, &QPushButton::clicked, this, [this] { showSwitches(); });
+void FrmDukeOptions::mpco_Click(bool on)
+{
+    if (on)
+        mpo->setText(QStringLiteral("2"));
+}
 
-    connect(Command13, &QPushButton::clicked, this, [this] { weaponUp(); });
-    connect(Command14, &QPushButton::clicked, this, [this] { weaponDown(); });
-    connect(Command8, &QPushButton::clicked, this, [this] { weaponDefault(); });
-    connect(Command17, &QPushButton::clicked, this, [this] { weaponInfo(); });
+void FrmDukeOptions::mpdm_Click(bool on)
+{
+    if (on)
+        mpo->setText(QStringLiteral("3"));
+}
 
-    connect(Command11, &QPushButton::clicked, this, [this] { saveOptionSet(); });
-    connect(Command12, &QPushButton::clicked, this, [this] { loadOptionSet(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { defaults(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { okAction(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { cancelAction(); });
-    connect(Command9, &QPushButton::clicked, this, [this] {
-        WebPages::OpenInBrowser(m_ctx,
-                                FileSystem::resolveCase(m_ctx.programPath(QStringLiteral("Help/Dukeoptions.htm"))));
-    });
+void FrmDukeOptions::mpol_Click(bool on)
+{
+    if (on)
+        mpo->setText(QStringLiteral("4"));
+}
+
+void FrmDukeOptions::UpDown1_Change(int value)
+{
+    txtfake->setText(QString::number(value));
+}
+
+void FrmDukeOptions::clearSwitches()
+{
+    asww1->setText(QString());
+    asww2->setText(QString());
+    asww3->setText(QString());
+}
+
+void FrmDukeOptions::Command9_Click()
+{
+    WebPages::OpenInBrowser(m_ctx, FileSystem::resolveCase(m_ctx.programPath(QStringLiteral("Help/Dukeoptions.htm"))));
 }
 
 void FrmDukeOptions::activated()
@@ -560,44 +573,7 @@ void FrmDukeOptions::enableRules()
         w->setEnabled(fake);
 }
 
-void FrmDukeOptions::setEpisodeFieldsEnabled(bool enabled)
-{
-    for (QWidget *w : std::initializer_list<QWidget *>{lelt, leet, lels, lees, skillcde, sll})
-        w->setEnabled(enabled);
-}
-
-void FrmDukeOptions::numberBoxChanged(QLineEdit *box, QScrollBar *spinner)
-{
-    const QString text = box->text();
-    if (text.isEmpty())
-        return;
-    const double number = Conv::leadingNumber(text);
-    if (number < 1 || number > 99) {
-        m_ctx.msgBox(QStringLiteral("Value Must be between 1 - 99"), Msg::OkOnly, Msg::Exclamation,
-                     QStringLiteral("Invalid Entry"));
-        box->setText(QStringLiteral("1"));
-        return;
-    }
-    // The box holds its number only: a typed "3x" becomes "3", so that no
-    // reader of the box (screenshots, store, switches) meets a non-number.
-    const qint16 whole = Conv::roundToInt16(number);
-    const QString plain = QString::number(whole);
-    if (text != plain) {
-        box->setText(plain);
-        return;
-    }
-    spinner->setValue(whole);
-    disshot();
-}
-
-void FrmDukeOptions::settleNumberBox(QLineEdit *box, QScrollBar *spinner)
-{
-    // A box the player left empty takes its spinner's number back.
-    if (box->text().trimmed().isEmpty())
-        box->setText(QString::number(spinner->value()));
-}
-
-void FrmDukeOptions::fakeCountChanged()
+void FrmDukeOptions::txtfake_Change()
 {
     const double count = Conv::leadingNumber(txtfake->text());
     if (count < 2 || count > 8) {
@@ -670,29 +646,47 @@ void FrmDukeOptions::closeEvent(QCloseEvent *event)
 bool FrmDukeOptions::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
-        if (watched == ConfigFile) {
-            const QString text = ConfigFile->text();
-            ConfigFile->setToolTip(text == QLatin1String("DEFAULT")
-                                       ? FileSystem::resolveCase(PathRules::host().join(m_ctx.frmOptions().pd->text(),
-                                                                                        QStringLiteral("DUKE3D.CFG")))
-                                       : text);
-        } else if (watched == GameCon) {
-            GameCon->setToolTip(GameCon->text());
-        }
+        if (watched == ConfigFile)
+            ConfigFile_ToolTip();
+        else if (watched == GameCon)
+            GameCon_ToolTip();
     } else if (event->type() == QEvent::MouseButtonRelease && (watched == command5 || watched == Command15)) {
-        // The left button comes through the button's own released signal.
-        const auto *release = static_cast<QMouseEvent *>(event);
-        if (release->button() != Qt::LeftButton) {
-            if (watched == command5)
-                browseConfig();
-            else
-                browseGameCon();
+        if (browseButton_MouseUp(watched, static_cast<QMouseEvent *>(event)))
             return true;
-        }
     } else if (event->type() == QEvent::MouseMove && watched == taboptions) {
-        m_ctx.frmMain().SubMouseMove();
+        taboptions_MouseMove();
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void FrmDukeOptions::ConfigFile_ToolTip()
+{
+    const QString text = ConfigFile->text();
+    ConfigFile->setToolTip(text == QLatin1String("DEFAULT")
+                               ? FileSystem::resolveCase(PathRules::host().join(m_ctx.frmOptions().pd->text(),
+                                                                                QStringLiteral("DUKE3D.CFG")))
+                               : text);
+}
+
+void FrmDukeOptions::GameCon_ToolTip()
+{
+    GameCon->setToolTip(GameCon->text());
+}
+
+bool FrmDukeOptions::browseButton_MouseUp(QObject *button, QMouseEvent *release)
+{
+    if (release->button() == Qt::LeftButton)
+        return false;
+    if (button == command5)
+        command5_Click();
+    else
+        Command15_Click();
+    return true;
+}
+
+void FrmDukeOptions::taboptions_MouseMove()
+{
+    m_ctx.frmMain().SubMouseMove();
 }
 
 void FrmDukeOptions::mouseMoveEvent(QMouseEvent *event)

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class FrmChooseDefault;
+struct SwitchInputs;
 class FrmLoadConfig;
 class LinkLabel;
 class QCheckBox;
@@ -13,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -131,43 +133,87 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    // --- Layout (FrmDukeOptions.cpp) ---
     void buildPlayerTab();
+    QWidget *buildWeaponFrame(QWidget *page);
+    QWidget *buildDataFilesFrame(QWidget *page);
     void buildEpisodeTab();
     void buildAdvancedTab();
     void buildButtons();
     void fillLists();
+    // Connects the controls' events to the reactions below, one line a connection.
     void wireReactions();
 
+    // --- Player type, switches and buttons (FrmDukeOptions.cpp) ---
+    void mpsp_Click(bool on);
+    void mpco_Click(bool on);
+    void mpdm_Click(bool on);
+    void mpol_Click(bool on);
     // The enable rules of the fake-multiplayer, network-mode and packet-level boxes.
     void enableRules();
-    void setEpisodeFieldsEnabled(bool enabled);
-    void numberBoxChanged(QLineEdit *box, QScrollBar *spinner);
-    void settleNumberBox(QLineEdit *box, QScrollBar *spinner);
-    void fakeCountChanged();
+    void UpDown1_Change(int value);
+    void txtfake_Change();
     void mirrorSwitches(QLineEdit *from);
-    void screenshotSwitchChanged();
+    // The "Clear" buttons of the three "Additional Switches" frames.
+    void clearSwitches();
+    void Command9_Click();
+    void ConfigFile_ToolTip();
+    void GameCon_ToolTip();
+    void taboptions_MouseMove();
+    // A release of another mouse button than the left over a browse button;
+    // the left one comes through the button's own released signal.
+    bool browseButton_MouseUp(QObject *button, QMouseEvent *release);
+
+    // --- Episode tab (FrmDukeOptionsEpisodes.cpp) ---
+    void Optdefault_Click(bool on);
+    void optepisode_Click(bool on);
+    void setEpisodeFieldsEnabled(bool enabled);
+    // The episode and level boxes and their spinners.
+    void numberBox_Change(QLineEdit *box, QScrollBar *spinner);
+    void settleNumberBox(QLineEdit *box, QScrollBar *spinner);
+    void lees_Change(int value);
+    void lels_Change(int value);
+    // A row chosen, by the player or by code; a click on the row already chosen.
+    void List1_RowChange(int row);
+    void List1_ItemClick(QListWidgetItem *item);
+    void List1_Click(int row);
+
+    // --- Level screenshots (FrmDukeOptionsLevelShots.cpp) ---
+    void ssenable_Click();
+    void HScroll1_Change(int index);
+    void getscreens_Click();
     void showPlaceholder();
-    void showLevelShot(int index);
-    void listRowClicked(int row);
 
-    // Configuration and CON file buttons.
-    void browseConfig();
-    void browseGameCon();
+    // --- Configuration and CON files (FrmDukeOptionsDataFiles.cpp) ---
+    void command5_Click();
+    void Command15_Click();
     void browseDataFile(QLineEdit *box, const QString &title, const QString &filter, const QString &location);
-    void defaultConfig();
-    void defaultGameCon();
-    void showSwitches();
+    void Command16_Click();
+    void Command18_Click();
+    void Command7_Click();
 
-    // Weapon order buttons.
-    void weaponUp();
-    void weaponDown();
-    void weaponDefault();
-    void weaponInfo();
+    // --- Weapon order (FrmDukeOptionsWeaponOrder.cpp) ---
+    void Command13_Click();
+    void Command14_Click();
+    void Command8_Click();
+    void Command17_Click();
     bool refuseBeforeVersion4(const QString &text);
 
+    // --- The store, in its numbered steps (FrmDukeOptionsStore.cpp) ---
+    // Steps 12 to 17, 18 to 27 and 28 to 37 of LoadDOFromReg.
+    void loadPlayerOptions(int &step);
+    void loadFilesAndLists(int &step, const QString &pd);
+    void loadAdvancedOptions(int &step);
+    void writeSettings();
     void corruptReset(int code);
     // The game folder the file defaults are built from.
     QString gameFolder() const;
+
+    // --- The switch strings (FrmDukeOptionsCommandLine.cpp) ---
+    // Writes and starts Blaster.bat once a run.
+    void setBlasterOnce(int &step);
+    // The inputs of the switch strings, read from the controls.
+    SwitchInputs switchInputs(const QString &pd);
 
     ProgramContext &m_ctx;
     FrmChooseDefault *m_chooseDefault = nullptr;

@@ -6,7 +6,6 @@
 #include "gameoptions/SavedConfigs.h"
 #include "gameoptions/StoreFailure.h"
 #include "mainwindow/FrmMain.h"
-#include "platform/FileSystem.h"
 #include "platform/KivError.h"
 
 #include <QApplication>
@@ -98,13 +97,13 @@ FrmLoadConfig::FrmLoadConfig(ProgramContext &ctx, QWidget *owner) : QDialog(owne
 
     // A row's reaction runs when the selection changes, by the player or by
     // code, and when the player clicks the row already chosen.
-    connect(List1, &QListWidget::itemSelectionChanged, this, [this] { rowClicked(); });
-    connect(List1, &QListWidget::itemClicked, this, [this] { rowClicked(); });
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { action(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { copyDescription(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { changeClicked(); });
-    connect(save, &QPushButton::clicked, this, [this] { action(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { hide(); });
+    connect(List1, &QListWidget::itemSelectionChanged, this, &FrmLoadConfig::rowClicked);
+    connect(List1, &QListWidget::itemClicked, this, &FrmLoadConfig::rowClicked);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &FrmLoadConfig::action);
+    connect(Command3, &QPushButton::clicked, this, &FrmLoadConfig::copyDescription);
+    connect(Command2, &QPushButton::clicked, this, &FrmLoadConfig::changeClicked);
+    connect(save, &QPushButton::clicked, this, &FrmLoadConfig::action);
+    connect(Command1, &QPushButton::clicked, this, &FrmLoadConfig::hide);
 }
 
 bool FrmLoadConfig::loadMode() const
@@ -392,54 +391,4 @@ void FrmLoadConfig::mouseMoveEvent(QMouseEvent *event)
 {
     m_ctx.frmMain().SubMouseMove();
     QDialog::mouseMoveEvent(event);
-}
-
-// The game options page's "Save" and "Load" buttons open the dialog.
-
-void FrmDukeOptions::saveOptionSet()
-{
-    const QString config = ConfigFile->text();
-    if (config.trimmed().isEmpty() || !FileSystem::exists(config)) {
-        m_ctx.msgBox(QStringLiteral("You Must Enter a Valid Duke3D Config File (*.cfg) First..."), Msg::OkOnly,
-                     Msg::Exclamation, QStringLiteral("Options Error"));
-        return;
-    }
-    const QString con = GameCon->text();
-    if (con.trimmed().isEmpty() || !FileSystem::exists(con)) {
-        m_ctx.msgBox(QStringLiteral("You Must Enter a Valid Game.Con File (*.con) First..."), Msg::OkOnly,
-                     Msg::Exclamation, QStringLiteral("Options Error"));
-        return;
-    }
-    MakeCommandLine();
-    if (m_ctx.programEnded())
-        return;
-    m_ctx.buffer().tmp1.clear();
-    FrmLoadConfig &dialog = frmLoadConfig();
-    dialog.setWindowTitle(QStringLiteral("Save Configuration"));
-    dialog.save->setText(QStringLiteral("&Save"));
-    dialog.Label1->setText(QStringLiteral("Select a Desired Slot And Enter a Description:"));
-    dialog.Text1->show();
-    dialog.Command3->show();
-    m_ctx.showModal(dialog);
-}
-
-void FrmDukeOptions::loadOptionSet()
-{
-    MakeCommandLine();
-    if (m_ctx.programEnded())
-        return;
-    FrmLoadConfig &dialog = frmLoadConfig();
-    dialog.setWindowTitle(QStringLiteral("Load Configuration"));
-    dialog.save->setText(QStringLiteral("&Load"));
-    dialog.Label1->setText(QStringLiteral("Select The Desired Settings File To Load:"));
-    dialog.Text1->hide();
-    dialog.Command3->hide();
-    m_ctx.showModal(dialog);
-}
-
-FrmLoadConfig &FrmDukeOptions::frmLoadConfig()
-{
-    if (!m_loadConfig)
-        m_loadConfig = new FrmLoadConfig(m_ctx, this);
-    return *m_loadConfig;
 }

@@ -84,37 +84,49 @@ FrmPlayer::FrmPlayer(ProgramContext &ctx) : m_ctx(ctx)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Text1, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (!text.isEmpty() && text != unnamed)
-            oadd->setEnabled(true);
-    });
-    connect(newplayer, &QCheckBox::stateChanged, this, [this] {
-        storeOrTell(m_ctx, [this] {
-            m_ctx.writeSetting(settings, QStringLiteral("Pass Name"),
-                               newplayer->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
-        });
-        Text1->setEnabled(newplayer->checkState() == Qt::Checked);
-    });
+    connect(Text1, &QLineEdit::textChanged, this, &FrmPlayer::Text1_Change);
+    connect(newplayer, &QCheckBox::stateChanged, this, &FrmPlayer::newplayer_Click);
     // A preset is chosen when the selection moves to it, by click or key, and
     // when the player clicks the one already chosen.
-    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
-        if (selectedRow() >= 0)
-            presetChosen();
+    connect(List1, &QListWidget::itemSelectionChanged, this, &FrmPlayer::List1_SelectionChange);
+    connect(List1, &QListWidget::itemClicked, this, &FrmPlayer::presetChosen);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &FrmPlayer::List1_DblClick);
+    connect(oadd, &QPushButton::clicked, this, &FrmPlayer::addName);
+    connect(oremove, &QPushButton::clicked, this, &FrmPlayer::removeName);
+    connect(Command1, &QPushButton::clicked, this, &FrmPlayer::okAction);
+    connect(Command2, &QPushButton::clicked, this, &FrmPlayer::cancelAction);
+}
+
+void FrmPlayer::Text1_Change(const QString &text)
+{
+    if (!text.isEmpty() && text != unnamed)
+        oadd->setEnabled(true);
+}
+
+void FrmPlayer::newplayer_Click()
+{
+    storeOrTell(m_ctx, [this] {
+        m_ctx.writeSetting(settings, QStringLiteral("Pass Name"),
+                           newplayer->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
     });
-    connect(List1, &QListWidget::itemClicked, this, [this] { presetChosen(); });
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] {
-        // The click before has put the preset into the name box.
-        if (refuseUnpassable(Text1->text()))
-            return;
-        m_ctx.frmDukeOptions().MakeCommandLine();
-        if (m_ctx.programEnded())
-            return;
-        hide();
-    });
-    connect(oadd, &QPushButton::clicked, this, [this] { addName(); });
-    connect(oremove, &QPushButton::clicked, this, [this] { removeName(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { okAction(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { cancelAction(); });
+    Text1->setEnabled(newplayer->checkState() == Qt::Checked);
+}
+
+void FrmPlayer::List1_SelectionChange()
+{
+    if (selectedRow() >= 0)
+        presetChosen();
+}
+
+void FrmPlayer::List1_DblClick()
+{
+    // The click before has put the preset into the name box.
+    if (refuseUnpassable(Text1->text()))
+        return;
+    m_ctx.frmDukeOptions().MakeCommandLine();
+    if (m_ctx.programEnded())
+        return;
+    hide();
 }
 
 void FrmPlayer::ChangePlayerName()

@@ -51,6 +51,10 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    void Text1_Change(const QString &text);
+    void newplayer_Click();
+    void List1_SelectionChange();
+    void List1_DblClick();
     void addName();
     void removeName();
     void presetChosen();

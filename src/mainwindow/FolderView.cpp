@@ -186,6 +186,11 @@ QString FolderView::SelectedNodePath() const
     return pathOf(currentIndex());
 }
 
+QString FolderView::selectedPathOr(const QString &fallback) const
+{
+    return currentIndex().isValid() ? pathOf(currentIndex()) : fallback;
+}
+
 bool FolderView::SelectNode(const QString &path)
 {
     const QModelIndex index = indexOf(path);

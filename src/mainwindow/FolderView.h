@@ -55,6 +55,8 @@ public:
     // node selected throws KivError.
     bool hasSelectedNode() const;
     QString SelectedNodePath() const;
+    // The selected node's path, or the fallback when no node is selected.
+    QString selectedPathOr(const QString &fallback) const;
     // Selects the node of an existing folder (its after-select event runs)
     // and scrolls to it; false when there is no such node here.
     bool SelectNode(const QString &path);

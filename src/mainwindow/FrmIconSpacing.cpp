@@ -4,6 +4,7 @@
 #include "frame/Twips.h"
 #include "mainwindow/ChromeSupport.h"
 #include "mainwindow/FrmMain.h"
+#include "mainwindow/UpDownArrows.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -14,19 +15,6 @@
 #include <QSpinBox>
 
 namespace {
-
-// Spinner arrows beside a box of their own: a spin box that shows only its
-// arrows, so the arrows raise and lower the number as the style draws them.
-class UpDownArrows : public QSpinBox {
-public:
-    explicit UpDownArrows(QWidget *parent) : QSpinBox(parent)
-    {
-        setRange(1, 99);
-        setWrapping(false);
-        lineEdit()->hide();
-        setFocusPolicy(Qt::NoFocus);
-    }
-};
 
 template <typename W> W *named(W *widget, const char *name)
 {
@@ -55,10 +43,10 @@ FrmIconSpacing::FrmIconSpacing(ProgramContext &ctx) : m_ctx(ctx)
     // fixed twips, so no caption is clipped in a larger desktop font.
     Label1 = named(new QLabel(QStringLiteral("Main ToolBar:"), this), "Label1");
     Text1 = named(new QLineEdit(this), "Text1");
-    UpDown1 = named(new UpDownArrows(this), "UpDown1");
+    UpDown1 = named(new UpDownArrows(1, 99, this), "UpDown1");
     Label2 = named(new QLabel(QStringLiteral("Small ToolBar"), this), "Label2");
     Text2 = named(new QLineEdit(this), "Text2");
-    UpDown2 = named(new UpDownArrows(this), "UpDown2");
+    UpDown2 = named(new UpDownArrows(1, 99, this), "UpDown2");
     Command1 = named(new QPushButton(QStringLiteral("&Ok"), this), "Command1");
     Command2 = named(new QPushButton(QStringLiteral("Cancel"), this), "Command2");
     // The values at opening, kept out of sight.

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "filedata/Favorites.h"
+#include "files/DestinationBox.h"
 #include "frame/Conversions.h"
 #include "frame/Help.h"
 #include "frame/PathHelpers.h"
@@ -15,6 +16,7 @@
 #include "options/OptionLoader.h"
 #include "options/ToolbarOrders.h"
 #include "platform/KivError.h"
+#include "platform/PathRules.h"
 #include "platform/SystemInfo.h"
 
 #include <QAction>
@@ -74,6 +76,15 @@ void FrmMain::buildHiddenFields()
     shortumfi = hidden("shortumfi");
     shortumdf = hidden("shortumdf");
     TxtDestDir = hidden("TxtDestDir");
+    TxtDestDir->setText(QStringLiteral("DestDir"));
+    connect(TxtDestDir, &QLineEdit::textChanged, this, &FrmMain::TxtDestDir_Change);
+}
+
+void FrmMain::TxtDestDir_Change()
+{
+    const QString held = DestinationBox::held(TxtDestDir->text(), PathRules::host());
+    if (held != TxtDestDir->text())
+        TxtDestDir->setText(held);
 }
 
 QString FrmMain::statusText() const

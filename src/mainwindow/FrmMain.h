@@ -14,6 +14,7 @@
 #include <optional>
 
 class FileView;
+struct FileCommandViews;
 class FrmColor;
 class FrmPPattern;
 class FolderView;
@@ -228,6 +229,8 @@ protected:
 private:
     void buildPanes();
     void buildHiddenFields();
+    // The destination box's change rule.
+    void TxtDestDir_Change();
     void buildMenus();
     void buildToolbars();
     void wireViews();
@@ -269,6 +272,8 @@ private:
     void programOptionsCommand();
     void playerNameCommand();
     void fileOperation(CommandTable::Command command);
+    // What the file commands use of the window.
+    FileCommandViews fileCommandViews();
     void deleteCommand();
     void addFavoriteCommand();
     void systemKeysCommand(bool disable);

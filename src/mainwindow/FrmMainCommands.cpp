@@ -4,10 +4,14 @@
 #include "mainwindow/FrmMain.h"
 
 #include "filedata/Favorites.h"
-#include "filedata/FileDataLeast.h"
+#include "filedata/FrmAddFav.h"
+#include "filedata/FrmAnfe.h"
 #include "filedata/FrmBackup.h"
+#include "filedata/RestoreDataFiles.h"
 #include "files/FSearch.h"
+#include "files/FileCommandViews.h"
 #include "files/FilesLeast.h"
+#include "files/RenameCommands.h"
 #include "frame/FrmAbout.h"
 #include "frame/Help.h"
 #include "frame/PathHelpers.h"
@@ -15,6 +19,7 @@
 #include "gameoptions/FrmPlayer.h"
 #include "launcher/FrmLSHistory.h"
 #include "launcher/LauncherLeast.h"
+#include "mainwindow/ChromeSupport.h"
 #include "mainwindow/FileView.h"
 #include "mainwindow/FolderView.h"
 #include "options/FrmOptions.h"
@@ -66,7 +71,7 @@ void FrmMain::runCommand(Command command)
         backupDataCommand();
         return;
     case Command::RestoreData:
-        FileDataLeast::RestoreDataFiles(m_ctx);
+        filecoms::RestoreDataFiles(m_ctx);
         return;
     case Command::ConvertFavorites:
         Favorites::RunFavConvert(m_ctx);
@@ -368,10 +373,11 @@ void FrmMain::fileOperation(Command command)
     if (command == Command::Rename) {
         if (m_ctx.buffer().sfvis == QLatin1String("1"))
             m_ctx.fSearch().List1->setEnabled(true);
+        const FileCommandViews views = fileCommandViews();
         if (explorer)
-            items ? FilesLeast::RenameFiles(m_ctx) : FilesLeast::RenameFolder(m_ctx);
+            items ? RenameCommands::RenameFiles(m_ctx, views) : RenameCommands::RenameFolder(m_ctx, views);
         else
-            items ? FilesLeast::RenameFavEntries(m_ctx) : FilesLeast::RenameFavFolder(m_ctx);
+            items ? RenameCommands::RenameFavEntries(m_ctx, views) : RenameCommands::RenameFavFolder(m_ctx, views);
         return;
     }
     m_ctx.buffer().tmp1 = command == Command::Copy ? QStringLiteral("Copy") : QStringLiteral("Move");
@@ -379,6 +385,24 @@ void FrmMain::fileOperation(Command command)
         items ? FilesLeast::CopyMoveFiles(m_ctx) : FilesLeast::CopyMoveFolder(m_ctx);
     else
         items ? FilesLeast::CopyMoveFavEntries(m_ctx) : FilesLeast::CopyMoveFavFolder(m_ctx);
+}
+
+FileCommandViews FrmMain::fileCommandViews()
+{
+    FileCommandViews views;
+    views.owner = this;
+    views.favoritesView = viewmode == QLatin1String("2");
+    views.FolderTree1 = FolderTree1;
+    views.ListView1 = ListView1;
+    views.FavTree1 = FavTree1;
+    views.FavFile1 = FavFile1;
+    views.TxtDestDir = TxtDestDir;
+    views.ls = ls;
+    views.umfi = umfi;
+    views.umdi = umdi->text();
+    views.favoritesFolder = m_ctx.frmOptions().TxtFavFileToUse->text();
+    views.SubMouseMove = [this] { SubMouseMove(); };
+    return views;
 }
 
 void FrmMain::deleteCommand()
@@ -413,10 +437,15 @@ void FrmMain::addFavoriteCommand()
                      Msg::OkOnly, Msg::Exclamation, QStringLiteral("Illegal Favorites Entry"));
         return;
     }
-    if (viewmode == QLatin1String("1"))
-        FileDataLeast::showAddFavorite(m_ctx);
-    else
-        FileDataLeast::showNewEntry(m_ctx);
+    if (viewmode == QLatin1String("1")) {
+        FrmAddFav window(m_ctx);
+        ChromeSupport::centreOnOwner(m_ctx, window);
+        m_ctx.showModal(window);
+    } else {
+        FrmAnfe window(m_ctx);
+        ChromeSupport::centreOnOwner(m_ctx, window);
+        m_ctx.showModal(window);
+    }
 }
 
 void FrmMain::systemKeysCommand(bool disable)

@@ -5,6 +5,7 @@
 
 #include "mainwindow/FrmMain.h"
 
+#include "filedata/FrmDependantsData.h"
 #include "frame/Conversions.h"
 #include "frame/FirstActivation.h"
 #include "frame/ShutdownSave.h"
@@ -101,7 +102,8 @@ void FrmMain::load()
         DoPattern();
         SetLoadMenu();
         // Steps 254, 256.
-        const int width = firstRunThisStart ? widthForToolbars(int(restored->left), int(restored->width)) : int(restored->width);
+        const int width =
+            firstRunThisStart ? widthForToolbars(int(restored->left), int(restored->width)) : int(restored->width);
         setOuterGeometry(QRect(int(restored->left), int(restored->top), width, int(restored->height)));
         ResizeExpWindows();
     } catch (const KivError &) {
@@ -273,6 +275,11 @@ void FrmMain::activated()
 void FrmMain::deferredStartUp()
 {
     Timer2->stop();
+    // A dependant log left by an earlier run: the game folder may still hold
+    // another map's files, so it is offered before anything else.
+    FrmDependantsData::offer(m_ctx);
+    if (m_ctx.programEnded())
+        return;
     const auto showTips = [this] {
         FrmTips &tips = m_ctx.frmTips();
         if (!tips.chkLoadTipsAtStartup->isChecked())

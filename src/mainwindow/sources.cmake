@@ -18,6 +18,7 @@ list(APPEND KIV_UI_SOURCES
   src/mainwindow/FrmMainLaunch.cpp
   src/mainwindow/FrmMainStartup.cpp
   src/mainwindow/FolderView.h src/mainwindow/FolderView.cpp
+  src/mainwindow/UpDownArrows.h src/mainwindow/UpDownArrows.cpp
   src/mainwindow/FileView.h src/mainwindow/FileView.cpp
   src/mainwindow/FrmDiag.h src/mainwindow/FrmDiag.cpp
   src/mainwindow/FrmIconSpacing.h src/mainwindow/FrmIconSpacing.cpp

@@ -1,23 +1,28 @@
 #include "options/FrmOptions.h"
 #include "options/OptionControls.h"
 
+#include "frame/Conversions.h"
 #include "frame/Help.h"
 #include "frame/LinkLabel.h"
 #include "mainwindow/FrmMain.h"
+#include "platform/KivError.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -95,9 +100,6 @@ FrmOptions::FrmOptions(ProgramContext &ctx) : m_ctx(ctx)
     adjustSize();
     setFixedSize(size());
 
-    connect(Command9, &QPushButton::clicked, this,
-            [this] { Help::showHelpPage(m_ctx, QStringLiteral("Help/Program options.htm")); });
-
     wireConfirmation();
     wireDefaults();
     wireToolbarEditor();
@@ -110,6 +112,87 @@ FrmOptions::FrmOptions(ProgramContext &ctx) : m_ctx(ctx)
 }
 
 FrmOptions::~FrmOptions() = default;
+
+std::function<void()> FrmOptions::guarded(void (FrmOptions::*reaction)())
+{
+    return [this, reaction] { runReaction([this, reaction] { (this->*reaction)(); }); };
+}
+
+void FrmOptions::runReaction(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (...) {
+        if (m_guardDepth > 0) {
+            if (!m_reactionFailure)
+                m_reactionFailure = std::current_exception();
+            return;
+        }
+        // The player set the value: say what failed and carry on.
+        int number = 0;
+        QString description;
+        try {
+            throw;
+        } catch (const KivError &e) {
+            number = e.number();
+            description = e.description();
+        } catch (const std::exception &e) {
+            description = QString::fromLocal8Bit(e.what());
+        }
+        m_ctx.msgBox(description, Msg::OkOnly, Msg::Exclamation, QStringLiteral("Error ") + Conv::numText(number));
+    }
+}
+
+void FrmOptions::runGuarded(const std::function<void()> &work)
+{
+    ++m_guardDepth;
+    try {
+        work();
+    } catch (...) {
+        --m_guardDepth;
+        m_reactionFailure = nullptr;
+        throw;
+    }
+    --m_guardDepth;
+    if (m_reactionFailure) {
+        std::exception_ptr failure = m_reactionFailure;
+        m_reactionFailure = nullptr;
+        std::rethrow_exception(failure);
+    }
+}
+
+// The events of the boxes and buttons the page watches, each to its reaction.
+bool FrmOptions::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        if (watched == SSTab1 || watched == SSTab1->tabBar())
+            SSTab1_MouseMove();
+        else if (auto *box = qobject_cast<QLineEdit *>(watched); box && box != saf)
+            locationBox_MouseMove(box);
+        break;
+    case QEvent::FocusIn:
+        if (watched == sbf || watched == saf)
+            mapEditBox_GotFocus(static_cast<QFocusEvent *>(event));
+        break;
+    case QEvent::KeyPress:
+        if (watched == pdf)
+            return pdf_KeyPress(static_cast<QKeyEvent *>(event));
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == reopenkiv || watched == sbos)
+            return clickedByMouse(watched, event);
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmOptions::Command9_Click()
+{
+    Help::showHelpPage(m_ctx, QStringLiteral("Help/Program options.htm"));
+}
 
 void FrmOptions::buildGeneralTab()
 {

@@ -11,7 +11,9 @@ class LinkLabel;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QFocusEvent;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -139,6 +141,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildGeneralTab();
@@ -147,9 +150,9 @@ private:
     void buildSoundTab();
     void buildAdvancedTab();
     void buildIntroPage();
-    void wireWizard();
 
-    // Each concern connects its own reactions.
+    // Each concern connects its controls' events to the reactions below,
+    // one line a connection.
     void wireConfirmation();
     void wireDefaults();
     void wireToolbarEditor();
@@ -157,6 +160,103 @@ private:
     void wireSoundOptions();
     void wireGameDetection();
     void wireFileLocations();
+    void wireWizard();
+    // A reaction that runs its work through runReaction.
+    std::function<void()> guarded(void (FrmOptions::*reaction)());
+
+    // --- Bottom row and the Default button's popup (FrmOptions.cpp, FrmOptionsDefaults.cpp) ---
+    void Command9_Click();
+    void default_Click();
+    void mnudap_Click();
+    void mnudtp_Click();
+
+    // --- OK, in its numbered steps (FrmOptionsConfirm.cpp) ---
+    // Steps 1 to 10: false when a check refused the options.
+    bool okChecks(int &step);
+    void okRefuse(const QString &text, const QString &title, int tab);
+    // Steps 11 and 12.
+    void okCompletePaths(int &step);
+    // Steps 20 to 25.
+    void okStoreOptions(int &step);
+    // Steps 26 and 27: true when the program ends for a new game location.
+    bool okCloseOrQuit(int &step);
+    // Steps 30 to 3000.
+    void okStoreToolbarOrders(int &step, bool firstRun);
+
+    // --- The defaults, in their numbered steps (FrmOptionsDefaults.cpp) ---
+    // Steps 3 to 25: true when the reset toolbar orders were stored.
+    bool resetToolbarOrders(int &step, int tab);
+    void resetGeneralTab(int &step);
+    void resetSoundTab(int &step);
+    void resetAdvancedTab(int &step);
+
+    // --- Toolbar order tab (FrmOptionsToolbarEditor.cpp) ---
+    void SSTab1_Click(int index);
+    void SSTab1_MouseMove();
+
+    // --- Launch options (FrmOptionsLaunchOptions.cpp) ---
+    void ChKCheckUpdate_Click();
+    void exital_Click();
+    void reopenkiv_MouseUp();
+    void usp_Click();
+    void uspflme_Click();
+    void sbos_MouseUp();
+    void dskeys1_Click();
+    void dskeys2_Click();
+    void systemKeysBox_Click(QCheckBox *box, const QString &key);
+    // Takes a mouse release over reopenkiv or sbos, whose clicked reaction
+    // then knows that the mouse made the click.
+    bool clickedByMouse(QObject *box, QEvent *release);
+
+    // --- Sound and screen (FrmOptionsSoundScreen.cpp) ---
+    void ChkSetBlaster_Click();
+    void Label17_Click();
+    void Label16_Click();
+    void ChkSVGA_Click();
+    void lblDNP_Click();
+
+    // --- Game program, version and edition (FrmOptionsGameDetection.cpp) ---
+    void pd_Change(const QString &text);
+    void PF_Change(const QString &text);
+    // The game program, map editor and text viewer boxes: while the options
+    // load, the derived boxes follow them.
+    void programBox_Change();
+    bool pdf_KeyPress(QKeyEvent *event);
+    void Command1_Click();
+    void Command5_Click();
+    void cvno_Click(int index);
+
+    // --- File locations (FrmOptionsFileLocations.cpp) ---
+    void md_Change();
+    void md_LostFocus();
+    void stripMapsSeparator();
+    void folderBox_Change(QLineEdit *folder, const QString &text);
+    void pvdf_Change(const QString &text);
+    void locationBox_MouseMove(QLineEdit *box);
+    void mapEditBox_GotFocus(QFocusEvent *event);
+    // The file browse shared by five buttons: true when a path was written.
+    // The caller's step moves on to the numbers it gives the two tests and
+    // the storing, so that its fault message names the part that failed.
+    struct BrowseSteps {
+        int emptyTest, existsTest, storing;
+    };
+    bool browseFile(QLineEdit *box, int *step = nullptr, BrowseSteps steps = {});
+    void browseFolder(QLineEdit *box, const QString &title);
+    // The warning before the game's location changes; true on OK.
+    bool confirmNewGameLocation(bool browseForm);
+    void Command21_Click();
+    void Command19_Click();
+    void Command7_Click();
+    void Command3_Click();
+    void Command10_Click();
+    void Command20_Click();
+    void Command11_Click();
+    void Command18_Click();
+    void Command16_Click();
+    void cmdgetwindir_Click();
+    void command22_Click();
+    void Command4_Click();
+    void Command12_Click();
 
     ProgramContext &m_ctx;
     // The browse buttons get the style's folder icon when the page first
@@ -164,4 +264,6 @@ private:
     QList<QPushButton *> m_browseButtons;
     int m_guardDepth = 0;
     std::exception_ptr m_reactionFailure;
+    // The box whose mouse release is being handled (clickedByMouse).
+    QObject *m_releasedBox = nullptr;
 };

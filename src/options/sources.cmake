@@ -6,20 +6,17 @@ list(APPEND KIV_UI_SOURCES
   src/options/FrmOptions.h src/options/FrmOptions.cpp
   src/options/OptionControls.h src/options/OptionControls.cpp
   src/options/OptionLoader.h src/options/OptionLoader.cpp
-  src/options/OptionConfirm.cpp
-  src/options/OptionDefaults.cpp
+  src/options/FrmOptionsConfirm.cpp
+  src/options/FrmOptionsDefaults.cpp
   src/options/ToolbarOrders.h src/options/ToolbarOrders.cpp
-  src/options/ToolbarEditor.cpp
-  src/options/LaunchOptions.cpp
-  src/options/SoundOptions.cpp
-  src/options/GameDetection.cpp
-  src/options/FileLocations.cpp
-  src/options/FirstRunWizard.cpp
+  src/options/FrmOptionsToolbarEditor.cpp
+  src/options/FrmOptionsLaunchOptions.cpp
+  src/options/FrmOptionsSoundScreen.cpp
+  src/options/FrmOptionsGameDetection.cpp
+  src/options/FrmOptionsFileLocations.cpp
+  src/options/FrmOptionsPicturePage.cpp
   src/options/FirstRun.h src/options/FirstRun.cpp
 )
 list(APPEND KIV_CORE_SOURCES
   src/options/GameVersion.h src/options/GameVersion.cpp
-)
-list(APPEND KIV_UI_SOURCES
-  src/options/BoxEvents.h
 )

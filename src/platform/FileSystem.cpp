@@ -1,6 +1,7 @@
 #include "platform/FileSystem.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -90,6 +91,66 @@ bool renameNoReplace(const QString &from, const QString &to)
         return false;
     }
     return ::rename(f.constData(), t.constData()) == 0;
+}
+
+namespace {
+
+bool statOf(const QString &path, struct stat &info)
+{
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+} // namespace
+
+bool present(const QString &path)
+{
+    struct stat info;
+    return statOf(path, info);
+}
+
+bool isMountPoint(const QString &path)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (clean == QLatin1String("/"))
+        return true;
+    struct statx info;
+    if (::statx(AT_FDCWD, QFile::encodeName(clean).constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &info) == 0 &&
+        (info.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT))
+        return (info.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    // Older kernels: a folder on another device than its parent.
+    struct stat self, parent;
+    return statOf(clean, self) && statOf(QFileInfo(clean).absolutePath(), parent) && self.st_dev != parent.st_dev;
+}
+
+bool sameFileSystem(const QString &a, const QString &b)
+{
+    struct stat first, second;
+    return statOf(a, first) && statOf(b, second) && first.st_dev == second.st_dev;
+}
+
+qint64 treeBytes(const QString &path)
+{
+    struct stat info;
+    if (!statOf(path, info))
+        return 0;
+    if (!S_ISDIR(info.st_mode))
+        return S_ISREG(info.st_mode) ? qint64(info.st_size) : 0;
+    qint64 bytes = 0;
+    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo file = it.fileInfo();
+        if (!file.isSymLink())
+            bytes += file.size();
+    }
+    return bytes;
+}
+
+QString canonical(const QString &path)
+{
+    const QString found = QFileInfo(path).canonicalFilePath();
+    return found.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : found;
 }
 
 } // namespace FileSystem

@@ -28,4 +28,21 @@ qint64 fileSize(const QString &path);
 // for a taken name).
 bool renameNoReplace(const QString &from, const QString &to);
 
+// True when anything has the name, a link that leads nowhere too.
+bool present(const QString &path);
+
+// The root, or the top folder of a mounted file system (a drive of its own).
+bool isMountPoint(const QString &path);
+
+// True when both paths lie on one file system, so a move between them is a
+// rename; false when either is missing.
+bool sameFileSystem(const QString &a, const QString &b);
+
+// The bytes of a file, or of every file under a folder (links not followed).
+qint64 treeBytes(const QString &path);
+
+// The path with every link resolved, or the clean absolute path where it
+// does not exist.
+QString canonical(const QString &path);
+
 } // namespace FileSystem

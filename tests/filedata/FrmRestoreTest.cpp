@@ -106,7 +106,8 @@ TEST_F(FrmRestoreTest, BackupsAloneAreNotOfferedAndEmptyListsShowNone)
     EXPECT_EQ(lists().LstFilesBackedup.size(), 1);
 
     lists().clear();
-    make(main().dumpfile1, "a log");
+    make(main().dumpfile1, "KIV Dependant Files Coping\r\nHollow.map\r\nnow\r\n \r\n<< Files Backed-up to "
+                           "Depends/\r\n\r\n<< Files Copied to The Duke Nukem Folder:\r\n<< FINISHED\r\n");
     program.dialogs().expectModal(QStringLiteral("FrmRestore"), [](QWidget &w) {
         auto &restore = static_cast<FrmRestore &>(w);
         EXPECT_EQ(rows(restore.List1).join(QLatin1Char('|')).toStdString(),

@@ -458,7 +458,7 @@ TEST_F(GameLaunch, OkAndALaunchWriteTheCountInTheirOwnForms)
 {
     start();
     select(inMaps("E1L1.MAP"));
-    p.dialogs().expectModal("FrmProperties", [](QWidget &w) { w.findChild<QPushButton *>("Command1")->click(); });
+    p.dialogs().expectModal("FrmProperties", [](QWidget &w) { w.findChild<QPushButton *>("ok")->click(); });
     main().PreLoadProps();
     EXPECT_TRUE(fileBytes(inMaps("E1L1.KMP")).contains("\r\nTimes Loaded =  2\r\n"));
     EXPECT_EQ(p.ctx().frmProperties().windowTitle(), QStringLiteral("Properties - E1L1.MAP"));
@@ -467,8 +467,11 @@ TEST_F(GameLaunch, OkAndALaunchWriteTheCountInTheirOwnForms)
     main().loadmap();
     const QByteArray written = fileBytes(inMaps("E1L1.KMP"));
     EXPECT_TRUE(written.contains("\r\nTimes Loaded = 3\r\n")) << written.constData();
-    EXPECT_TRUE(written.endsWith("Design = 4\r\nDifficultness = 3\r\nMap Size = 2\r\nDescription = \r\n\r\n"
-                                 "###End Description\r\nDependants = 0\r\n<< END OF FILE >>\r\n"))
+    // An empty description shows, and is saved as, the placeholder; read
+    // back it ends in a line break, which the launch's save keeps.
+    EXPECT_TRUE(
+        written.endsWith("Design = 4\r\nDifficultness = 3\r\nMap Size = 2\r\nDescription = \r\n"
+                         "Custom Description:\r\n\r\n###End Description\r\nDependants = 0\r\n<< END OF FILE >>\r\n"))
         << written.constData();
 }
 

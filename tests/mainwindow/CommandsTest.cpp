@@ -348,7 +348,10 @@ TEST_F(Commands, RenameCopyAndMoveGoThroughTheFileLayer)
     start();
     QDir().mkpath(p.scratch("backup"));
     click(main().ListView1, inMaps("readme.txt"));
-    p.dialogs().expectInput("Enter the new Name for:\r\nreadme.txt", "notes.txt");
+    p.dialogs().expectModal("FrmRename", [](QWidget &w) {
+        w.findChild<QLineEdit *>("Text2")->setText("notes.txt");
+        w.findChild<QPushButton *>("Command1")->click();
+    });
     main().sw5->click();
     EXPECT_TRUE(QFile::exists(inMaps("notes.txt")));
 
@@ -386,8 +389,8 @@ TEST_F(Commands, AddingAFavoriteNeedsAFileThatIsNoEntry)
 
     click(main().ListView1, inMaps("E1L1.MAP"));
     p.dialogs().expectModal("FrmAddFav", [](QWidget &w) {
-        w.findChild<QLineEdit *>("Text1")->setText("First level");
-        w.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        w.findChild<QLineEdit *>("TxtEntryname")->setText("First level");
+        w.findChild<QPushButton *>("Command1")->click();
     });
     main().sw9->click();
     EXPECT_EQ(QString::fromLatin1([&] {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -72,6 +73,32 @@ TEST_F(CaseResolver, ExistenceAndSizes)
     f.close();
     EXPECT_EQ(FileSystem::fileSize(f.fileName()), 5);
     EXPECT_EQ(FileSystem::fileSize(path(QStringLiteral("games/none.txt"))), -1);
+}
+
+TEST_F(CaseResolver, MountPointsFileSystemsAndTheBytesOfATree)
+{
+    EXPECT_TRUE(FileSystem::isMountPoint(QStringLiteral("/")));
+    EXPECT_FALSE(FileSystem::isMountPoint(path(QStringLiteral("games"))));
+    QFile big(path(QStringLiteral("games/DUKE3D/big.grp")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray(5000, 'x'));
+    big.close();
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("games/DUKE3D/big.grp")), path(QStringLiteral("games/link.grp"))));
+    // Links count nothing: their files are counted where they are.
+    EXPECT_EQ(FileSystem::treeBytes(path(QStringLiteral("games"))), 5000);
+    EXPECT_EQ(FileSystem::treeBytes(path(QStringLiteral("games/DUKE3D/big.grp"))), 5000);
+    EXPECT_EQ(FileSystem::treeBytes(path(QStringLiteral("missing"))), 0);
+    EXPECT_EQ(FileSystem::canonical(path(QStringLiteral("games/link.grp"))),
+              QFileInfo(path(QStringLiteral("games/DUKE3D/big.grp"))).canonicalFilePath());
+    EXPECT_EQ(FileSystem::canonical(QStringLiteral("/nowhere/../x")), QStringLiteral("/x"));
+    EXPECT_TRUE(FileSystem::sameFileSystem(path(QStringLiteral("games")), path(QStringLiteral("games/DUKE3D"))));
+    EXPECT_FALSE(FileSystem::sameFileSystem(path(QStringLiteral("games")), path(QStringLiteral("missing"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/nowhere"), path(QStringLiteral("dangling"))));
+    EXPECT_TRUE(FileSystem::present(path(QStringLiteral("dangling"))));
+    EXPECT_FALSE(FileSystem::exists(path(QStringLiteral("dangling"))));
+    QTemporaryDir shm(QStringLiteral("/dev/shm/kiv-test-XXXXXX"));
+    if (shm.isValid() && FileSystem::isMountPoint(QStringLiteral("/dev/shm")))
+        EXPECT_FALSE(FileSystem::sameFileSystem(shm.path(), path(QStringLiteral("games"))));
 }
 
 } // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// The properties' description box: typed and pasted text alike obey the
+// description rules (no comma, no double quote, at most 1000 characters as
+// stored), and what they refuse beeps.
+class DescriptionBox : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit DescriptionBox(QWidget *parent = nullptr);
+
+    // A paste or a drop: the same rules as typing.
+    void insertFromMimeData(const QMimeData *source) override;
+
+signals:
+    void focusEntered();
+    void focusLeft();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    // Inserts what the rules admit of a text; false when they admit nothing.
+    bool insertAdmitted(const QString &text);
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+class ProgramContext;
+struct FileCommandViews;
+
+// The rename command's four operations. Each shows the rename dialog for one
+// item at a time and renames through the file layer; a name already there is
+// refused, never replaced, and Cancel ends the run.
+namespace RenameCommands {
+
+// The selected files of the explorer's list (at most 50), in list order.
+void RenameFiles(ProgramContext &ctx, const FileCommandViews &views);
+// The explorer tree's selected folder.
+void RenameFolder(ProgramContext &ctx, const FileCommandViews &views);
+// The selected entries of the favorites list, in list order; an entry keeps
+// its ".kfe" ending.
+void RenameFavEntries(ProgramContext &ctx, const FileCommandViews &views);
+// The favorites tree's selected folder, never the favorites folder itself.
+void RenameFavFolder(ProgramContext &ctx, const FileCommandViews &views);
+
+} // namespace RenameCommands

@@ -1,0 +1,301 @@
+// The dependant log: how it reads, the Yes of its dialog, a launch after a
+// restore that never ran, and a copy killed at any step.
+
+#include "DependantsFixture.h"
+#include "frame/Conversions.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Answers every question: Yes to a Yes/No question, Ok to the rest; keeps
+// what it was asked.
+class AnsweringDialogs : public Dialogs {
+public:
+    Msg::Answer message(const MessageRequest &request) override
+    {
+        asked << request;
+        return request.buttons == Msg::YesNo ? answerYesNo : Msg::Ok;
+    }
+    QString input(const InputRequest &) override { return {}; }
+    QString openFile(const FileRequest &) override { return {}; }
+    QString saveFile(const FileRequest &) override { return {}; }
+    QString pickFolder(const QString &, const QString &) override { return {}; }
+    int pickColour(int) override { return -1; }
+    void runModal(QWidget &) override {}
+
+    Msg::Answer answerYesNo = Msg::Yes;
+    QList<MessageRequest> asked;
+
+    QStringList titles() const
+    {
+        QStringList out;
+        for (const MessageRequest &r : asked)
+            out << r.title;
+        return out;
+    }
+};
+
+class DependantLogTest : public DependantsTest {
+protected:
+    // The game folder's files less the file layer's side files, which a kill
+    // may leave until the next start.
+    QMap<QString, QByteArray> gameFolder() const { return snapshot(QStringLiteral("Duke3D")); }
+
+    DependantLog::Reading readLog() const
+    {
+        return DependantLog::read(QString::fromLatin1(bytes(QStringLiteral("Kiv/Depend.dat"))),
+                                  path(QStringLiteral("Kiv")));
+    }
+};
+
+struct ReadCase {
+    const char *name;
+    QList<QByteArray> lines;
+    int failedStep; // 0: read
+    const char *rows;
+    bool exited;
+};
+
+} // namespace
+
+TEST_F(DependantLogTest, TheReaderTellsWhatTheLogNamesAndWhereItBreaks)
+{
+    const QList<QByteArray> start{"KIV Dependant Files Coping", "/maps/Hollow.map", "12/14/2026 19:44:00", " ",
+                                  "<< Files Backed-up to /kiv/Depends/"};
+    const QString where = path(QStringLiteral("Kiv/Depends"));
+    const ReadCase cases[] = {
+        {"both blocks",
+         start + QList<QByteArray>{"GAME.CON", "23", "", "<< Files Copied to The Duke Nukem Folder:", "/maps/game.con",
+                                   "18", "/maps/sky, dark.art", "13", "<< FINISHED", "<< EXIT AFTER LAUNCH"},
+         0,
+         "Map/Group File Played:  /maps/Hollow.map|Played on:  12/14/2026 19:44:00| |Existing Files Backed up to The "
+         "Folder %W|FileName:GAME.CON|FileSize:23| |Files Copied to the Duke3D Folder:|FileName: /maps/game.con|"
+         "FileSize: 18|FileName: /maps/sky, dark.art|FileSize: 13",
+         true},
+        {"empty blocks, the end marker in small letters",
+         start + QList<QByteArray>{"", "<< Files Copied to The Duke Nukem Folder:", "<< finished"}, 0,
+         "Map/Group File Played:  /maps/Hollow.map|Played on:  12/14/2026 19:44:00| |Existing Files Backed up to The "
+         "Folder %W|None| |Files Copied to the Duke3D Folder:|None",
+         false},
+        {"the exit marker only counts in its own case",
+         start +
+             QList<QByteArray>{"", "<< Files Copied to The Duke Nukem Folder:", "<< FINISHED", "<< exit after launch"},
+         0, nullptr, false},
+        {"the copied heading is exact: in small letters it is a name",
+         start + QList<QByteArray>{"", "<< files copied to x"}, 22, nullptr, false},
+        {"no end marker",
+         start + QList<QByteArray>{"", "<< Files Copied to The Duke Nukem Folder:", "/maps/a.art", "1"}, 34, nullptr,
+         false},
+        {"empty", {}, 12, nullptr, false},
+        {"no time", {"KIV Dependant Files Coping", "/maps/Hollow.map"}, 16, nullptr, false},
+        {"a backup named with a folder",
+         start + QList<QByteArray>{"../GAME.CON", "23", "", "<< Files Copied to The Duke Nukem Folder:", "<< FINISHED"},
+         22, nullptr, false},
+        {"a copy whose name is no file name",
+         start + QList<QByteArray>{"", "<< Files Copied to The Duke Nukem Folder:", "/maps/..", "1", "<< FINISHED"}, 34,
+         nullptr, false},
+    };
+    for (const ReadCase &c : cases) {
+        QByteArray text;
+        for (const QByteArray &line : c.lines)
+            text += line + "\r\n";
+        const DependantLog::Reading reading =
+            DependantLog::read(QString::fromLatin1(text), path(QStringLiteral("Kiv")));
+        EXPECT_EQ(reading.ok, c.failedStep == 0) << c.name;
+        EXPECT_EQ(reading.failedStep, c.failedStep) << c.name;
+        EXPECT_EQ(reading.explanation, c.exited ? DependantLog::exitedExplanation() : DependantLog::failedExplanation())
+            << c.name;
+        if (c.rows) {
+            EXPECT_EQ(reading.rows.join(QLatin1Char('|')),
+                      QString::fromLatin1(c.rows).replace(QStringLiteral("%W"), where))
+                << c.name;
+        }
+    }
+}
+
+TEST_F(DependantLogTest, AWrittenLogReadsBackAsWritten)
+{
+    DependantLog log;
+    log.played = QStringLiteral("/home/pat/Duke's Den, v2/DEN.MAP");
+    log.playedOn = QStringLiteral("12/14/2026 19:44:00");
+    log.backups = {{QStringLiteral("GAME.CON"), QStringLiteral("23")},
+                   {QStringLiteral("USER.CON"), QStringLiteral("9")}};
+    log.copies = {{QStringLiteral("/home/pat/Duke's Den, v2/game.con"), QStringLiteral("18")}};
+    log.exitAfterLaunch = true;
+    log.pauseAfter = true;
+    QString text;
+    for (const QString &line : log.lines(path(QStringLiteral("Kiv"))))
+        text += line + QStringLiteral("\r\n");
+    const DependantLog::Reading reading = DependantLog::read(text, path(QStringLiteral("Kiv")));
+    ASSERT_TRUE(reading.ok) << reading.failedStep;
+    EXPECT_EQ(reading.log, log);
+    EXPECT_EQ(reading.played, log.played);
+}
+
+TEST_F(DependantLogTest, YesPutsTheGameFolderBackByteForByteAndKeepsTheBackups)
+{
+    make(QStringLiteral("Maps/game.con"), "the map's GAME.CON");
+    make(QStringLiteral("Maps/sky.art"), "the map's sky");
+    const auto before = gameFolder();
+    DependantInputs in = inputs({QStringLiteral("game.con"), QStringLiteral("sky.art")});
+    in.exitAfterLaunch = true;
+    ASSERT_TRUE(copy(in).dependcopysuccess);
+    lists.clear(); // the program ended right after the start
+    EXPECT_TRUE(readLog().ok);
+    EXPECT_EQ(readLog().explanation, DependantLog::exitedExplanation());
+
+    AnsweringDialogs answers;
+    const Dependants::RestoreReport report = restoreFromTheLog(answers);
+    EXPECT_TRUE(report.complete);
+    EXPECT_TRUE(report.warnings.isEmpty());
+    EXPECT_TRUE(answers.asked.isEmpty()) << answers.titles().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(gameFolder(), before);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Kiv/Depend.dat"))));
+    EXPECT_EQ(bytes(QStringLiteral("Kiv/Depends/GAME.CON")).toStdString(), "the game's own GAME.CON");
+}
+
+TEST_F(DependantLogTest, YesTellsWhatIsGoneAsksAboutAChangedSizeAndKeepsWhatCannotGoBack)
+{
+    make(QStringLiteral("Maps/sky.art"), "the map's sky");
+    make(QStringLiteral("Maps/wall.art"), "the map's wall");
+    make(QStringLiteral("Maps/TILES000.ART"), "the map's tiles");
+    ASSERT_TRUE(copy(inputs({QStringLiteral("sky.art"), QStringLiteral("wall.art"), QStringLiteral("TILES000.ART")}))
+                    .dependcopysuccess);
+    lists.clear();
+    // During the game: sky.art went, wall.art grew, and a folder took the tiles' place.
+    QFile::remove(path(QStringLiteral("Duke3D/sky.art")));
+    make(QStringLiteral("Duke3D/wall.art"), "the player's own wall, longer");
+    QFile::remove(path(QStringLiteral("Duke3D/TILES000.ART")));
+    QDir(path(QStringLiteral("Duke3D"))).mkpath(QStringLiteral("TILES000.ART"));
+
+    AnsweringDialogs answers;
+    answers.answerYesNo = Msg::No;
+    const Dependants::RestoreReport report = restoreFromTheLog(answers);
+    EXPECT_EQ(answers.titles(),
+              (QStringList{QStringLiteral("Removing Dependant Files"), QStringLiteral("Removing Dependant Files")}));
+    EXPECT_TRUE(answers.asked.at(0).text.startsWith(QStringLiteral("This File has Already been Removed...\r\n")));
+    EXPECT_EQ(answers.asked.at(1).buttons, Msg::YesNo);
+    EXPECT_EQ(answers.asked.at(1).defaultButton, 2);
+    EXPECT_EQ(bytes(QStringLiteral("Duke3D/wall.art")).toStdString(), "the player's own wall, longer");
+
+    EXPECT_FALSE(report.complete);
+    ASSERT_EQ(report.warnings.size(), 2);
+    EXPECT_TRUE(report.warnings.at(0).text.startsWith(
+        QStringLiteral("KIV Cannot Restore this Backedup File to the Duke Nukem Folder:")));
+    EXPECT_TRUE(
+        report.warnings.at(1).text.contains(QStringLiteral("Not Restored from the Backup Folder: TILES000.ART")));
+    // The log now names what is left, and only that.
+    const DependantLog::Reading left = readLog();
+    ASSERT_TRUE(left.ok);
+    EXPECT_EQ(left.log.backups, (QList<LoggedFile>{{QStringLiteral("TILES000.ART"), QStringLiteral("20")}}));
+    ASSERT_EQ(left.log.copies.size(), 1);
+    EXPECT_TRUE(left.log.copies.at(0).name.endsWith(QStringLiteral("/Maps/TILES000.ART")));
+}
+
+// The fault the issue names: a launch whose restore never ran, the same map
+// launched again, the restore answered Yes. The leftover copy of a file only
+// the dependants brought is no original and goes.
+TEST_F(DependantLogTest, ALaunchAfterARestoreThatNeverRanNeverTakesALeftCopyForAnOriginal)
+{
+    make(QStringLiteral("Maps/game.con"), "the map's GAME.CON");
+    make(QStringLiteral("Maps/sky.art"), "the map's sky");
+    const auto before = gameFolder();
+    const QStringList entries{QStringLiteral("game.con"), QStringLiteral("sky.art")};
+    ASSERT_TRUE(copy(inputs(entries)).dependcopysuccess);
+    lists.clear(); // killed during the game
+
+    ASSERT_TRUE(copy(inputs(entries)).dependcopysuccess);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Kiv/Depends/sky.art")))) << "a left copy was backed up";
+    EXPECT_EQ(lists.LstFilesBackedup, QStringList{path(QStringLiteral("Duke3D/GAME.CON"))});
+    const DependantLog::Reading log = readLog();
+    ASSERT_TRUE(log.ok);
+    EXPECT_EQ(log.log.backups.size(), 1);
+    EXPECT_EQ(log.log.copies.size(), 2);
+
+    EXPECT_TRUE(restore().complete);
+    EXPECT_EQ(gameFolder(), before);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Kiv/Depend.dat"))));
+}
+
+// Another map launched after the left log: what the left log names stays
+// named, so the restore after this game puts it right too.
+TEST_F(DependantLogTest, ALeftLogsFilesStayNamedThroughTheNextLaunch)
+{
+    make(QStringLiteral("Maps/game.con"), "the map's GAME.CON");
+    make(QStringLiteral("Maps/sky.art"), "the map's sky");
+    make(QStringLiteral("Sounds/Alpha.voc"), "a sound");
+    const auto before = gameFolder();
+    ASSERT_TRUE(copy(inputs({QStringLiteral("game.con"), QStringLiteral("sky.art")})).dependcopysuccess);
+    lists.clear();
+
+    ASSERT_TRUE(copy(inputs({path(QStringLiteral("Sounds/Alpha.voc"))})).dependcopysuccess);
+    EXPECT_EQ(lists.LstFilesCopied.size(), 3);
+    EXPECT_TRUE(restore().complete);
+    EXPECT_EQ(gameFolder(), before);
+}
+
+TEST_F(DependantLogTest, ALeftLogThatCannotBeReadIsKeptAsideNotWrittenOver)
+{
+    make(QStringLiteral("Maps/sky.art"), "the map's sky");
+    make(QStringLiteral("Kiv/Depend.dat"), "not a log");
+    make(QStringLiteral("Kiv/Depend.bad"), "an older one");
+    ASSERT_TRUE(copy(inputs({QStringLiteral("sky.art")})).dependcopysuccess);
+    EXPECT_EQ(bytes(QStringLiteral("Kiv/Depend.bad")).toStdString(), "an older one");
+    EXPECT_EQ(bytes(QStringLiteral("Kiv/Depend.bad2")).toStdString(), "not a log");
+    EXPECT_TRUE(readLog().ok);
+}
+
+// A launch's copy killed at each of its steps in turn (a forked child that
+// ends at the n-th step of the file layer): after the next start's recovery,
+// the log it left reads, and its Yes brings the game folder back byte for
+// byte.
+TEST_F(DependantLogTest, AKillAtAnyStepOfTheCopyLeavesALogWhoseYesPutsTheGameFolderBack)
+{
+    make(QStringLiteral("Maps/game.con"), "the map's GAME.CON, longer than the game's");
+    make(QStringLiteral("Maps/TILES000.ART"), "the map's tiles");
+    make(QStringLiteral("Maps/sky.art"), "the map's sky");
+    const auto before = gameFolder();
+    const QDir depends(path(QStringLiteral("Kiv/Depends")));
+    const DependantInputs in =
+        inputs({QStringLiteral("game.con"), QStringLiteral("TILES000.ART"), QStringLiteral("sky.art")});
+
+    int killedAt = 0;
+    for (int step = 1; step < 200; ++step) {
+        const pid_t child = fork();
+        if (child == 0) {
+            int reached = 0;
+            files.onStep = [&](const char *) {
+                if (++reached == step)
+                    _exit(7);
+            };
+            copy(in);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 0)
+            break; // the copy ran to its end before this step
+        ASSERT_EQ(WEXITSTATUS(status), 7);
+        killedAt = step;
+
+        // The next start: the file layer's recovery, then the log's Yes.
+        ScriptedDialogs none;
+        EXPECT_TRUE(HostFileOperations(none, journals).recoverInterrupted().isEmpty());
+        AnsweringDialogs answers;
+        if (QFile::exists(path(QStringLiteral("Kiv/Depend.dat")))) {
+            EXPECT_TRUE(restoreFromTheLog(answers).complete) << "killed at step " << step;
+            for (const MessageRequest &asked : std::as_const(answers.asked))
+                EXPECT_NE(asked.buttons, Msg::YesNo)
+                    << "killed at step " << step << ": " << describe(asked).toStdString();
+        }
+        EXPECT_EQ(gameFolder(), before) << "killed at step " << step;
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("Kiv/Depend.dat")))) << "killed at step " << step;
+        // The next launch starts from what this one left in the backup folder.
+        for (const QString &name : depends.entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(depends.filePath(name));
+    }
+    EXPECT_GT(killedAt, 10) << "the copy passes the file layer's steps";
+}
