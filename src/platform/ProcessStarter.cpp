@@ -14,9 +14,9 @@ const QString tryAgain = QStringLiteral(" Install it, or set the environment var
                                         "runs DOS programs, then start Kiv again.");
 
 // Starts a host program, detached, with its standard output sent to a file
-// when one is named.
-void run(const QString &executable, const QStringList &arguments, const QString &workingFolder,
-         const QString &outputFile, const QProcessEnvironment &environment = QProcessEnvironment())
+// when one is named; gives its process id.
+qint64 run(const QString &executable, const QStringList &arguments, const QString &workingFolder,
+           const QString &outputFile, const QProcessEnvironment &environment = QProcessEnvironment())
 {
     QProcess process;
     process.setProgram(executable);
@@ -27,9 +27,11 @@ void run(const QString &executable, const QStringList &arguments, const QString 
         process.setWorkingDirectory(workingFolder);
     if (!outputFile.isEmpty())
         process.setStandardOutputFile(outputFile);
-    if (!process.startDetached())
+    qint64 id = 0;
+    if (!process.startDetached(&id))
         throw KivError(ErrNo::FileNotFound,
                        QStringLiteral("Cannot start %1: %2.").arg(executable, process.errorString()));
+    return id;
 }
 
 // The command tail a DOS program receives for arguments given one by one.
@@ -133,7 +135,7 @@ void HostProcessStarter::start(const QString &program, const QStringList &argume
     }
 
     if (isHostProgram(found)) {
-        run(found, arguments, workingFolder, output);
+        started(run(found, arguments, workingFolder, output));
         return;
     }
     if (!CommandLine::isDosProgramName(found))
@@ -154,7 +156,7 @@ void HostProcessStarter::startDos(const QString &program, const QStringList &arg
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("KIV_GAME_FOLDER"), view.driveFolder(QLatin1Char('C')));
         environment.insert(QStringLiteral("KIV_PROGRAM_FOLDER"), view.driveFolder(QLatin1Char('D')));
-        run(executable, parts + QStringList{program} + arguments, workingFolder, outputFile, environment);
+        started(run(executable, parts + QStringList{program} + arguments, workingFolder, outputFile, environment));
         return;
     }
 
@@ -193,5 +195,5 @@ void HostProcessStarter::startDos(const QString &program, const QStringList &arg
     const QString dosProgram = dosFormOrRefuse(view, program);
     checkDosTail(program, dosProgram, tail);
     args << QStringLiteral("--") << dosProgram << tail;
-    run(m_dosRunner, args, folder, QString());
+    started(run(m_dosRunner, args, folder, QString()));
 }

@@ -68,6 +68,11 @@ public:
     // The longest command tail a DOS program receives.
     static constexpr int longestDosTail = 126;
 
+protected:
+    // Each start's process (the DOS runner for a DOS program); tests that
+    // start real programs wait for them and end what they started.
+    virtual void started(qint64 processId) { Q_UNUSED(processId); }
+
 private:
     void start(const QString &program, const QStringList &arguments, const QString *tail, const QString &workingFolder,
                const QString &outputFile);

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QToolButton>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -225,6 +226,79 @@ TEST_F(GameLaunch, RefusalsBeforeTheStartChangeNothing)
     main().loadmap();
     EXPECT_TRUE(p.processes().starts.isEmpty());
     EXPECT_TRUE(history().isEmpty());
+}
+
+// A saved game must be named as the game names its slots: "GAME", one
+// character, ".SAV" (only the prefix and the length are tested).
+TEST_F(GameLaunch, ASavedGameNamedOtherwiseIsRefused)
+{
+    start();
+    const struct {
+        const char *name;
+        bool refused;
+    } names[] = {{"GAME5.SAV", false}, {"game5.sav", false}, {"GAMEX.SAV", false}, {"GAME.SAV", true},
+                 {"GAME10.SAV", true}, {"SAVE1.SAV", true},  {"AGAME.SAV", true}};
+    for (const auto &n : names) {
+        SCOPED_TRACE(n.name);
+        touch(inMaps(QLatin1String(n.name)));
+        select(inMaps(QLatin1String(n.name)));
+        main().DukeFail = false;
+        if (n.refused)
+            p.dialogs().expectBox("The SavedGame Filename Must be in the Default Format: Game0.sav - Game9.sav",
+                                  "Filename Error", Msg::OkOnly, Msg::Exclamation);
+        else // the copy that comes next, cancelled
+            p.dialogs().expectMessage("KIV Must Copy The Saved Game To The Duke Folder...",
+                                      QStringLiteral("Copying %1 To Duke Folder").arg(QLatin1String(n.name)),
+                                      Msg::Cancel);
+        main().loadmap();
+        p.dialogs().verify();
+        EXPECT_EQ(main().DukeFail, n.refused);
+        EXPECT_FALSE(main().DukeLoading);
+        QFile::remove(inMaps(QLatin1String(n.name)));
+    }
+    EXPECT_TRUE(p.processes().starts.isEmpty());
+}
+
+// Only a group file the file layer really copied is offered for removal
+// after the game: when the player keeps the one in the game folder, or the
+// copy fails and the player loads anyway, the game folder's file is the
+// player's own and stays.
+TEST_F(GameLaunch, AGroupFileThatWasNotCopiedIsNeverOfferedForRemoval)
+{
+    start();
+    options().chkGroupLoad->setChecked(false);
+    touch(game.file("ADDON.GRP"), "the player's own ADDON.GRP");
+    const QString replace = game.file("ADDON.GRP") + " already exists.\r\n\r\nDo you want to replace it with ";
+
+    // Declined: the file layer's replace question answered No.
+    select(inMaps("ADDON.GRP"));
+    p.dialogs().expectMessage("KIV Must Copy The Group File to The Duke Nukem Folder First...", "Launching Group File.",
+                              Msg::Ok);
+    p.dialogs().expectMessage(replace + inMaps("ADDON.GRP") + "?", "Confirm File Replace", Msg::No);
+    expectGameWait(); // and no removal question after it
+    main().loadmap();
+    p.dialogs().verify();
+    EXPECT_EQ(p.processes().starts.size(), 1);
+    EXPECT_EQ(fileBytes(game.file("ADDON.GRP")), QByteArray("the player's own ADDON.GRP"));
+    expectAtRest();
+
+    // Failed: the selected group file is no plain file (a named pipe), so the
+    // copy fails after the replace question; the player loads anyway.
+    const QString pipe = p.scratch("pipes/ADDON.GRP");
+    QDir().mkpath(p.scratch("pipes"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    select(pipe);
+    p.dialogs().expectMessage("KIV Must Copy The Group File to The Duke Nukem Folder First...", "Launching Group File.",
+                              Msg::Ok);
+    p.dialogs().expectMessage(replace + pipe + "?", "Confirm File Replace", Msg::Yes);
+    p.dialogs().expectBox("An Error Occured Copying the Group File... Do You Want to Load Anyway?", "File Error",
+                          Msg::YesNo, Msg::Exclamation, Msg::Yes);
+    expectGameWait(); // and no removal question after it
+    main().loadmap();
+    p.dialogs().verify();
+    EXPECT_EQ(p.processes().starts.size(), 2);
+    EXPECT_EQ(fileBytes(game.file("ADDON.GRP")), QByteArray("the player's own ADDON.GRP"));
+    expectAtRest();
 }
 
 // The game folder reached by another path (a link) is still the game
@@ -505,7 +579,10 @@ TEST_F(GameLaunch, AMapWithoutADosNameIsRefusedForADosGame)
     select(inMaps("my level.map"));
     EXPECT_EQ(main().shortumdf->text(), QString());
     p.dialogs().expectMessageWith([&](const MessageRequest &r) {
-        EXPECT_EQ(r.text, DosView::noDosFormMessage(inMaps("my level.map")));
+        EXPECT_EQ(r.text, "DOS programs cannot reach " + inMaps("my level.map") +
+                              ": every name in its path must be a DOS name of up to 8 letters or digits with an "
+                              "extension of up to 3 (such as DUKE3D.CFG), without blanks. Rename it, or choose "
+                              "another file.");
         EXPECT_EQ(r.title.toStdString(), "Load Error");
         return Msg::Ok;
     });

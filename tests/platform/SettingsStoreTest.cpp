@@ -315,6 +315,32 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSeenAtOpeningAndKeptByteForByte)
     }
 }
 
+// A file that a hand edit damages while KIV runs is found at the next write,
+// which is refused, and kept from then on; no later write replaces it either.
+TEST_F(SettingsStoreTest, AFileDamagedWhileOpenIsNeverOverwritten)
+{
+    put("[KIV/Settings]\nFirst Run=1\n");
+    IniSettingsStore store(file());
+    ASSERT_EQ(store.problem(), "");
+    const QByteArray damaged = "[KIV/Settings]\nFirst Run=1\nthe player's half-typed line\n";
+    put(damaged);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        try {
+            store.write("KIV", "Settings", "Window Top", "300");
+            ADD_FAILURE() << "the write was reported as done";
+        } catch (const KivError &error) {
+            EXPECT_EQ(error.number(), ErrNo::PathFileAccess);
+            EXPECT_TRUE(error.description().contains("line 3: no \"=\" between a name and its value"))
+                << error.description().toStdString();
+        }
+        EXPECT_EQ(bytes(), damaged);
+    }
+    EXPECT_NE(store.problem(), "");
+    EXPECT_THROW(store.deleteSection("KIV", "Settings"), KivError);
+    EXPECT_EQ(bytes(), damaged);
+}
+
 // Working in memory, the run stores what it likes and the file stays as it is.
 TEST_F(SettingsStoreTest, AKeptFileIsLeftAloneWhileTheRunWorksInMemory)
 {

@@ -1,0 +1,70 @@
+#include "support/WatchedProcessStarter.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+// Whether a process of the group is alive (an ended one that nobody has
+// reaped yet counts as ended).
+bool groupRuns(qint64 group)
+{
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool number = false;
+        entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid pgrp ...": the name may hold blanks.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields.at(2).toLongLong() == group && fields.at(0) != "Z")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+WatchedProcessStarter::~WatchedProcessStarter()
+{
+    endAll();
+}
+
+void WatchedProcessStarter::started(qint64 processId)
+{
+    // A detached start is its own session, so its group holds it and every
+    // program it starts (the runner's DOSBox).
+    const pid_t group = ::getpgid(pid_t(processId));
+    m_groups << (group > 0 ? group : processId);
+}
+
+bool WatchedProcessStarter::allEnded(int milliseconds) const
+{
+    QDeadlineTimer deadline(milliseconds);
+    for (;;) {
+        bool running = false;
+        for (qint64 group : m_groups)
+            running = running || groupRuns(group);
+        if (!running)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+}
+
+void WatchedProcessStarter::endAll() const
+{
+    for (qint64 group : m_groups)
+        if (groupRuns(group))
+            ::kill(-pid_t(group), SIGKILL);
+}
