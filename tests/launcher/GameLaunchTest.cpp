@@ -10,6 +10,7 @@
 #include "mainwindow/MainWindowFixture.h"
 #include "support/FakeDosProgram.h"
 #include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 #include "support/ReadOnlyFolder.h"
 
 #include <QCheckBox>
@@ -337,6 +338,33 @@ TEST_F(GameLaunch, ADemoReplacesOneInTheGameFolderOnlyAfterYes)
     main().loadmap();
     EXPECT_EQ(fileBytes(game.file("DEMO1.DMO")), QByteArray("the new demo"));
     EXPECT_EQ(main().umdi->text(), game.path());
+}
+
+// A demo that cannot be copied into the game folder (the disk is full there,
+// which stops root as well as anybody) is told, and the game folder's own
+// demo stays as it was.
+TEST_F(GameLaunch, ADemoThatCannotBeCopiedIsToldAndTheOldOneStays)
+{
+    start();
+    touch(game.file("DEMO1.DMO"), "the old demo");
+    touch(inMaps("DEMO1.DMO"), "the new demo, longer than the disk takes");
+    select(inMaps("DEMO1.DMO"));
+    p.dialogs().expectBox("The Demo File will Be Copied To The Duke Folder...\r\n\r\n"
+                          "             Overwrite Existing Demo File",
+                          "Copying DEMO1.DMO To Duke Folder", Msg::YesNo, Msg::Information, Msg::Yes);
+    p.dialogs().expectMessageWith([](const MessageRequest &r) {
+        EXPECT_TRUE(r.text.startsWith("Could not Copy The Demo File Over... ")) << r.text.toStdString();
+        EXPECT_EQ(r.title.toStdString(), "Copy Error");
+        return Msg::Ok;
+    });
+    {
+        const FileSizeLimit full(16);
+        main().loadmap();
+    }
+    p.dialogs().verify();
+    EXPECT_TRUE(p.processes().starts.isEmpty());
+    EXPECT_EQ(fileBytes(game.file("DEMO1.DMO")), QByteArray("the old demo"));
+    EXPECT_EQ(QDir(game.path()).entryList({"*.kiv-*"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(GameLaunch, AnAbandonedPreparationStartsNothingAndLeavesNothingDisplaced)
