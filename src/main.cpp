@@ -1,3 +1,4 @@
+#include "app/ProgramWindows.h"
 #include "frame/ProgramContext.h"
 #include "frame/StartUpChecks.h"
 #include "mainwindow/FrmMain.h"
@@ -31,7 +32,8 @@ int main(int argc, char *argv[])
     HostDesktop desktop;
     HostProgramExit exit;
     HostFileAssociations associations;
-    ProgramContext ctx(Services{settings, dialogs, files, processes, system, desktop, exit, &associations});
+    ProgramContext ctx(Services{settings, dialogs, files, processes, system, desktop, exit, &associations},
+                       ProgramWindows::make);
 
     StartUpChecks::run(ctx);
     FrmMain &main = ctx.frmMain();

@@ -4,7 +4,7 @@
 #   sh tools/build.sh --tests  the program and its tests, installing theirs too
 set -e
 cd "$(dirname "$0")/.."
-sh tools/packages.sh build-essential cmake qt6-base-dev libgl-dev
+sh tools/packages.sh build-essential cmake qt6-base-dev libgl-dev libx11-dev libxtst-dev
 if [ "${1-}" = "--tests" ]; then
   sh tools/packages.sh googletest libgtest-dev
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIV_BUILD_TESTS=ON

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/DependantLists.h"
 #include "platform/Dialogs.h"
 
 #include <QDateTime>
@@ -9,20 +10,6 @@
 #include <optional>
 
 class FileOperations;
-
-// What the last dependant copy did, read by the restore after the game.
-struct DependantLists {
-    QStringList LstFilesToProcess; // the entries whose source was found, sorted
-    QStringList LstFilesCopied;    // each entry copied into the game folder, as stored
-    QStringList LstFilesBackedup;  // the game-folder path of each game file backed up
-
-    void clear()
-    {
-        LstFilesToProcess.clear();
-        LstFilesCopied.clear();
-        LstFilesBackedup.clear();
-    }
-};
 
 // What the dependant copy of one launch works from.
 struct DependantInputs {

@@ -2,9 +2,11 @@
 
 #include "filedata/FavoriteEntry.h"
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
 #include "frame/PathHelpers.h"
 #include "mainwindow/FileView.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainSelection.h"
+#include "mainwindow/MainViews.h"
 #include "options/FrmOptions.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
@@ -25,18 +27,17 @@ void show(ProgramContext &ctx, const MessageRequest &message)
 
 void ReadFavEntry(ProgramContext &ctx, const QString &entryPath)
 {
-    FrmMain &main = ctx.frmMain();
     const FavoriteEntry::ReadResult read =
-        FavoriteEntry::read(entryPath, ctx.buffer().lad(), ctx.frmOptions().pd->text());
+        FavoriteEntry::read(entryPath, ctx.buffer().lad(), ctx.options().gameFolder());
     for (const MessageRequest &message : read.messages)
         show(ctx, message);
     if (read.InvalidEntry())
-        main.InvalidEntry = true;
+        ctx.selection().InvalidEntry = true;
     if (!read.changesSelection())
         return;
-    main.umdi->setText(read.folder);
-    main.umfi->setText(read.fileName);
-    main.umdf = read.target;
+    ctx.selection().umdi->setText(read.folder);
+    ctx.selection().umfi->setText(read.fileName);
+    ctx.selection().umdf = read.target;
 }
 
 bool WriteFavEntry(ProgramContext &ctx, const QString &name, const QString &folder, const QString &target)
@@ -49,7 +50,7 @@ bool WriteFavEntry(ProgramContext &ctx, const QString &name, const QString &fold
 
 void HideFavExtensions(ProgramContext &ctx)
 {
-    FileView &list = *ctx.frmMain().FavFile1;
+    FileView &list = *ctx.views().FavFile1;
     for (int i = 0; i < list.ItemCount(); ++i) {
         const QString name = list.itemDisplayName(i);
         const QString label = FavoriteEntry::shownLabel(name);
@@ -76,7 +77,7 @@ void RunFavConvert(ProgramContext &ctx)
                    QStringLiteral("Error ") + Conv::numText(2));
         return;
     }
-    ctx.frmMain().showMinimized();
+    ctx.mainWindow().widget().showMinimized();
 }
 
 } // namespace Favorites

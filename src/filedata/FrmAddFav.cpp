@@ -1,9 +1,10 @@
 #include "filedata/FrmAddFav.h"
 
 #include "filedata/Favorites.h"
+#include "frame/MainWindow.h"
 #include "frame/Twips.h"
 #include "mainwindow/FolderView.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainSelection.h"
 #include "options/FrmOptions.h"
 
 #include <QGridLayout>
@@ -65,10 +66,10 @@ FrmAddFav::FrmAddFav(ProgramContext &ctx) : m_ctx(ctx)
 
 void FrmAddFav::activated()
 {
-    const QString favorites = m_ctx.frmOptions().TxtFavFileToUse->text();
+    const QString favorites = m_ctx.options().favoritesFolder();
     FolderView1->setRootFolder(favorites);
     FolderView1->SelectNode(favorites);
-    const QString name = m_ctx.frmMain().umfi->text();
+    const QString name = m_ctx.selection().umfi->text();
     TxtEntryname->setText(name);
     setWindowTitle(QStringLiteral("Add ") + name + QStringLiteral(" To Favorites"));
     TxtEntryname->selectAll();
@@ -77,7 +78,7 @@ void FrmAddFav::activated()
 
 void FrmAddFav::mouseMoveEvent(QMouseEvent *event)
 {
-    m_ctx.frmMain().SubMouseMove();
+    m_ctx.mainWindow().SubMouseMove();
     QDialog::mouseMoveEvent(event);
 }
 
@@ -89,8 +90,8 @@ void FrmAddFav::Command1_Click()
         return;
     }
     // With no folder chosen, the entry goes into the favorites folder itself.
-    const QString folder = FolderView1->selectedPathOr(m_ctx.frmOptions().TxtFavFileToUse->text());
-    if (Favorites::WriteFavEntry(m_ctx, TxtEntryname->text(), folder, m_ctx.frmMain().umdf))
+    const QString folder = FolderView1->selectedPathOr(m_ctx.options().favoritesFolder());
+    if (Favorites::WriteFavEntry(m_ctx, TxtEntryname->text(), folder, m_ctx.selection().umdf))
         return; // refused: the player may change the name or the folder
     accept();
 }

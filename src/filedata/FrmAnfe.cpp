@@ -3,11 +3,12 @@
 #include "filedata/Favorites.h"
 #include "files/NameTest.h"
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
 #include "frame/PathHelpers.h"
 #include "frame/Twips.h"
 #include "mainwindow/FileView.h"
 #include "mainwindow/FolderView.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainViews.h"
 #include "options/FrmOptions.h"
 
 #include <QGridLayout>
@@ -91,12 +92,12 @@ FrmAnfe::FrmAnfe(ProgramContext &ctx) : m_ctx(ctx)
 
 void FrmAnfe::activated()
 {
-    const QString favorites = m_ctx.frmOptions().TxtFavFileToUse->text();
+    const QString favorites = m_ctx.options().favoritesFolder();
     FolderView1->setRootFolder(favorites);
     Target->clear();
     EName->clear();
     // The folder chosen in the favorites tree, when there is one.
-    const FolderView &favTree = *m_ctx.frmMain().FavTree1;
+    const FolderView &favTree = *m_ctx.views().FavTree1;
     if (!FolderView1->SelectNode(favTree.selectedPathOr(favorites)))
         FolderView1->SelectNode(favorites);
     EName->setFocus();
@@ -104,13 +105,13 @@ void FrmAnfe::activated()
 
 void FrmAnfe::mouseMoveEvent(QMouseEvent *event)
 {
-    m_ctx.frmMain().SubMouseMove();
+    m_ctx.mainWindow().SubMouseMove();
     QDialog::mouseMoveEvent(event);
 }
 
 QString FrmAnfe::chosenFolder() const
 {
-    return FolderView1->selectedPathOr(m_ctx.frmOptions().TxtFavFileToUse->text());
+    return FolderView1->selectedPathOr(m_ctx.options().favoritesFolder());
 }
 
 void FrmAnfe::EName_Change()
@@ -163,6 +164,6 @@ void FrmAnfe::Command1_Click()
         return;
     if (Favorites::WriteFavEntry(m_ctx, EName->text(), chosenFolder(), Target->text()))
         return;
-    m_ctx.frmMain().FavFile1->RefreshView();
+    m_ctx.views().FavFile1->RefreshView();
     accept();
 }

@@ -1,8 +1,8 @@
 #include "filedata/FrmBackup.h"
 
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
 #include "frame/Twips.h"
-#include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
@@ -136,13 +136,13 @@ FrmBackup::FrmBackup(ProgramContext &ctx) : m_ctx(ctx)
 void FrmBackup::activated()
 {
     FrmOptions &options = m_ctx.frmOptions();
-    FrmMain &main = m_ctx.frmMain();
+    const QWidget &main = m_ctx.mainWindow().widget();
     Label4->setText(options.cvno->currentText());
     if (main.isVisible())
         move(main.frameGeometry().center() - rect().center());
-    if (options.pdf->text().length() < 3) {
+    if (options.gameProgram().length() < 3) {
         m_ctx.closeModal(*this);
-        if (!main.firsttimeload)
+        if (!m_ctx.state().firsttimeload)
             m_ctx.msgBox(QStringLiteral("The Duke Nukem 3D Program File Must be Specified in The ") +
                              QStringLiteral("\r\n") +
                              QStringLiteral("Program Options Page Before This Function can be Used."),
@@ -155,7 +155,7 @@ void FrmBackup::getname()
     static const char *const codes[] = {"V10", "V11", "V12", "V13d", "V14"};
     const FrmOptions &options = m_ctx.frmOptions();
     const QString edition = options.regfull->isChecked() ? QStringLiteral("Full") : QStringLiteral("SW");
-    const int index = options.cvno->currentIndex();
+    const int index = options.gameVersion();
     const QString version = index >= 0 && index < 5 ? QLatin1String(codes[index]) : QStringLiteral("V00");
     buname2 = version + edition;
 }
@@ -175,7 +175,7 @@ void FrmBackup::ok()
     QString making;
     try {
         getname();
-        gameFolder = m_ctx.frmOptions().pd->text();
+        gameFolder = m_ctx.options().gameFolder();
 
         step = 3;
         const QString data = FileSystem::resolveCase(m_ctx.programPath(QStringLiteral("Data")));

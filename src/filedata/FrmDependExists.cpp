@@ -3,9 +3,9 @@
 #include "filedata/Dependants.h"
 #include "frame/Conversions.h"
 #include "frame/LinkLabel.h"
+#include "frame/MainWindow.h"
 #include "frame/PathHelpers.h"
 #include "frame/Twips.h"
-#include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "platform/Desktop.h"
 #include "platform/FileOperations.h"
@@ -109,7 +109,7 @@ void FrmDependExists::offer(ProgramContext &ctx)
     FrmDependExists window(ctx);
     window.SubCheck();
     window.adjustSize();
-    const FrmMain &main = ctx.frmMain();
+    const QWidget &main = ctx.mainWindow().widget();
     if (main.isVisible())
         window.move(main.frameGeometry().center() - window.rect().center());
     ctx.showModal(window);
@@ -161,7 +161,7 @@ void FrmDependExists::Label2_Click()
     const QStringList names = selectedNames();
     if (noneSelected(names))
         return;
-    const QString game = m_ctx.frmOptions().pd->text();
+    const QString game = m_ctx.options().gameFolder();
     for (auto name = names.crbegin(); name != names.crend(); ++name) {
         const FileOpOutcome moved = m_ctx.files().move({{pathOf(*name), Dependants::gamePath(game, *name)}}, true);
         if (moved.result == FileOpOutcome::Failed)

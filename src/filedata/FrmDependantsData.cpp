@@ -4,9 +4,9 @@
 #include "filedata/Dependants.h"
 #include "filedata/FrmDependExists.h"
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
 #include "frame/PathHelpers.h"
 #include "frame/Twips.h"
-#include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "platform/KivError.h"
 #include "platform/ProcessStarter.h"
@@ -35,7 +35,7 @@ void tell(ProgramContext &ctx, const MessageRequest &message)
 
 } // namespace
 
-FrmDependantsData::FrmDependantsData(ProgramContext &ctx) : m_ctx(ctx), m_logPath(ctx.frmMain().dumpfile1)
+FrmDependantsData::FrmDependantsData(ProgramContext &ctx) : m_ctx(ctx), m_logPath(ctx.state().dumpfile1)
 {
     setObjectName(QStringLiteral("FrmDependantsData"));
     setWindowTitle(QStringLiteral("Restore Dependant Files"));
@@ -83,14 +83,14 @@ FrmDependantsData::FrmDependantsData(ProgramContext &ctx) : m_ctx(ctx), m_logPat
 
 FrmDependantsData::Outcome FrmDependantsData::offer(ProgramContext &ctx)
 {
-    const QString logPath = ctx.frmMain().dumpfile1;
+    const QString logPath = ctx.state().dumpfile1;
     if (logPath.isEmpty() || !QFileInfo(logPath).exists())
         return NoLog;
     FrmDependantsData window(ctx);
     if (!window.SubDoList())
         return Unreadable;
     window.adjustSize();
-    const FrmMain &main = ctx.frmMain();
+    const QWidget &main = ctx.mainWindow().widget();
     if (main.isVisible())
         window.move(main.frameGeometry().center() - window.rect().center());
     ctx.showModal(window);
@@ -139,7 +139,7 @@ void FrmDependantsData::unreadable(int step, const QString &played)
 void FrmDependantsData::Command1_Click()
 {
     const Dependants::RestoreReport report = Dependants::restoreFromLog(
-        log, m_ctx.frmOptions().pd->text(), m_ctx.buffer().lad(), m_logPath, m_ctx.dialogs(), m_ctx.files());
+        log, m_ctx.options().gameFolder(), m_ctx.buffer().lad(), m_logPath, m_ctx.dialogs(), m_ctx.files());
     for (const MessageRequest &warning : report.warnings)
         tell(m_ctx, warning);
     m_outcome = report.complete ? Restored : Unanswered;

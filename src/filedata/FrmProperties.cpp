@@ -5,8 +5,8 @@
 #include "filedata/DescriptionRules.h"
 #include "filedata/FrmBrowse1.h"
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
 #include "frame/Twips.h"
-#include "mainwindow/FrmMain.h"
 #include "mainwindow/UpDownArrows.h"
 #include "platform/KivError.h"
 
@@ -219,7 +219,7 @@ void FrmProperties::wire()
 void FrmProperties::fillOptionSets()
 {
     cmbdoptions->clear();
-    cmbdoptions->addItems(PropertyFile::optionSlotRows(m_ctx.settings(), m_ctx.frmMain().RegName));
+    cmbdoptions->addItems(PropertyFile::optionSlotRows(m_ctx.settings(), m_ctx.state().RegName));
     cmbdoptions->setCurrentIndex(0);
 }
 
@@ -267,9 +267,9 @@ void FrmProperties::fill(const PropertyRecord &r)
 
 void FrmProperties::activated()
 {
-    m_ctx.frmMain().SubMouseMove();
+    m_ctx.mainWindow().SubMouseMove();
     // During a game the dialog stays out of the way.
-    if (m_ctx.frmMain().RanDuke)
+    if (m_ctx.launchCycle().RanDuke)
         m_ctx.closeModal(*this);
     chkdfe_Click();
 }
@@ -279,14 +279,14 @@ void FrmProperties::showForFile()
     m_ctx.dependantLists().clear();
     // Centred on the main window, and never above the screen's top.
     adjustSize();
-    const QPoint at = m_ctx.frmMain().frameGeometry().center() - rect().center();
+    const QPoint at = m_ctx.mainWindow().widget().frameGeometry().center() - rect().center();
     move(std::max(0, at.x()), std::max(0, at.y()));
     m_ctx.showModal(*this);
 }
 
 void FrmProperties::mouseMoveEvent(QMouseEvent *event)
 {
-    m_ctx.frmMain().SubMouseMove();
+    m_ctx.mainWindow().SubMouseMove();
     QDialog::mouseMoveEvent(event);
 }
 

@@ -6,12 +6,14 @@
 #include "files/FSearch.h"
 #include "frame/Conversions.h"
 #include "frame/Help.h"
+#include "frame/MainWindow.h"
+#include "frame/OptionControls.h"
 #include "frame/PathHelpers.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "mainwindow/FileView.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainSelection.h"
+#include "mainwindow/MainViews.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
 #include "platform/Desktop.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
@@ -27,11 +29,10 @@ bool FrmProperties::PropsOK()
 {
     if (OptionControls::boxValue(m_ctx.frmOptions().emp) != 1)
         return false;
-    FrmMain &main = m_ctx.frmMain();
     ra->setText(QString::number(vscroll1->value()));
     if (cmbdoptions->currentIndex() < 0)
         cmbdoptions->setCurrentIndex(0);
-    if (!main.RanDuke) {
+    if (!m_ctx.launchCycle().RanDuke) {
         const int rating = vscroll1->value();
         if (rating < 1 || rating > 10) {
             m_ctx.msgBox(QStringLiteral("Map Rating Value must be between 1 and 10."), Msg::OkOnly, Msg::Exclamation,
@@ -42,13 +43,13 @@ bool FrmProperties::PropsOK()
     const PropertyRecord values = record();
     for (;;) {
         const PropertyFile::SaveResult saved =
-            PropertyFile::save(main.PropertyFileName, values, m_ctx.buffer().programversion);
+            PropertyFile::save(m_ctx.selection().PropertyFileName, values, m_ctx.buffer().programversion);
         if (saved.ok)
             break;
-        const MessageRequest ask = PropertyFile::saveFailedMessage(main.PropertyFileName);
+        const MessageRequest ask = PropertyFile::saveFailedMessage(m_ctx.selection().PropertyFileName);
         // During a launch a file that cannot be written is told, and the
         // launch goes on: there is no dialog to go back to.
-        if (main.DukeLoading) {
+        if (m_ctx.launchCycle().DukeLoading) {
             m_ctx.msgBox(ask.text, Msg::OkOnly, ask.icon, ask.title);
             return false;
         }
@@ -73,28 +74,28 @@ void FrmProperties::leave()
 
 void FrmProperties::ok_Click()
 {
-    FrmMain &main = m_ctx.frmMain();
     PropsOK();
     if (m_ctx.buffer().tmp6 == QLatin1String("NORMALPROPS")) {
         // The file whose properties these were is selected again in the list.
-        FileView &list = *main.ListView1;
+        FileView &list = *m_ctx.views().ListView1;
         for (int i = 0; i < list.ItemCount(); ++i) {
-            if (PathHelpers::GetFileName(list.itemPath(i)).compare(main.umfi->text(), Qt::CaseInsensitive) == 0) {
+            if (PathHelpers::GetFileName(list.itemPath(i))
+                    .compare(m_ctx.selection().umfi->text(), Qt::CaseInsensitive) == 0) {
                 list.selectPath(list.itemPath(i));
                 break;
             }
         }
     } else {
-        main.ls->setText(QString());
-        main.umfi->setText(QString());
-        main.mapdoptions();
+        m_ctx.selection().ls->setText(QString());
+        m_ctx.selection().umfi->setText(QString());
+        m_ctx.mainWindow().mapdoptions();
         m_ctx.frmDukeOptions().MakeCommandLine();
         if (m_ctx.programEnded())
             return;
-        main.MakeLaunchString();
+        m_ctx.mainWindow().MakeLaunchString();
     }
     leave();
-    main.ListView1->RefreshView();
+    m_ctx.views().ListView1->RefreshView();
 }
 
 void FrmProperties::cancel_Click()
@@ -105,7 +106,7 @@ void FrmProperties::cancel_Click()
 
 void FrmProperties::Command2_Click()
 {
-    PathHelpers::ShowFileProperties(m_ctx.desktop(), m_ctx.frmMain().umdf);
+    PathHelpers::ShowFileProperties(m_ctx.desktop(), m_ctx.selection().umdf);
 }
 
 void FrmProperties::Command3_Click()
@@ -123,11 +124,10 @@ void FrmProperties::Command3_Click()
 // does not decide stays unticked.
 void FrmProperties::Command1_Click()
 {
-    const FrmMain &main = m_ctx.frmMain();
     for (QCheckBox *box : {Check1, Check2, Check3})
         box->setChecked(false);
-    const QString file = PlayerModes::textFile(main.umdf);
-    const QString shown = PlayerModes::shownName(main.umfi->text());
+    const QString file = PlayerModes::textFile(m_ctx.selection().umdf);
+    const QString shown = PlayerModes::shownName(m_ctx.selection().umfi->text());
     QString text;
     try {
         text = Conv::readText8(file);

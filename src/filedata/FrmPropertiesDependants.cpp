@@ -5,7 +5,8 @@
 #include "filedata/FrmBrowse1.h"
 #include "frame/Twips.h"
 #include "mainwindow/FolderView.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainSelection.h"
+#include "mainwindow/MainViews.h"
 #include "options/FrmOptions.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
@@ -69,12 +70,12 @@ void FrmProperties::add_Click()
         QApplication::beep();
         return;
     }
-    FrmMain &main = m_ctx.frmMain();
     FrmBrowse1 &browse = picker();
     // The picker opens on the folder of the explorer's tree.
-    const QString treeFolder =
-        main.FolderTree1->hasSelectedNode() ? main.FolderTree1->SelectedNodePath() : main.umdi->text();
-    browse.setDrive(main.umdi->text());
+    const QString treeFolder = m_ctx.views().FolderTree1->hasSelectedNode()
+                                   ? m_ctx.views().FolderTree1->SelectedNodePath()
+                                   : m_ctx.selection().umdi->text();
+    browse.setDrive(m_ctx.selection().umdi->text());
     browse.setFolder(treeFolder);
     browse.txtfilename->clear();
     browse.adjustSize();
@@ -91,7 +92,7 @@ bool FrmProperties::addPicked(const QString &path)
     const QString mapFolder = PathRules::host().folder(tar->text());
     const QString entry = DependantEntries::entryFor(path, mapFolder);
     const DependantEntries::Refusal refusal =
-        DependantEntries::check(path, entry, dependantEntries(), m_ctx.frmOptions().pd->text());
+        DependantEntries::check(path, entry, dependantEntries(), m_ctx.options().gameFolder());
     if (refusal == DependantEntries::Refusal::Duplicate) {
         tell(m_ctx, DependantEntries::message(refusal, path, entry));
         return true;

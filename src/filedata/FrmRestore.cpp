@@ -4,12 +4,12 @@
 #include "filedata/FrmDependantsData.h"
 
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
+#include "frame/OptionControls.h"
 #include "frame/PathHelpers.h"
 #include "frame/Twips.h"
 #include "mainwindow/ChromeSupport.h"
-#include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
 #include "platform/KivError.h"
 #include "platform/SystemInfo.h"
 
@@ -92,7 +92,7 @@ FrmRestore::Answer FrmRestore::offer(ProgramContext &ctx, const QString &gameFil
         ChromeSupport::centreOnOwner(ctx, *window);
     } else {
         window->adjustSize();
-        window->move(ctx.frmMain().frameGeometry().center() - window->rect().center());
+        window->move(ctx.mainWindow().widget().frameGeometry().center() - window->rect().center());
     }
     ctx.showModal(*window);
     if (!window)
@@ -118,7 +118,7 @@ void FrmRestore::activated()
 void FrmRestore::SubRestore()
 {
     const Dependants::RestoreReport report = Dependants::SubRestore(
-        m_ctx.dependantLists(), m_ctx.frmOptions().pd->text(), m_ctx.buffer().lad(), m_ctx.frmMain().dumpfile1,
+        m_ctx.dependantLists(), m_ctx.options().gameFolder(), m_ctx.buffer().lad(), m_ctx.state().dumpfile1,
         m_ctx.files(), [this](const QString &text) { StatusBar1->showMessage(text); });
     for (const MessageRequest &warning : report.warnings)
         m_ctx.msgBox(warning.text, warning.buttons, warning.icon, warning.title, warning.defaultButton);
@@ -134,7 +134,7 @@ void FrmRestore::yes()
 void FrmRestore::no()
 {
     MessageRequest warning;
-    if (!Dependants::removeLog(m_ctx.frmMain().dumpfile1, warning,
+    if (!Dependants::removeLog(m_ctx.state().dumpfile1, warning,
                                QStringLiteral("File Error ") + Conv::numText(105) + QLatin1Char(':') +
                                    Conv::numText(ErrNo::PermissionDenied))) {
         m_ctx.msgBox(warning.text, warning.buttons, warning.icon, warning.title);
@@ -155,14 +155,14 @@ DependantInputs inputs(ProgramContext &ctx, const QStringList &entries, const QS
     DependantInputs in;
     in.entries = entries;
     in.target = target;
-    in.gameFolder = options.pd->text();
+    in.gameFolder = options.gameFolder();
     in.programFolder = ctx.buffer().lad();
-    in.logPath = ctx.frmMain().dumpfile1;
+    in.logPath = ctx.state().dumpfile1;
     in.launchedPath = launchedPath;
     in.gameProgram = options.PF->text();
-    in.exitAfterLaunch = OptionControls::boxValue(options.exital) == 1;
-    in.batchLaunch = OptionControls::boxValue(options.usp) == 1;
-    in.pauseAfter = options.cpdl->isEnabled() && OptionControls::boxValue(options.cpdl) == 1;
+    in.exitAfterLaunch = OptionControls::ticked(options.exital);
+    in.batchLaunch = OptionControls::ticked(options.usp);
+    in.pauseAfter = options.cpdl->isEnabled() && OptionControls::ticked(options.cpdl);
     in.now = ctx.system().now();
     return in;
 }

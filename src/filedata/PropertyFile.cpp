@@ -2,6 +2,7 @@
 
 #include "frame/Conversions.h"
 #include "frame/PathHelpers.h"
+#include "frame/SavedConfigKeys.h"
 #include "gameoptions/SavedConfigs.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileSystem.h"
@@ -284,7 +285,8 @@ QStringList optionSlotRows(SettingsStore &settings, const QString &application)
     QStringList rows{QStringLiteral("Use Current Settings")};
     for (int slot = 1; slot <= SavedConfigs::slotCount; ++slot) {
         const QString description =
-            settings.read(application, SavedConfigs::sectionName(slot), QStringLiteral("Description"), QString());
+            settings.read(application, SavedConfigKeys::section(slot), SavedConfigKeys::description.name,
+                          SavedConfigKeys::description.missing);
         rows << (description.isEmpty() ? SavedConfigs::emptyRow() : description);
     }
     return rows;

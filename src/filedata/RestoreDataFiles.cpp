@@ -14,10 +14,10 @@ void RestoreDataFiles(ProgramContext &ctx)
 {
     const FrmOptions &options = ctx.frmOptions();
     DataFileRestore::Inputs in;
-    in.versionRow = options.cvno->currentIndex();
+    in.versionRow = options.gameVersion();
     in.full = options.regfull->isChecked();
     in.shareware = options.regsw->isChecked();
-    in.gameFolder = options.pd->text();
+    in.gameFolder = options.gameFolder();
     in.programFolder = ctx.buffer().lad();
     DataFileRestore::RestoreDataFiles(in, ctx.dialogs(), ctx.files());
 }

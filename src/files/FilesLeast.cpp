@@ -1,10 +1,11 @@
 #include "files/FilesLeast.h"
 
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
 #include "frame/PathHelpers.h"
 #include "mainwindow/FileView.h"
 #include "mainwindow/FolderView.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainViews.h"
 #include "options/FrmOptions.h"
 #include "platform/FileOperations.h"
 #include "platform/PathRules.h"
@@ -42,7 +43,7 @@ void copyOrMove(ProgramContext &ctx, const QStringList &paths)
         return;
     const bool move = ctx.buffer().tmp1 == QLatin1String("Move");
     const QString title = move ? QStringLiteral("Move to...") : QStringLiteral("Copy to...");
-    const QString folder = PathHelpers::BrowseForFolder(ctx.dialogs(), &ctx.frmMain(), title);
+    const QString folder = PathHelpers::BrowseForFolder(ctx.dialogs(), &ctx.mainWindow().widget(), title);
     if (folder.isEmpty())
         return;
     const QList<Transfer> items = ctx.files().intoFolder(paths, folder);
@@ -67,7 +68,7 @@ bool holdsProtected(ProgramContext &ctx, const QString &folder)
     if (candidate == QLatin1String("/") || candidate.isEmpty())
         return true;
     const FrmOptions &options = ctx.frmOptions();
-    for (const QString &kept : {options.pd->text(), options.TxtFavFileToUse->text()}) {
+    for (const QString &kept : {options.gameFolder(), options.favoritesFolder()}) {
         if (kept.trimmed().isEmpty())
             continue;
         const QString k = canonical(kept);
@@ -89,32 +90,31 @@ QString listed(const QStringList &paths)
 
 void CopyMoveFiles(ProgramContext &ctx)
 {
-    copyOrMove(ctx, ctx.frmMain().ListView1->selectedPaths());
+    copyOrMove(ctx, ctx.views().ListView1->selectedPaths());
 }
 
 void CopyMoveFolder(ProgramContext &ctx)
 {
-    const QString folder = treeFolder(ctx.frmMain().FolderTree1);
+    const QString folder = treeFolder(ctx.views().FolderTree1);
     if (!folder.isEmpty() && !rules().isRoot(folder))
         copyOrMove(ctx, {folder});
 }
 
 void CopyMoveFavEntries(ProgramContext &ctx)
 {
-    copyOrMove(ctx, ctx.frmMain().FavFile1->selectedPaths());
+    copyOrMove(ctx, ctx.views().FavFile1->selectedPaths());
 }
 
 void CopyMoveFavFolder(ProgramContext &ctx)
 {
-    const QString folder = treeFolder(ctx.frmMain().FavTree1);
-    if (!folder.isEmpty() && canonical(folder) != canonical(ctx.frmOptions().TxtFavFileToUse->text()))
+    const QString folder = treeFolder(ctx.views().FavTree1);
+    if (!folder.isEmpty() && canonical(folder) != canonical(ctx.options().favoritesFolder()))
         copyOrMove(ctx, {folder});
 }
 
 void CreateFolderInTree(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
-    FolderView *tree = main.viewmode == QLatin1String("2") ? main.FavTree1 : main.FolderTree1;
+    FolderView *tree = ctx.state().viewmode == QLatin1String("2") ? ctx.views().FavTree1 : ctx.views().FolderTree1;
     const QString parent = treeFolder(tree);
     if (parent.isEmpty())
         return;

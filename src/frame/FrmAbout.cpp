@@ -2,8 +2,8 @@
 
 #include "BuildSettings.h"
 #include "frame/LinkLabel.h"
+#include "frame/MainWindow.h"
 #include "frame/Twips.h"
-#include "mainwindow/FrmMain.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -76,9 +76,8 @@ void FrmAbout::activated()
 
 void FrmAbout::openHomePage()
 {
-    FrmMain &main = m_ctx.frmMain();
-    main.InternetSite = QStringLiteral("home");
-    main.Internet();
+    m_ctx.state().InternetSite = QStringLiteral("home");
+    m_ctx.mainWindow().Internet();
 }
 
 void FrmAbout::closeEvent(QCloseEvent *event)
@@ -91,5 +90,5 @@ void FrmAbout::closeEvent(QCloseEvent *event)
 void FrmAbout::mouseMoveEvent(QMouseEvent *event)
 {
     QDialog::mouseMoveEvent(event);
-    m_ctx.frmMain().SubMouseMove();
+    m_ctx.mainWindow().SubMouseMove();
 }

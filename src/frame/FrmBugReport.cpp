@@ -1,7 +1,7 @@
 #include "frame/FrmBugReport.h"
 
 #include "frame/FrmCrashed.h"
-#include "mainwindow/FrmMain.h"
+#include "frame/MainWindow.h"
 #include "platform/FileSystem.h"
 
 #include <QCheckBox>
@@ -162,9 +162,8 @@ void FrmBugReport::reportClicked()
     ProgramContext &ctx = m_ctx;
     subclipboard();
     keepReportInAFile();
-    FrmMain &main = ctx.frmMain();
-    main.InternetSite = QStringLiteral("Bug Report");
-    main.Internet();
+    ctx.state().InternetSite = QStringLiteral("Bug Report");
+    ctx.mainWindow().Internet();
     ctx.unloadBugReport();
     clearStatus();
 }
@@ -191,5 +190,5 @@ void FrmBugReport::closeEvent(QCloseEvent *event)
 void FrmBugReport::mouseMoveEvent(QMouseEvent *event)
 {
     QDialog::mouseMoveEvent(event);
-    m_ctx.frmMain().SubMouseMove();
+    m_ctx.mainWindow().SubMouseMove();
 }

@@ -4,8 +4,9 @@
 #include "frame/Conversions.h"
 #include "frame/FaultCode.h"
 #include "frame/FrmBugReport.h"
+#include "frame/MainWindow.h"
 #include "frame/PathHelpers.h"
-#include "mainwindow/FrmMain.h"
+#include "frame/SettingsSections.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/SettingsStore.h"
@@ -115,7 +116,7 @@ QString FrmCrashed::startupFailureText()
 // the run is marked as ending early and the fault is shown and logged.
 void FrmCrashed::activated()
 {
-    m_ctx.frmMain().PremExit = true;
+    m_ctx.state().PremExit = true;
     logFault();
 }
 
@@ -141,7 +142,7 @@ void FrmCrashed::logFault()
     } catch (const KivError &error) {
         m_ctx.msgBox(QStringLiteral("FATAL ERROR LO") + Conv::numText(step) + QLatin1Char(':') +
                      Conv::numText(error.number()));
-        m_ctx.frmMain().unloadMainWindow();
+        m_ctx.mainWindow().unloadMainWindow();
         hide();
         if (!m_ctx.programEnded())
             m_ctx.endProgram();
@@ -150,11 +151,10 @@ void FrmCrashed::logFault()
 
 void FrmCrashed::okClicked()
 {
-    FrmMain &main = m_ctx.frmMain();
-    if (main.Loading)
+    if (m_ctx.state().Loading)
         m_ctx.msgBox(startupFailureText(), Msg::OkOnly, Msg::Information, QStringLiteral("Cannot load."));
     else
-        main.PremExit = true;
+        m_ctx.state().PremExit = true;
     hide();
     m_ctx.endProgram();
 }
@@ -163,7 +163,7 @@ void FrmCrashed::exitClicked()
 {
     hide();
     // PremExit is set, so the main window's unload step saves nothing.
-    m_ctx.frmMain().unloadMainWindow();
+    m_ctx.mainWindow().unloadMainWindow();
 }
 
 void FrmCrashed::reportClicked()
@@ -188,7 +188,7 @@ void FrmCrashed::subreset()
 
     // The settings name is fixed before anything reads the store; a fault
     // before that still resets the program's own application.
-    QString app = m_ctx.frmMain().RegName;
+    QString app = m_ctx.state().RegName;
     if (app.isEmpty())
         app = QStringLiteral("KIV");
     SettingsStore &store = m_ctx.settings();
@@ -202,7 +202,7 @@ void FrmCrashed::subreset()
         // An absent section is already deleted; only a store that cannot be
         // written stops the reset.
         for (const QString &section :
-             {QStringLiteral("Settings"), QStringLiteral("Program Options"), QStringLiteral("Duke Options")}) {
+             {SettingsSections::settings, SettingsSections::programOptions, SettingsSections::dukeOptions}) {
             try {
                 store.deleteSection(app, section);
             } catch (const KivError &error) {
@@ -231,5 +231,5 @@ void FrmCrashed::genreport()
 void FrmCrashed::mouseMoveEvent(QMouseEvent *event)
 {
     QDialog::mouseMoveEvent(event);
-    m_ctx.frmMain().SubMouseMove();
+    m_ctx.mainWindow().SubMouseMove();
 }

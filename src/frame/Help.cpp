@@ -1,10 +1,10 @@
 #include "frame/Help.h"
 
+#include "frame/MainWindow.h"
 #include "frame/PathHelpers.h"
 #include "frame/ProgramContext.h"
 #include "frame/Updater.h"
 #include "frame/WebPages.h"
-#include "mainwindow/FrmMain.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
@@ -47,9 +47,8 @@ void showLicense(ProgramContext &ctx)
 
 void showWebPage(ProgramContext &ctx, const QString &keyword)
 {
-    FrmMain &main = ctx.frmMain();
-    main.InternetSite = keyword;
-    main.Internet();
+    ctx.state().InternetSite = keyword;
+    ctx.mainWindow().Internet();
 }
 
 void SubUpdate(ProgramContext &ctx)

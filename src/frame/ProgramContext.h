@@ -1,6 +1,10 @@
 #pragma once
 
 #include "frame/Buffer.h"
+#include "frame/DependantLists.h"
+#include "frame/LaunchCycle.h"
+#include "frame/ProgramState.h"
+#include "frame/WindowSet.h"
 #include "platform/Dialogs.h"
 #include "platform/DosView.h"
 
@@ -8,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class SettingsStore;
@@ -19,28 +24,6 @@ class ProgramExit;
 class FileAssociations;
 class QWidget;
 class KivError;
-
-class FrmMain;
-class FrmOptions;
-class FrmDukeOptions;
-class FrmCrashed;
-class FrmBugReport;
-class FrmAbout;
-class FrmIconSpacing;
-class FrmPlayer;
-class FrmBackup;
-class FrmColor;
-class FrmPPattern;
-class FrmTips;
-class FrmRestore;
-class FrmLSHistory;
-class FrmDemoDiag;
-struct DependantLists;
-class FrmDiag;
-class FrmProperties;
-class FSearch;
-class FrmRename;
-class FrmTreeDialog;
 
 // The services one run of the program works with. main() passes the host's;
 // a test passes fakes.
@@ -78,7 +61,11 @@ public:
 // reach each other and the services through it.
 class ProgramContext {
 public:
-    explicit ProgramContext(const Services &services);
+    // Makes the window set of a run (ProgramWindows::make in the program and
+    // its tests).
+    using WindowFactory = std::function<std::unique_ptr<WindowSet>(ProgramContext &)>;
+
+    ProgramContext(const Services &services, const WindowFactory &makeWindows);
     ~ProgramContext();
     ProgramContext(const ProgramContext &) = delete;
     ProgramContext &operator=(const ProgramContext &) = delete;
@@ -92,37 +79,57 @@ public:
     Desktop &desktop() const { return m_services.desktop; }
     FileAssociations &associations() const;
     Buffer &buffer() { return m_buffer; }
+    // The program-wide variables (`Loading`, `Closing`, `firsttimeload`, ...).
+    ProgramState &state() { return m_state; }
+    // The flags of the game launch (`DukeLoading`, `DukeFail`, ...) and their
+    // transitions.
+    LaunchCycle &launchCycle() { return m_launchCycle; }
 
-    // Windows that live for the whole run are made on first use.
-    FrmMain &frmMain();
-    FrmOptions &frmOptions();
-    FrmDukeOptions &frmDukeOptions();
-    FrmCrashed &frmCrashed();
-    FrmIconSpacing &frmIconSpacing();
-    FrmPlayer &frmPlayer();
-    FrmBackup &frmBackup();
-    FrmColor &frmColor();
-    FrmPPattern &frmPPattern();
-    FrmTips &frmTips();
-    FrmLSHistory &frmLSHistory();
-    FrmDiag &frmDiag();
-    FrmProperties &frmProperties();
-    FSearch &fSearch();
-    FrmRename &frmRename();
+    // Windows that live for the whole run are made on first use (by the
+    // composition root's window set, app/ProgramWindows).
+    FrmMain &frmMain() { return m_windows->frmMain(); }
+    FrmOptions &frmOptions() { return m_windows->frmOptions(); }
+    FrmDukeOptions &frmDukeOptions() { return m_windows->frmDukeOptions(); }
+    FrmCrashed &frmCrashed() { return m_windows->frmCrashed(); }
+    FrmIconSpacing &frmIconSpacing() { return m_windows->frmIconSpacing(); }
+    FrmPlayer &frmPlayer() { return m_windows->frmPlayer(); }
+    FrmBackup &frmBackup() { return m_windows->frmBackup(); }
+    FrmColor &frmColor() { return m_windows->frmColor(); }
+    FrmPPattern &frmPPattern() { return m_windows->frmPPattern(); }
+    FrmTips &frmTips() { return m_windows->frmTips(); }
+    FrmLSHistory &frmLSHistory() { return m_windows->frmLSHistory(); }
+    FrmDiag &frmDiag() { return m_windows->frmDiag(); }
+    FrmProperties &frmProperties() { return m_windows->frmProperties(); }
+    FSearch &fSearch() { return m_windows->fSearch(); }
+    FSearch *fSearchLoaded() const { return m_windows->fSearchLoaded(); }
+    void unloadFSearch() { m_windows->unloadFSearch(); }
+    WinSeek &winSeek() { return m_windows->winSeek(); }
+    void unloadWinSeek() { m_windows->unloadWinSeek(); }
+    FrmRename &frmRename() { return m_windows->frmRename(); }
     // Windows the program unloads are made anew when next shown.
-    FrmBugReport &frmBugReport();
-    void unloadBugReport();
-    FrmAbout &frmAbout();
-    void unloadAbout();
-    FrmRestore &frmRestore();
-    void unloadRestore();
-    FrmDemoDiag &frmDemoDiag();
-    void unloadDemoDiag();
-    FrmTreeDialog &frmTreeDialog();
-    void unloadTreeDialog();
+    FrmBugReport &frmBugReport() { return m_windows->frmBugReport(); }
+    void unloadBugReport() { m_windows->unloadBugReport(); }
+    FrmAbout &frmAbout() { return m_windows->frmAbout(); }
+    void unloadAbout() { m_windows->unloadAbout(); }
+    FrmRestore &frmRestore() { return m_windows->frmRestore(); }
+    void unloadRestore() { m_windows->unloadRestore(); }
+    FrmDemoDiag &frmDemoDiag() { return m_windows->frmDemoDiag(); }
+    void unloadDemoDiag() { m_windows->unloadDemoDiag(); }
+    FrmTreeDialog &frmTreeDialog() { return m_windows->frmTreeDialog(); }
+    void unloadTreeDialog() { m_windows->unloadTreeDialog(); }
+
+    // What other areas need of the main window and of the options page,
+    // without their headers: the main window's procedures (frame/MainWindow.h),
+    // its selection (mainwindow/MainSelection.h) and views
+    // (mainwindow/MainViews.h), and the option values read everywhere
+    // (frame/ProgramOptions.h).
+    MainWindow &mainWindow() { return m_windows->mainWindow(); }
+    MainSelection &selection() { return m_windows->selection(); }
+    MainViews &views() { return m_windows->views(); }
+    ProgramOptions &options() { return m_windows->options(); }
 
     // What the last dependant copy did, for the restore after the game.
-    DependantLists &dependantLists();
+    DependantLists &dependantLists() { return m_dependantLists; }
 
     // The program's title, shown by a message box given no title of its own.
     static QString programTitle() { return QStringLiteral("KIV For Duke Nukem 3D"); }
@@ -131,7 +138,7 @@ public:
     Msg::Answer msgBox(const QString &text, Msg::Buttons buttons = Msg::OkOnly, Msg::Icon icon = Msg::NoIcon,
                        const QString &title = QString(), int defaultButton = 1);
 
-    // Settings under the application name RegName of the main window. A
+    // Settings under the application name ctx.state().RegName. A
     // write that fails shows the store's explanation before it throws on.
     QString readSetting(const QString &section, const QString &key, const QString &defaultValue);
     void writeSetting(const QString &section, const QString &key, const QString &value);
@@ -167,30 +174,12 @@ public:
 private:
     Services m_services;
     Buffer m_buffer;
+    ProgramState m_state;
+    LaunchCycle m_launchCycle;
+    DependantLists m_dependantLists;
     bool m_ended = false;
     QList<QPointer<QWidget>> m_activeStack;
     QWidget *m_opening = nullptr; // the window whose activation showModal is running
     bool m_openingClosed = false;
-
-    std::unique_ptr<FrmMain> m_frmMain;
-    std::unique_ptr<FrmOptions> m_frmOptions;
-    std::unique_ptr<FrmDukeOptions> m_frmDukeOptions;
-    std::unique_ptr<FrmCrashed> m_frmCrashed;
-    std::unique_ptr<FrmBugReport> m_frmBugReport;
-    std::unique_ptr<FrmAbout> m_frmAbout;
-    std::unique_ptr<FrmIconSpacing> m_frmIconSpacing;
-    std::unique_ptr<FrmPlayer> m_frmPlayer;
-    std::unique_ptr<FrmBackup> m_frmBackup;
-    std::unique_ptr<FrmColor> m_frmColor;
-    std::unique_ptr<FrmPPattern> m_frmPPattern;
-    std::unique_ptr<FrmTips> m_frmTips;
-    std::unique_ptr<FrmRestore> m_frmRestore;
-    std::unique_ptr<FrmLSHistory> m_frmLSHistory;
-    std::unique_ptr<FrmDemoDiag> m_frmDemoDiag;
-    std::unique_ptr<DependantLists> m_dependantLists;
-    std::unique_ptr<FrmDiag> m_frmDiag;
-    std::unique_ptr<FrmProperties> m_frmProperties;
-    std::unique_ptr<FSearch> m_fSearch;
-    std::unique_ptr<FrmRename> m_frmRename;
-    std::unique_ptr<FrmTreeDialog> m_frmTreeDialog;
+    std::unique_ptr<WindowSet> m_windows;
 };

@@ -1,9 +1,12 @@
 #include "frame/ShutdownSave.h"
 
+#include "frame/SettingsKeys.h"
 #include "platform/KivError.h"
 #include "platform/SettingsStore.h"
 
 namespace ShutdownSave {
+
+namespace K = SettingsKeys;
 
 Plan plan(const State &state)
 {
@@ -14,14 +17,14 @@ Plan plan(const State &state)
         return p;
     for (int i = 0; i < 4; ++i)
         if (state.fileColumns[i])
-            p.writes.append({QStringLiteral("File Column %1").arg(i), QString::number(*state.fileColumns[i])});
+            p.writes.append({K::fileColumn[i].name, QString::number(*state.fileColumns[i])});
     // A minimised window's place says nothing of where the player wants it.
     if (!state.minimised) {
-        p.writes.append({QStringLiteral("Window Top"), QString::number(state.top)});
-        p.writes.append({QStringLiteral("Window left"), QString::number(state.left)});
-        p.writes.append({QStringLiteral("Window width"), QString::number(state.width)});
-        p.writes.append({QStringLiteral("Window height"), QString::number(state.height)});
-        p.writes.append({QStringLiteral("Split Bar"), state.splitpos});
+        p.writes.append({K::windowTop.name, QString::number(state.top)});
+        p.writes.append({K::windowLeft.name, QString::number(state.left)});
+        p.writes.append({K::windowWidth.name, QString::number(state.width)});
+        p.writes.append({K::windowHeight.name, QString::number(state.height)});
+        p.writes.append({K::splitBar.name, state.splitpos});
     }
     p.checkUpdate = state.UpdateCheck == 1;
     return p;
@@ -31,7 +34,7 @@ void save(SettingsStore &store, const QString &app, const Plan &plan)
 {
     for (const Write &w : plan.writes) {
         try {
-            store.write(app, QStringLiteral("Settings"), w.key, w.value);
+            store.write(app, K::section, w.key, w.value);
         } catch (const KivError &) {
             // The program ends all the same; the other values still count.
         }

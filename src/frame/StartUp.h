@@ -4,8 +4,8 @@
 
 class ProgramContext;
 
-// The main window's start-up steps that stand on their own: the folders and
-// the start-up defaults. The main window's load step calls them in order.
+// The start-up steps that stand on their own: the screen's size and the
+// folders. The main window's load step calls them.
 namespace StartUp {
 
 // The screen's size in twips: the whole desktop, every monitor included.
@@ -15,8 +15,5 @@ QSize screenTwips();
 // the Windows folder, asking the player for the last when the system gives
 // none. Returns false when the program has ended (no usable Windows folder).
 bool findFolders(ProgramContext &ctx);
-
-// The start-up defaults of the main window and buffer, in table order.
-void SubInitialise(ProgramContext &ctx);
 
 } // namespace StartUp

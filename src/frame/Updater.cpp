@@ -3,6 +3,7 @@
 #include "frame/Conversions.h"
 #include "frame/PathHelpers.h"
 #include "frame/ProgramContext.h"
+#include "frame/SettingsKeys.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/ProcessStarter.h"
@@ -24,7 +25,8 @@ bool isDue(const QString &nextUpdateCheck, const QDate &today)
 void CheckUpdate(ProgramContext &ctx)
 {
     try {
-        const QString next = ctx.readSetting(QStringLiteral("Settings"), QStringLiteral("Next Update Check"), {});
+        const QString next = ctx.readSetting(SettingsKeys::section, SettingsKeys::nextUpdateCheck.name,
+                                             SettingsKeys::nextUpdateCheck.missing);
         if (!isDue(next, ctx.system().now().date()))
             return;
         const QString updater = updaterPath(ctx);

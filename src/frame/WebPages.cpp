@@ -4,8 +4,7 @@
 #include "frame/Conversions.h"
 #include "frame/PathHelpers.h"
 #include "frame/ProgramContext.h"
-#include "mainwindow/FrmMain.h"
-#include "options/FrmOptions.h"
+#include "frame/ProgramOptions.h"
 #include "platform/Desktop.h"
 #include "platform/DosView.h"
 #include "platform/FileSystem.h"
@@ -51,14 +50,14 @@ QString webAddress(const QString &keyword)
 void Internet(ProgramContext &ctx)
 {
     // A keyword without a page opens nothing.
-    const QString address = webAddress(ctx.frmMain().InternetSite);
+    const QString address = webAddress(ctx.state().InternetSite);
     if (address.isEmpty() || ctx.desktop().openUrl(address))
         return;
     // A desktop without an opener of web pages says nothing of its own, so
     // the page goes to the options page's browser, and where there is none
     // the player is told where it is.
     const int step = 2;
-    const QString browser = ctx.frmOptions().TxtBrowser->text().trimmed();
+    const QString browser = ctx.options().browser().trimmed();
     try {
         if (!browser.isEmpty() && PathHelpers::FileExists(browser)) {
             ctx.processes().startProgram(browser, {address}, QString(), WindowStyle::NormalFocus);
@@ -73,7 +72,7 @@ void Internet(ProgramContext &ctx)
 void OpenInBrowser(ProgramContext &ctx, const QString &BrowserPage)
 {
     const QString page = BrowserPage.trimmed();
-    const QString browser = ctx.frmOptions().TxtBrowser->text();
+    const QString browser = ctx.options().browser();
     // The browser is tested before the page.
     if (browser.trimmed().isEmpty() || !PathHelpers::FileExists(browser)) {
         ctx.msgBox(QStringLiteral("There is no Valid Browser specified in the Locations Section of the Program "

@@ -1,6 +1,7 @@
 #include "frame/WindowSettings.h"
 
 #include "frame/Conversions.h"
+#include "frame/SettingsKeys.h"
 #include "platform/Dialogs.h"
 #include "platform/KivError.h"
 #include "platform/SettingsStore.h"
@@ -10,6 +11,8 @@
 namespace WindowSettings {
 
 namespace {
+
+namespace K = SettingsKeys;
 
 enum class Test {
     Number,  // the text as a number, within the range; no number is a failure
@@ -23,17 +26,15 @@ enum class Test {
 struct Key {
     int readStep;
     int testStep;
-    const char *key;
-    const char *defaultText;
+    const SettingKey *key; // read with its default
     Test test;
     double low;
     double high;
     const char *replacement;
     char letter; // 0: replaced without a letter
     std::function<void(Values &, const QString &)> keep;
-    // A number above the range, where it is not the one replacement: a split
-    // beyond the screen is a corrupt value.
-    const char *highReplacement = nullptr;
+    // A number above the range that is a corrupt value of its own (a split
+    // beyond the screen): it takes the key's default and this letter.
     char highLetter = 0;
 };
 
@@ -94,43 +95,43 @@ Result read(const SettingsStore &store, const QString &app, QSize screenTwips)
     // 1000, as a drag near the edge leaves it.
     const double widest = screenTwips.width();
     const Key keys[] = {
-        {Step::SplitBar, Step::SplitBar, "Split Bar", "3550", Test::Number, 1000, widest, "1000", 0,
-         [](Values &v, const QString &t) { v.splitpos = t; }, "3550", 'S'},
-        {Step::PosFav, Step::PosFav, "PosFav", "3250", Test::Number, 1000, widest, "1000", 0,
-         [](Values &v, const QString &t) { v.posfav = t; }, "3250", 'P'},
-        {Step::Top, Step::Top, "Window Top", "300", Test::Leading, -60, screenTwips.height() - 500.0, "1300", 'A',
+        {Step::SplitBar, Step::SplitBar, &K::splitBar, Test::Number, 1000, widest, "1000", 0,
+         [](Values &v, const QString &t) { v.splitpos = t; }, 'S'},
+        {Step::PosFav, Step::PosFav, &K::posFav, Test::Number, 1000, widest, "1000", 0,
+         [](Values &v, const QString &t) { v.posfav = t; }, 'P'},
+        {Step::Top, Step::Top, &K::windowTop, Test::Leading, -60, screenTwips.height() - 500.0, "1300", 'A',
          [](Values &v, const QString &t) { v.top = Conv::leadingNumber(t); }},
-        {Step::Left, Step::Left, "Window Left", "1000", Test::Leading, -60, screenTwips.width() - 500.0, "1000", 'B',
+        {Step::Left, Step::Left, &K::windowLeft, Test::Leading, -60, screenTwips.width() - 500.0, "1000", 'B',
          [](Values &v, const QString &t) { v.left = Conv::leadingNumber(t); }},
-        {Step::Width, Step::Width, "Window Width", "8900", Test::Number, 100, 50000, "6000", 'C',
+        {Step::Width, Step::Width, &K::windowWidth, Test::Number, 100, 50000, "6000", 'C',
          [](Values &v, const QString &t) { v.width = Conv::toNumber(t); }},
-        {Step::Height, Step::Height, "Window Height", "6310", Test::Number, 100, 50000, "7000", 'D',
+        {Step::Height, Step::Height, &K::windowHeight, Test::Number, 100, 50000, "7000", 'D',
          [](Values &v, const QString &t) { v.height = Conv::toNumber(t); }},
-        {Step::FileColumn0, Step::FileColumn0, "File Column 0", "150", Test::Number, 50, 50000, "250", 'D', column(0)},
-        {Step::FileColumn1, Step::FileColumn1, "File Column 1", "70", Test::Number, 50, 50000, "160", 'D', column(1)},
-        {Step::FileColumn2, Step::FileColumn2, "File Column 2", "110", Test::Number, 50, 50000, "610", 'D', column(2)},
-        {Step::FileColumn3, Step::FileColumn3, "File Column 3", "120", Test::Number, 50, 50000, "510", 'D', column(3)},
-        {Step::FileFilterRead, Step::FileFilter, "File Filter", "0", Test::Number, 0, 1, "0", 'L',
+        {Step::FileColumn0, Step::FileColumn0, &K::fileColumn[0], Test::Number, 50, 50000, "250", 'D', column(0)},
+        {Step::FileColumn1, Step::FileColumn1, &K::fileColumn[1], Test::Number, 50, 50000, "160", 'D', column(1)},
+        {Step::FileColumn2, Step::FileColumn2, &K::fileColumn[2], Test::Number, 50, 50000, "610", 'D', column(2)},
+        {Step::FileColumn3, Step::FileColumn3, &K::fileColumn[3], Test::Number, 50, 50000, "510", 'D', column(3)},
+        {Step::FileFilterRead, Step::FileFilter, &K::fileFilter, Test::Number, 0, 1, "0", 'L',
          [](Values &v, const QString &t) { v.fileFilter = whole(t); }},
-        {Step::EditRequester, Step::EditRequester, "Edit Requester", "True", Test::Convert, 0, 0, "", 0,
+        {Step::EditRequester, Step::EditRequester, &K::editRequester, Test::Convert, 0, 0, "", 0,
          [](Values &v, const QString &t) { v.editRequester = Conv::toBool(t); }},
-        {Step::ViewStatusBarRead, Step::ViewStatusBar, "View Status Bar", "True", Test::Boolean, 0, 0, "True", 'F',
+        {Step::ViewStatusBarRead, Step::ViewStatusBar, &K::viewStatusBar, Test::Boolean, 0, 0, "True", 'F',
          [](Values &v, const QString &t) { v.viewStatusBar = Conv::toBool(t); }},
-        {Step::ShowLaunchBar, Step::ShowLaunchBar, "Show Launch Bar", "True", Test::Boolean, 0, 0, "True", 'M',
+        {Step::ShowLaunchBar, Step::ShowLaunchBar, &K::showLaunchBar, Test::Boolean, 0, 0, "True", 'M',
          [](Values &v, const QString &t) { v.showLaunchBar = Conv::toBool(t); }},
-        {Step::ShowSwitchBar, Step::ShowSwitchBar, "Show Switch Bar", "True", Test::Boolean, 0, 0, "True", 'H',
+        {Step::ShowSwitchBar, Step::ShowSwitchBar, &K::showSwitchBar, Test::Boolean, 0, 0, "True", 'H',
          [](Values &v, const QString &t) { v.showSwitchBar = Conv::toBool(t); }},
-        {Step::IconSpace1, Step::IconSpace1, "Icon Space 1", "57", Test::Number, 1, 99, "31", 'I',
+        {Step::IconSpace1, Step::IconSpace1, &K::iconSpace1, Test::Number, 1, 99, "31", 'I',
          [](Values &v, const QString &t) { v.iconSpace1 = whole(t); }},
-        {Step::IconSpace2, Step::IconSpace2, "Icon Space 2", "72", Test::Number, 1, 99, "2", 'J',
+        {Step::IconSpace2, Step::IconSpace2, &K::iconSpace2, Test::Number, 1, 99, "2", 'J',
          [](Values &v, const QString &t) { v.iconSpace2 = whole(t); }},
-        {Step::PassName, Step::PassName, "Pass Name", "0", Test::ZeroOne, 0, 0, "0", 'K',
+        {Step::PassName, Step::PassName, &K::passName, Test::ZeroOne, 0, 0, "0", 'K',
          [](Values &v, const QString &t) { v.passName = t == QLatin1String("1"); }},
-        {Step::DisplayToolTips, Step::DisplayToolTips, "Display Tool Tips", "True", Test::Boolean, 0, 0, "True", 'Q',
+        {Step::DisplayToolTips, Step::DisplayToolTips, &K::displayToolTips, Test::Boolean, 0, 0, "True", 'Q',
          [](Values &v, const QString &t) { v.displayToolTips = Conv::toBool(t); }},
-        {Step::PlayerName, Step::PlayerName, "Player Name", "Unnamed", Test::Any, 0, 0, "", 0,
+        {Step::PlayerName, Step::PlayerName, &K::playerName, Test::Any, 0, 0, "", 0,
          [](Values &v, const QString &t) { v.playerName = t; }},
-        {Step::ShowStartupTips, Step::ShowStartupTips, "Show Startup Tips", "1", Test::ZeroOne, 0, 0, "1", 'W',
+        {Step::ShowStartupTips, Step::ShowStartupTips, &K::showStartupTips, Test::ZeroOne, 0, 0, "1", 'W',
          [](Values &v, const QString &t) { v.showStartupTips = t == QLatin1String("1") ? 1 : 0; }},
     };
 
@@ -138,15 +139,14 @@ Result read(const SettingsStore &store, const QString &app, QSize screenTwips)
     for (const Key &k : keys) {
         int step = k.readStep;
         try {
-            const QString text =
-                store.read(app, QStringLiteral("Settings"), QLatin1String(k.key), QLatin1String(k.defaultText));
+            const QString text = store.read(app, K::section, k.key->name, k.key->missing);
             step = k.testStep;
             const Verdict verdict = passes(k, text);
-            const bool high = verdict == Verdict::High && k.highReplacement;
+            const bool high = verdict == Verdict::High && k.highLetter;
             if (verdict == Verdict::Passes) {
                 k.keep(result.values, text);
             } else {
-                k.keep(result.values, QLatin1String(high ? k.highReplacement : k.replacement));
+                k.keep(result.values, high ? k.key->missing : QString::fromLatin1(k.replacement));
                 if (const char letter = high ? k.highLetter : k.letter)
                     result.code += QLatin1Char(letter);
             }
@@ -198,7 +198,7 @@ bool offerReset(Dialogs &dialogs, SettingsStore &store, const QString &app, int 
     MessageRequest told;
     told.icon = Msg::Information;
     try {
-        store.deleteSection(app, QStringLiteral("Settings"));
+        store.deleteSection(app, K::section);
     } catch (const KivError &error) {
         // Never claim a reset that did not happen.
         told.title = QStringLiteral("Resetting Data");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/SettingsKeys.h"
+
 #include <QSize>
 #include <QString>
 
@@ -15,15 +17,16 @@ namespace WindowSettings {
 
 // What the load step keeps and applies.
 struct Values {
-    QString splitpos = QStringLiteral("3550"); // "Split Bar", twips
-    QString posfav = QStringLiteral("3250");   // "PosFav", twips
+    QString splitpos = SettingsKeys::splitBar.missing; // twips
+    QString posfav = SettingsKeys::posFav.missing;     // twips
     // The window's edges and size in twips, applied last.
     double top = 300;
     double left = 1000;
     double width = 8900;
     double height = 6310;
     // Widths of the explorer list's columns 0 to 3, as stored.
-    QString FileColumn[4] = {QStringLiteral("150"), QStringLiteral("70"), QStringLiteral("110"), QStringLiteral("120")};
+    QString FileColumn[4] = {SettingsKeys::fileColumn[0].missing, SettingsKeys::fileColumn[1].missing,
+                             SettingsKeys::fileColumn[2].missing, SettingsKeys::fileColumn[3].missing};
     int fileFilter = 0; // 0 "All Files (*.*)", 1 "List Only Custom Types"
     bool editRequester = true;
     bool viewStatusBar = true; // vls
@@ -33,7 +36,7 @@ struct Values {
     int iconSpace2 = 72;
     bool passName = false;
     bool displayToolTips = true; // mnushowtooltips
-    QString playerName = QStringLiteral("Unnamed");
+    QString playerName = SettingsKeys::playerName.missing;
     int showStartupTips = 1; // the tips box: 1 ticked, 0 not
 };
 

@@ -5,7 +5,6 @@
 #include "frame/PathHelpers.h"
 #include "frame/ProgramContext.h"
 #include "gameoptions/FrmDukeOptions.h"
-#include "mainwindow/FrmMain.h"
 #include "platform/DosView.h"
 #include "platform/FileSystem.h"
 
@@ -24,8 +23,7 @@ namespace filecoms {
 
 void CheckConfigFiles(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
-    if (main.firsttimeload)
+    if (ctx.state().firsttimeload)
         return;
     FrmDukeOptions &page = ctx.frmDukeOptions();
     const QString config = page.ConfigFile->text();
@@ -36,7 +34,7 @@ void CheckConfigFiles(ProgramContext &ctx)
                                   "Maps Properties Page, Check that it does not contain an Invalid Config File.\r\n"
                                   "If not, then Please Reselect a Valid File in the Duke Options Page."),
                    Msg::OkOnly, Msg::Exclamation, config.isNull() ? QStringLiteral("") : config);
-        main.DukeFail = true;
+        ctx.launchCycle().DukeFail = true;
     }
     const QString con = page.GameCon->text();
     if (con.isEmpty() || !FileSystem::exists(con)) {
@@ -47,7 +45,7 @@ void CheckConfigFiles(ProgramContext &ctx)
                            "Maps Properties Page Check that it does not contain an Invalid Game.con File.\r\n"
                            "If not, then Please Reselect a Valid File in the Duke Options Page."),
             Msg::OkOnly, Msg::Exclamation, con + QStringLiteral(" Does not Exists."));
-        main.DukeFail = true;
+        ctx.launchCycle().DukeFail = true;
     }
 
     // A file that exists but that a DOS game cannot reach under a DOS name
@@ -60,7 +58,7 @@ void CheckConfigFiles(ProgramContext &ctx)
     for (const QString &file : {choosesAtStart(config) ? QString() : config, con}) {
         if (FileSystem::exists(file) && PathHelpers::GetShortPath(view, file).isEmpty()) {
             ctx.msgBox(DosView::noDosFormMessage(file), Msg::OkOnly, Msg::Exclamation, file);
-            main.DukeFail = true;
+            ctx.launchCycle().DukeFail = true;
         }
     }
 }

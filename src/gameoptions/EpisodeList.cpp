@@ -20,7 +20,7 @@ void fill(ProgramContext &ctx, FrmDukeOptions &page)
 {
     FrmOptions &options = ctx.frmOptions();
     page.List1->clear();
-    page.List1->addItems(EpisodeRows::rows(options.regsw->isChecked(), options.cvno->currentIndex()));
+    page.List1->addItems(EpisodeRows::rows(options.regsw->isChecked(), options.gameVersion()));
 }
 
 } // namespace EpisodeList

@@ -1,14 +1,15 @@
 #include "gameoptions/FrmDukeOptions.h"
 
 #include "frame/Conversions.h"
+#include "frame/DukeOptionKeys.h"
 #include "frame/LinkLabel.h"
+#include "frame/MainWindow.h"
+#include "frame/OptionControls.h"
 #include "frame/Twips.h"
 #include "frame/WebPages.h"
 #include "gameoptions/EpisodeList.h"
 #include "gameoptions/FrmChooseDefault.h"
-#include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
@@ -527,8 +528,8 @@ void FrmDukeOptions::Command9_Click()
 
 void FrmDukeOptions::activated()
 {
-    m_ctx.frmMain().EpisodeList();
-    m_ctx.frmMain().SubMouseMove();
+    m_ctx.mainWindow().EpisodeList();
+    m_ctx.mainWindow().SubMouseMove();
     HScroll1->setEnabled(false);
     showPlaceholder();
 }
@@ -552,9 +553,8 @@ void FrmDukeOptions::checkboxes()
         Optdefault->setChecked(true);
     else if (loadOption == 2)
         optepisode->setChecked(true);
-    const QString shown =
-        m_ctx.readSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"), QStringLiteral("0"))
-            .trimmed();
+    namespace K = DukeOptionKeys;
+    const QString shown = m_ctx.readSetting(K::section, K::displayEnabled.name, K::displayEnabled.missing).trimmed();
     if (shown == QLatin1String("0"))
         ssenable->setCheckState(Qt::Unchecked);
     else if (shown == QLatin1String("1"))
@@ -663,8 +663,8 @@ void FrmDukeOptions::ConfigFile_ToolTip()
 {
     const QString text = ConfigFile->text();
     ConfigFile->setToolTip(text == QLatin1String("DEFAULT")
-                               ? FileSystem::resolveCase(PathRules::host().join(m_ctx.frmOptions().pd->text(),
-                                                                                QStringLiteral("DUKE3D.CFG")))
+                               ? FileSystem::resolveCase(
+                                     PathRules::host().join(m_ctx.options().gameFolder(), QStringLiteral("DUKE3D.CFG")))
                                : text);
 }
 
@@ -686,12 +686,12 @@ bool FrmDukeOptions::browseButton_MouseUp(QObject *button, QMouseEvent *release)
 
 void FrmDukeOptions::taboptions_MouseMove()
 {
-    m_ctx.frmMain().SubMouseMove();
+    m_ctx.mainWindow().SubMouseMove();
 }
 
 void FrmDukeOptions::mouseMoveEvent(QMouseEvent *event)
 {
-    m_ctx.frmMain().SubMouseMove();
+    m_ctx.mainWindow().SubMouseMove();
     QDialog::mouseMoveEvent(event);
 }
 

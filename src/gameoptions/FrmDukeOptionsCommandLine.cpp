@@ -3,6 +3,7 @@
 
 #include "frame/BlasterBatch.h"
 #include "frame/Conversions.h"
+#include "frame/OptionControls.h"
 #include "frame/ProgramContext.h"
 #include "gameoptions/ConfigFiles.h"
 #include "gameoptions/FrmDukeOptions.h"
@@ -22,24 +23,21 @@
 
 namespace {
 
-bool ticked(const QCheckBox *box)
-{
-    return box->checkState() == Qt::Checked;
-}
+using OptionControls::ticked;
 
 } // namespace
 
 void FrmDukeOptions::MakeCommandLine()
 {
     FrmMain &main = m_ctx.frmMain();
-    if (main.Closing)
+    if (m_ctx.state().Closing)
         return;
     FrmOptions &options = m_ctx.frmOptions();
     // At start-up the game options load (and a corrupt set is reset) before
     // the program options name the game folder: there is nothing to build
     // for yet, and a warning that the location is not valid would be wrong.
     // The strings are built once a file is selected.
-    if (main.Loading && options.pd->text().isEmpty())
+    if (m_ctx.state().Loading && options.gameFolder().isEmpty())
         return;
     Buffer &buffer = m_ctx.buffer();
     int step = 316;
@@ -47,7 +45,7 @@ void FrmDukeOptions::MakeCommandLine()
         setBlasterOnce(step);
 
         step = 326;
-        const QString pd = options.pd->text();
+        const QString pd = options.gameFolder();
         if (!FileSystem::exists(pd) || options.shortpdf->text().trimmed().isEmpty()) {
             m_ctx.msgBox(QStringLiteral("The Duke Nukem Location in the Program Options Page is not Valid..."),
                          Msg::OkOnly, Msg::Exclamation, QStringLiteral("Folder Error"));
@@ -64,9 +62,9 @@ void FrmDukeOptions::MakeCommandLine()
         step = 81;
         buffer.sww1 = built.sww1;
         buffer.sww2 = built.sww2;
-        main.CaptureFilename.clear();
+        m_ctx.state().CaptureFilename.clear();
         if (main.mnucaptureload->isChecked())
-            main.CaptureFilename = QStringLiteral(" >Capture.txt");
+            m_ctx.state().CaptureFilename = QStringLiteral(" >Capture.txt");
     } catch (const KivError &e) {
         m_ctx.reportFault(FaultReport{
             QStringLiteral("DOMC3431"), QString::number(step), QString::number(e.number()), QString(), QString(), {}});
@@ -76,28 +74,27 @@ void FrmDukeOptions::MakeCommandLine()
 // Once per run, and before anything can stop the build.
 void FrmDukeOptions::setBlasterOnce(int &step)
 {
-    FrmMain &main = m_ctx.frmMain();
     FrmOptions &options = m_ctx.frmOptions();
-    if (main.DoneSetBlaster || !ticked(options.ChkSetBlaster))
+    if (m_ctx.state().DoneSetBlaster || !ticked(options.ChkSetBlaster))
         return;
     try {
         BlasterBatch::writeAndStart(m_ctx.processes(), m_ctx.buffer().lad(), options.TxtSetBlaster->text());
     } catch (const StartRefused &refused) {
         // No DOS runner, or a line the batch file cannot hold: the player is
         // told what is missing once, and the build goes on.
-        main.DoneSetBlaster = true;
+        m_ctx.state().DoneSetBlaster = true;
         m_ctx.msgBox(refused.description(), Msg::OkOnly, Msg::Exclamation,
                      QStringLiteral("Error ") + Conv::numText(refused.number()));
     }
     step = 325;
-    main.DoneSetBlaster = true;
+    m_ctx.state().DoneSetBlaster = true;
 }
 
 SwitchInputs FrmDukeOptions::switchInputs(const QString &pd)
 {
     SwitchInputs in;
     in.pd = pd;
-    in.cvno = m_ctx.frmOptions().cvno->currentIndex();
+    in.cvno = m_ctx.options().gameVersion();
     in.ConfigFile = ConfigFile->text();
     in.GameCon = GameCon->text();
     in.enemy = ticked(enemy);

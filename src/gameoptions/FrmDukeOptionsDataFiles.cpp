@@ -32,7 +32,7 @@ QString versionRefusal(ProgramContext &ctx)
 // The game folder joined with a file name the program names itself.
 QString inGameFolder(ProgramContext &ctx, const QString &name)
 {
-    return FileSystem::resolveCase(PathRules::host().join(ctx.frmOptions().pd->text(), name));
+    return FileSystem::resolveCase(PathRules::host().join(ctx.options().gameFolder(), name));
 }
 
 } // namespace
@@ -45,7 +45,7 @@ void FrmDukeOptions::browseDataFile(QLineEdit *box, const QString &title, const 
     int step = 1;
     try {
         FrmOptions &options = m_ctx.frmOptions();
-        if (options.cvno->currentIndex() <= 3) {
+        if (options.gameVersion() <= 3) {
             m_ctx.msgBox(versionRefusal(m_ctx), Msg::OkOnly, Msg::Exclamation, QStringLiteral("Unavailable"));
             return;
         }
@@ -53,7 +53,7 @@ void FrmDukeOptions::browseDataFile(QLineEdit *box, const QString &title, const 
         FileRequest request;
         request.title = title;
         request.filter = filter;
-        request.startFolder = options.pd->text();
+        request.startFolder = options.gameFolder();
         const QString chosen = m_ctx.dialogs().openFile(request);
         step = 3;
         if (!chosen.isEmpty() && FileSystem::exists(chosen))
@@ -81,7 +81,7 @@ void FrmDukeOptions::Command16_Click()
 {
     // Upper-casing the game folder, as older versions did, would name another
     // folder where letter case counts; the folder is used as stored.
-    if (m_ctx.frmOptions().cvno->currentIndex() <= 3) {
+    if (m_ctx.options().gameVersion() <= 3) {
         ConfigFile->setText(inGameFolder(m_ctx, QStringLiteral("DUKE3D.CFG")));
         return;
     }
@@ -109,7 +109,7 @@ void FrmDukeOptions::Command7_Click()
     int step = 11;
     try {
         FrmOptions &options = m_ctx.frmOptions();
-        const QString pdf = options.pdf->text();
+        const QString pdf = options.gameProgram();
         if (pdf.size() < 4 || pdf.trimmed().isEmpty() || !FileSystem::exists(pdf)) {
             m_ctx.msgBox(QStringLiteral("You Must Select a Valid Duke3d.exe Location in the Program Options First..."),
                          Msg::OkOnly, Msg::Exclamation, QStringLiteral("Error"));
@@ -129,7 +129,7 @@ void FrmDukeOptions::Command7_Click()
         const QString batch = FileSystem::resolveCase(m_ctx.programPath(QStringLiteral("Data/Switches.bat")));
         Conv::writeLines8(batch, SwitchesBatch::lines(program));
         step = 6;
-        const QString pd = options.pd->text();
+        const QString pd = options.gameFolder();
         if (!QFileInfo(pd).isDir())
             throw KivError(ErrNo::PathNotFound, QStringLiteral("The game folder does not exist."));
         step = 8;

@@ -1,11 +1,12 @@
 // The level screenshot frame of the game options page.
 
 #include "frame/Conversions.h"
+#include "frame/DukeOptionKeys.h"
+#include "frame/MainWindow.h"
+#include "frame/OptionControls.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/LevelShots.h"
 #include "gameoptions/StoreFailure.h"
-#include "mainwindow/FrmMain.h"
-#include "options/OptionControls.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 
@@ -35,7 +36,7 @@ void FrmDukeOptions::disshot()
 {
     if (ssenable->checkState() == Qt::Unchecked)
         return;
-    if (m_ctx.frmMain().Loading)
+    if (m_ctx.state().Loading)
         return;
     Buffer &buffer = m_ctx.buffer();
     int step = 3;
@@ -99,7 +100,7 @@ void FrmDukeOptions::HScroll1_Change(int index)
 void FrmDukeOptions::ssenable_Click()
 {
     storeOrTell(m_ctx, [this] {
-        m_ctx.writeSetting(QStringLiteral("Duke Options"), QStringLiteral("Display Enabled"),
+        m_ctx.writeSetting(DukeOptionKeys::section, DukeOptionKeys::displayEnabled.name,
                            QString::number(OptionControls::boxValue(ssenable)));
     });
     if (ssenable->checkState() == Qt::Checked) {
@@ -113,9 +114,8 @@ void FrmDukeOptions::ssenable_Click()
 
 void FrmDukeOptions::getscreens_Click()
 {
-    FrmMain &main = m_ctx.frmMain();
-    main.InternetSite = QStringLiteral("screenshots");
-    main.Internet();
+    m_ctx.state().InternetSite = QStringLiteral("screenshots");
+    m_ctx.mainWindow().Internet();
 }
 
 void FrmDukeOptions::showPlaceholder()

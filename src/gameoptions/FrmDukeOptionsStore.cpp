@@ -1,13 +1,15 @@
 // The game options between runs: the settings section "Duke Options".
 
 #include "frame/Conversions.h"
+#include "frame/DukeOptionKeys.h"
+#include "frame/MainWindow.h"
+#include "frame/OptionControls.h"
 #include "frame/PathHelpers.h"
+#include "frame/ProgramOptionKeys.h"
 #include "gameoptions/ConfigFiles.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/SwitchStrings.h"
-#include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
@@ -21,7 +23,7 @@
 
 namespace {
 
-const QString section = QStringLiteral("Duke Options");
+namespace K = DukeOptionKeys;
 
 // Check boxes and lists take their stored values as the options page's do.
 void setBox(QCheckBox *box, const QString &stored)
@@ -62,14 +64,19 @@ struct CorruptValue {
     throw CorruptValue{code};
 }
 
-QString read(ProgramContext &ctx, const char *key, const QString &missing)
+QString read(ProgramContext &ctx, const SettingKey &key, const QString &missing)
 {
-    return ctx.readSetting(section, QLatin1String(key), missing);
+    return ctx.readSetting(K::section, key.name, missing);
 }
 
-void write(ProgramContext &ctx, const char *key, const QString &value)
+QString read(ProgramContext &ctx, const SettingKey &key)
 {
-    ctx.writeSetting(section, QLatin1String(key), value);
+    return read(ctx, key, key.missing);
+}
+
+void write(ProgramContext &ctx, const SettingKey &key, const QString &value)
+{
+    ctx.writeSetting(K::section, key.name, value);
 }
 
 } // namespace
@@ -100,27 +107,27 @@ void FrmDukeOptions::LoadDOFromReg()
 void FrmDukeOptions::loadPlayerOptions(int &step)
 {
     step = 12;
-    setBox(dse, read(m_ctx, "Sound Effects", QStringLiteral("0")));
+    setBox(dse, read(m_ctx, K::soundEffects));
     step = 13;
-    setBox(dgm, read(m_ctx, "Game Music", QStringLiteral("0")));
+    setBox(dgm, read(m_ctx, K::gameMusic));
     step = 14;
     {
-        const double n = Conv::toNumber(read(m_ctx, "Level No.", QStringLiteral("1")));
+        const double n = Conv::toNumber(read(m_ctx, K::levelNo));
         if (n < 1 || n > 99)
             failWith(55);
         lelt->setText(wholeNumber(n));
     }
     step = 15;
     {
-        const double n = Conv::toNumber(read(m_ctx, "Episode No.", QStringLiteral("1")));
+        const double n = Conv::toNumber(read(m_ctx, K::episodeNo));
         if (n < 1 || n > 99)
             failWith(50);
         leet->setText(wholeNumber(n));
     }
     step = 16;
-    mpo->setText(read(m_ctx, "MultiPlayOption", QStringLiteral("1")));
+    mpo->setText(read(m_ctx, K::multiPlayOption));
     step = 17;
-    const QString order = read(m_ctx, "Weapon Order", QLatin1String(SwitchBuilder::defaultWeaponOrder));
+    const QString order = read(m_ctx, K::weaponOrder, QLatin1String(SwitchBuilder::defaultWeaponOrder));
     if (order.size() != 10)
         failWith(99);
     wo->setText(order);
@@ -130,49 +137,49 @@ void FrmDukeOptions::loadFilesAndLists(int &step, const QString &pd)
 {
     const PathRules &rules = PathRules::host();
     step = 18;
-    ConfigFile->setText(read(m_ctx, "Config", FileSystem::resolveCase(rules.join(pd, QStringLiteral("DUKE3D.CFG")))));
+    ConfigFile->setText(read(m_ctx, K::config, FileSystem::resolveCase(rules.join(pd, QStringLiteral("DUKE3D.CFG")))));
     step = 19;
-    setIndex(mprs, read(m_ctx, "Spawn", QStringLiteral("0")));
+    setIndex(mprs, read(m_ctx, K::spawn));
     step = 20;
-    setBox(enemy, read(m_ctx, "Enemies", QStringLiteral("0")));
+    setBox(enemy, read(m_ctx, K::enemies));
     step = 21;
-    setIndex(skillc, read(m_ctx, "Skill Level", QStringLiteral("0")));
+    setIndex(skillc, read(m_ctx, K::skillLevel));
     step = 22;
-    setIndex(skillcde, read(m_ctx, "Skill LevelDE", QStringLiteral("0")));
+    setIndex(skillcde, read(m_ctx, K::skillLevelDE));
     step = 23;
-    asww1->setText(read(m_ctx, "Add sww11", QString()));
+    asww1->setText(read(m_ctx, K::addSww11));
     step = 24;
-    asww2->setText(read(m_ctx, "Add sww12", QString()));
+    asww2->setText(read(m_ctx, K::addSww12));
     step = 25;
-    GameCon->setText(read(m_ctx, "GameCon File", FileSystem::resolveCase(rules.join(pd, QStringLiteral("GAME.CON")))));
+    GameCon->setText(read(m_ctx, K::gameConFile, FileSystem::resolveCase(rules.join(pd, QStringLiteral("GAME.CON")))));
     step = 26;
-    setBox(ssenable, read(m_ctx, "Shot Display Enable", QStringLiteral("0")));
+    setBox(ssenable, read(m_ctx, K::shotDisplayEnable));
     step = 27;
-    lopt = read(m_ctx, "Load Option", QStringLiteral("1"));
+    lopt = read(m_ctx, K::loadOption);
 }
 
 void FrmDukeOptions::loadAdvancedOptions(int &step)
 {
     step = 28;
-    setBox(chkfake, read(m_ctx, "Fake Multiplayer", QStringLiteral("0")));
+    setBox(chkfake, read(m_ctx, K::fakeMultiplayer));
     step = 29;
-    setBox(chkai, read(m_ctx, "Intelligence", QStringLiteral("1")));
+    setBox(chkai, read(m_ctx, K::intelligence));
     step = 30;
-    setBox(chkskipmem, read(m_ctx, "Memory Skip", QStringLiteral("0")));
+    setBox(chkskipmem, read(m_ctx, K::memorySkip));
     step = 31;
-    setBox(Chknetmode, read(m_ctx, "Network Mode", QStringLiteral("0")));
+    setBox(Chknetmode, read(m_ctx, K::networkMode));
     step = 32;
-    setIndex(Cmbnetmode, read(m_ctx, "Network Mode Value", QStringLiteral("0")));
+    setIndex(Cmbnetmode, read(m_ctx, K::networkModeValue));
     step = 33;
-    setBox(Chkpktlevel, read(m_ctx, "Packet Level", QStringLiteral("0")));
+    setBox(Chkpktlevel, read(m_ctx, K::packetLevel));
     step = 34;
-    setIndex(Cmbpktlevel, read(m_ctx, "Packet Level Value", QStringLiteral("0")));
+    setIndex(Cmbpktlevel, read(m_ctx, K::packetLevelValue));
     step = 35;
-    setBox(Chkslow, read(m_ctx, "Slow Serial", QStringLiteral("0")));
+    setBox(Chkslow, read(m_ctx, K::slowSerial));
     step = 36;
-    setBox(Chknet, read(m_ctx, "Network Game", QStringLiteral("0")));
+    setBox(Chknet, read(m_ctx, K::networkGame));
     step = 37;
-    const double players = Conv::leadingNumber(read(m_ctx, "Number Players", QStringLiteral("2")));
+    const double players = Conv::leadingNumber(read(m_ctx, K::numberPlayers));
     if (players < 2 || players > 8)
         failWith(90);
     txtfake->setText(wholeNumber(players));
@@ -184,11 +191,13 @@ void FrmDukeOptions::loadAdvancedOptions(int &step)
 // program.
 QString FrmDukeOptions::gameFolder() const
 {
-    const QString pd = m_ctx.frmOptions().pd->text();
-    if (!pd.isEmpty() || !m_ctx.frmMain().Loading)
+    const QString pd = m_ctx.options().gameFolder();
+    if (!pd.isEmpty() || !m_ctx.state().Loading)
         return pd;
-    const QString program =
-        m_ctx.readSetting(QStringLiteral("Program Options"), QStringLiteral("Duke3D Full"), QString()).trimmed();
+    const QString program = m_ctx
+                                .readSetting(ProgramOptionKeys::section, ProgramOptionKeys::duke3DFull.name,
+                                             ProgramOptionKeys::duke3DFull.missing)
+                                .trimmed();
     return program.isEmpty() ? QString() : PathHelpers::GetFolder(program);
 }
 
@@ -197,7 +206,7 @@ void FrmDukeOptions::corruptReset(int code)
     m_ctx.msgBox(QStringLiteral("Some Duke Nukem Option Settings are Corrupt and have been Reset... \r\n"
                                 "  Open The Duke Options Page and Click OK to Resave Your options."),
                  Msg::OkOnly, Msg::Critical, QStringLiteral("Duke Options Error ") + Conv::numText(code));
-    m_ctx.frmMain().ClickDOptionsOk = true;
+    m_ctx.state().ClickDOptionsOk = true;
     m_ctx.buffer().tmp2 = QStringLiteral("ignoremakecommandline");
     defaults();
     if (m_ctx.programEnded())
@@ -225,7 +234,7 @@ void FrmDukeOptions::SubSaveSettings()
         MakeCommandLine();
         if (m_ctx.programEnded())
             return;
-        m_ctx.frmMain().MakeLaunchString();
+        m_ctx.mainWindow().MakeLaunchString();
         if (isVisible())
             hide();
     } catch (const KivError &e) {
@@ -236,35 +245,35 @@ void FrmDukeOptions::SubSaveSettings()
 
 void FrmDukeOptions::writeSettings()
 {
-    write(m_ctx, "Sound Effects", boxValue(dse));
-    write(m_ctx, "Game Music", boxValue(dgm));
-    write(m_ctx, "Episode Choice", QString());
-    write(m_ctx, "Level No.", lelt->text());
-    write(m_ctx, "Episode No.", leet->text());
-    write(m_ctx, "Saved Game", indexValue(sgc));
-    write(m_ctx, "MultiPlayOption", mpo->text());
-    write(m_ctx, "Weapon Order", wo->text());
-    write(m_ctx, "Config", ConfigFile->text());
-    write(m_ctx, "Spawn", indexValue(mprs));
-    write(m_ctx, "Enemies", boxValue(enemy));
-    write(m_ctx, "Skill Level", indexValue(skillc));
-    write(m_ctx, "Skill LevelDE", indexValue(skillcde));
-    write(m_ctx, "Load Option", lopt);
-    write(m_ctx, "Add sww11", asww1->text());
-    write(m_ctx, "Add sww12", asww2->text());
-    write(m_ctx, "Description", QString());
-    write(m_ctx, "GameCon File", GameCon->text());
-    write(m_ctx, "Shot Display Enable", boxValue(ssenable));
-    write(m_ctx, "Fake Multiplayer", boxValue(chkfake));
-    write(m_ctx, "Intelligence", boxValue(chkai));
-    write(m_ctx, "Memory Skip", boxValue(chkskipmem));
-    write(m_ctx, "Network Mode", boxValue(Chknetmode));
-    write(m_ctx, "Network Mode Value", indexValue(Cmbnetmode));
-    write(m_ctx, "Packet Level", boxValue(Chkpktlevel));
-    write(m_ctx, "Packet Level Value", indexValue(Cmbpktlevel));
-    write(m_ctx, "Slow Serial", boxValue(Chkslow));
-    write(m_ctx, "Network Game", boxValue(Chknet));
-    write(m_ctx, "Number Players", txtfake->text());
+    write(m_ctx, K::soundEffects, boxValue(dse));
+    write(m_ctx, K::gameMusic, boxValue(dgm));
+    write(m_ctx, K::episodeChoice, QString());
+    write(m_ctx, K::levelNo, lelt->text());
+    write(m_ctx, K::episodeNo, leet->text());
+    write(m_ctx, K::savedGame, indexValue(sgc));
+    write(m_ctx, K::multiPlayOption, mpo->text());
+    write(m_ctx, K::weaponOrder, wo->text());
+    write(m_ctx, K::config, ConfigFile->text());
+    write(m_ctx, K::spawn, indexValue(mprs));
+    write(m_ctx, K::enemies, boxValue(enemy));
+    write(m_ctx, K::skillLevel, indexValue(skillc));
+    write(m_ctx, K::skillLevelDE, indexValue(skillcde));
+    write(m_ctx, K::loadOption, lopt);
+    write(m_ctx, K::addSww11, asww1->text());
+    write(m_ctx, K::addSww12, asww2->text());
+    write(m_ctx, K::description, QString());
+    write(m_ctx, K::gameConFile, GameCon->text());
+    write(m_ctx, K::shotDisplayEnable, boxValue(ssenable));
+    write(m_ctx, K::fakeMultiplayer, boxValue(chkfake));
+    write(m_ctx, K::intelligence, boxValue(chkai));
+    write(m_ctx, K::memorySkip, boxValue(chkskipmem));
+    write(m_ctx, K::networkMode, boxValue(Chknetmode));
+    write(m_ctx, K::networkModeValue, indexValue(Cmbnetmode));
+    write(m_ctx, K::packetLevel, boxValue(Chkpktlevel));
+    write(m_ctx, K::packetLevelValue, indexValue(Cmbpktlevel));
+    write(m_ctx, K::slowSerial, boxValue(Chkslow));
+    write(m_ctx, K::networkGame, boxValue(Chknet));
+    write(m_ctx, K::numberPlayers, txtfake->text());
 }
 
 void FrmDukeOptions::defaults()
@@ -322,9 +331,8 @@ void FrmDukeOptions::defaults()
         displaywo();
         doorder();
         step = 15;
-        FrmMain &main = m_ctx.frmMain();
-        if (main.ClickDOptionsOk) {
-            main.ClickDOptionsOk = false;
+        if (m_ctx.state().ClickDOptionsOk) {
+            m_ctx.state().ClickDOptionsOk = false;
             okAction();
         }
     } catch (const KivError &e) {

@@ -1,11 +1,12 @@
 #include "gameoptions/FrmLoadConfig.h"
 
+#include "frame/MainWindow.h"
+#include "frame/SavedConfigKeys.h"
 #include "frame/Twips.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/OptionSets.h"
 #include "gameoptions/SavedConfigs.h"
 #include "gameoptions/StoreFailure.h"
-#include "mainwindow/FrmMain.h"
 #include "platform/KivError.h"
 
 #include <QApplication>
@@ -319,10 +320,9 @@ void FrmLoadConfig::commitChange()
     Command2->setEnabled(true);
     save->setEnabled(true);
     Command1->setEnabled(true);
-    FrmMain &main = m_ctx.frmMain();
-    main.SaveConfig = SavedConfigs::sectionName(lstindex + 1);
+    m_ctx.state().SaveConfig = SavedConfigKeys::section(lstindex + 1);
     m_ctx.buffer().tmp1.clear();
-    m_ctx.writeSetting(main.SaveConfig, QStringLiteral("Description"), item->text());
+    m_ctx.writeSetting(m_ctx.state().SaveConfig, SavedConfigKeys::description.name, item->text());
 }
 
 void FrmLoadConfig::cancelChange()
@@ -389,6 +389,6 @@ void FrmLoadConfig::closeEvent(QCloseEvent *event)
 
 void FrmLoadConfig::mouseMoveEvent(QMouseEvent *event)
 {
-    m_ctx.frmMain().SubMouseMove();
+    m_ctx.mainWindow().SubMouseMove();
     QDialog::mouseMoveEvent(event);
 }

@@ -1,9 +1,11 @@
 #include "gameoptions/FrmPlayer.h"
 
 #include "frame/BatchFiles.h"
+#include "frame/MainWindow.h"
+#include "frame/NameKeys.h"
+#include "frame/SettingsKeys.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/StoreFailure.h"
-#include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "platform/KivError.h"
 
@@ -20,13 +22,11 @@
 
 namespace {
 
-const QString names = QStringLiteral("Names");
-const QString settings = QStringLiteral("Settings");
-const QString unnamed = QStringLiteral("Unnamed");
+const QString &unnamed = SettingsKeys::playerName.missing;
 
-QString nameKey(int index)
+QString passNameText(const QCheckBox *box)
 {
-    return QString::number(10 + index);
+    return box->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 template <typename T> T *named(T *widget, const char *name)
@@ -106,8 +106,7 @@ void FrmPlayer::Text1_Change(const QString &text)
 void FrmPlayer::newplayer_Click()
 {
     storeOrTell(m_ctx, [this] {
-        m_ctx.writeSetting(settings, QStringLiteral("Pass Name"),
-                           newplayer->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
+        m_ctx.writeSetting(SettingsKeys::section, SettingsKeys::passName.name, passNameText(newplayer));
     });
     Text1->setEnabled(newplayer->checkState() == Qt::Checked);
 }
@@ -135,7 +134,7 @@ void FrmPlayer::ChangePlayerName()
     loadnames();
     // Centred on the main window, its owner.
     adjustSize();
-    const QWidget &owner = m_ctx.frmMain();
+    const QWidget &owner = m_ctx.mainWindow().widget();
     move(owner.frameGeometry().center() - rect().center());
     m_ctx.showModal(*this);
 }
@@ -144,7 +143,8 @@ void FrmPlayer::loadnames()
 {
     List1->clear();
     for (int i = 0; i < maxNames; ++i) {
-        const QString name = m_ctx.readSetting(names, nameKey(i), QString());
+        const SettingKey key = NameKeys::key(i);
+        const QString name = m_ctx.readSetting(NameKeys::section, key.name, key.missing);
         if (name.isEmpty())
             break;
         insertSorted(name);
@@ -165,8 +165,9 @@ void FrmPlayer::savenames()
         ended = ended || value.isEmpty();
         if (ended)
             value.clear();
-        if (m_ctx.readSetting(names, nameKey(i), missing) != value)
-            m_ctx.writeSetting(names, nameKey(i), value);
+        const QString key = NameKeys::key(i).name;
+        if (m_ctx.readSetting(NameKeys::section, key, missing) != value)
+            m_ctx.writeSetting(NameKeys::section, key, value);
     }
 }
 
@@ -193,7 +194,7 @@ void FrmPlayer::activated()
 {
     m_refused = false;
     try {
-        m_ctx.frmMain().SubMouseMove();
+        m_ctx.mainWindow().SubMouseMove();
         QComboBox *cvno = m_ctx.frmOptions().cvno;
         if (cvno->currentIndex() <= 3) {
             m_refused = true;
@@ -288,16 +289,15 @@ void FrmPlayer::okAction()
     if (refuseUnpassable(Text1->text()))
         return;
     const bool stored = storeOrTell(m_ctx, [this] {
-        m_ctx.writeSetting(settings, QStringLiteral("Player Name"), Text1->text());
-        m_ctx.writeSetting(settings, QStringLiteral("Pass Name"),
-                           newplayer->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
+        m_ctx.writeSetting(SettingsKeys::section, SettingsKeys::playerName.name, Text1->text());
+        m_ctx.writeSetting(SettingsKeys::section, SettingsKeys::passName.name, passNameText(newplayer));
     });
     if (!stored)
         return;
     m_ctx.frmDukeOptions().MakeCommandLine();
     if (m_ctx.programEnded())
         return;
-    m_ctx.frmMain().MakeLaunchString();
+    m_ctx.mainWindow().MakeLaunchString();
     hide();
 }
 
@@ -306,7 +306,8 @@ void FrmPlayer::cancelAction()
     // Edits stay in effect for the run, except a name that could change the
     // game's command line: the stored name comes back in its place.
     if (!passableName(Text1->text())) {
-        const QString stored = m_ctx.readSetting(settings, QStringLiteral("Player Name"), unnamed);
+        const QString stored =
+            m_ctx.readSetting(SettingsKeys::section, SettingsKeys::playerName.name, SettingsKeys::playerName.missing);
         Text1->setText(passableName(stored) ? stored : unnamed);
     }
     hide();
@@ -325,6 +326,6 @@ void FrmPlayer::closeEvent(QCloseEvent *event)
 
 void FrmPlayer::mouseMoveEvent(QMouseEvent *event)
 {
-    m_ctx.frmMain().SubMouseMove();
+    m_ctx.mainWindow().SubMouseMove();
     QDialog::mouseMoveEvent(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/NameKeys.h"
 #include "frame/ProgramContext.h"
 
 #include <QDialog>
@@ -20,7 +21,7 @@ public:
     explicit FrmPlayer(ProgramContext &ctx);
 
     // The store keeps the presets under the keys "10" to "99".
-    static constexpr int maxNames = 90;
+    static constexpr int maxNames = NameKeys::count;
 
     QLineEdit *Text1 = nullptr;      // the player name
     QCheckBox *newplayer = nullptr;  // "&Enabled": pass the name to the game

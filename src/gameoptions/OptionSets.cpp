@@ -3,12 +3,12 @@
 #include "filedata/PropertyFile.h"
 
 #include "frame/Conversions.h"
+#include "frame/OptionControls.h"
 #include "frame/ProgramContext.h"
+#include "frame/SavedConfigKeys.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/SavedConfigs.h"
 #include "gameoptions/WeaponOrder.h"
-#include "mainwindow/FrmMain.h"
-#include "options/OptionControls.h"
 #include "platform/KivError.h"
 
 #include <QCheckBox>
@@ -72,64 +72,174 @@ void clearListChoice(QListWidget *list)
     list->setCurrentRow(-1);
 }
 
+namespace K = SavedConfigKeys;
+
+// The steps of a map's option set. A failure asks once whether to go on;
+// after that each failure passes its step over, and the fiftieth ends the
+// call. A "No" marks the launch as failed and ends the call.
+class MapOptionSteps {
+public:
+    explicit MapOptionSteps(ProgramContext &ctx) : m_ctx(ctx) {}
+
+    template <typename Work> void operator()(int number, const Work &work)
+    {
+        if (m_ended)
+            return;
+        try {
+            work();
+        } catch (const KivError &) {
+            failed(number);
+        }
+    }
+    bool ended() const { return m_ended; }
+    // A key of the slot, with no value when missing: the step then fails.
+    QString read(const SettingKey &key) { return m_ctx.readSetting(m_ctx.state().SaveConfig, key.name, QString()); }
+
+private:
+    void failed(int number)
+    {
+        if (m_failures == 0) {
+            const Msg::Answer answer =
+                m_ctx.msgBox(QStringLiteral("The Duke Options Settings for The Map specified in the Maps   \r\n"
+                                            "    Properties page cannot be loaded... It May be Corrupt.\r\n"
+                                            "                 Do you want to continue?"),
+                             Msg::YesNo, Msg::Critical, QStringLiteral("Error - ") + Conv::numText(number));
+            if (answer != Msg::Yes) {
+                m_ctx.launchCycle().DukeFail = true;
+                m_ended = true;
+                return;
+            }
+        }
+        if (++m_failures >= 50)
+            m_ended = true;
+    }
+
+    ProgramContext &m_ctx;
+    int m_failures = 0;
+    bool m_ended = false;
+};
+
+// Steps 54 to 63: the sounds, the level and episode, the player type.
+void mapPlayerOptions(FrmDukeOptions &page, MapOptionSteps &step, Buffer &buffer)
+{
+    step(54, [&] { buffer.sww1 = step.read(K::addSwitches1); });
+    step(55, [&] { OptionControls::setBoxFromText(page.dse, step.read(K::soundEffects)); });
+    step(56, [&] { OptionControls::setBoxFromText(page.dgm, step.read(K::gameMusic)); });
+    step(57, [&] { page.lelt->setText(wholeInRange(step.read(K::levelNo), 1, 99)); });
+    step(58, [&] { page.leet->setText(wholeInRange(step.read(K::episodeNo), 1, 99)); });
+    step(59, [&] { page.mpo->setText(step.read(K::multiPlayOption)); });
+    step(60, [&] {
+        if (Conv::toNumber(page.mpo->text()) == 2)
+            page.mpco->setChecked(true);
+    });
+    step(61, [&] {
+        if (Conv::toNumber(page.mpo->text()) == 3)
+            page.mpdm->setChecked(true);
+    });
+    step(62, [&] {
+        if (Conv::toNumber(page.mpo->text()) == 4)
+            page.mpol->setChecked(true);
+    });
+}
+
+// Steps 63 to 75: the weapon order. Each position's character is compared
+// with the weapon digits in turn; a character that is no number fails every
+// comparison.
+void mapWeaponOrder(FrmDukeOptions &page, MapOptionSteps &step)
+{
+    step(63, [&] {
+        page.wol->clear();
+        page.wo->setText(step.read(K::weaponOrder));
+    });
+    static const int digits[] = {3, 4, 2, 5, 6, 8, 9, 0, 7, 1};
+    for (int position = 0; position < 10 && !step.ended(); ++position) {
+        QString character;
+        step(64, [&] { character = page.wo->text().mid(position, 1); });
+        for (int i = 0; i < 10 && !step.ended(); ++i) {
+            step(65 + i, [&] {
+                if (Conv::toNumber(character) == digits[i])
+                    page.wol->addItem(WeaponOrder::rowText(QChar(u'0' + digits[i])));
+            });
+        }
+    }
+}
+
+// Steps 77 to 88: the files, the lists, the switches and the episode choice.
+void mapFilesAndEpisode(FrmDukeOptions &page, MapOptionSteps &step)
+{
+    step(78, [&] { page.ConfigFile->setText(step.read(K::config)); });
+    step(77, [&] { OptionControls::setIndexFromText(page.mprs, step.read(K::spawn)); });
+    step(79, [&] { OptionControls::setBoxFromText(page.enemy, step.read(K::enemies)); });
+    step(80, [&] { OptionControls::setIndexFromText(page.skillc, step.read(K::skillLevel)); });
+    step(81, [&] { OptionControls::setIndexFromText(page.skillcde, step.read(K::skillLevelDE)); });
+    step(83, [&] { page.asww1->setText(step.read(K::sww1)); });
+    step(84, [&] { page.GameCon->setText(step.read(K::gameConFile)); });
+    QString loadOption;
+    step(85, [&] { loadOption = step.read(K::loadOption); });
+    step(86, [&] {
+        if (Conv::toNumber(loadOption) == 0)
+            page.optepisode->setChecked(true);
+    });
+    step(87, [&] {
+        if (Conv::toNumber(loadOption) == 1)
+            page.Optdefault->setChecked(true);
+    });
+    step(88, [&] { clearListChoice(page.List1); });
+}
+
 } // namespace
 
 QStringList rows(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
     // The rows as the properties' option-set list has them, less its first.
-    const QStringList result = PropertyFile::optionSlotRows(ctx.settings(), main.RegName).mid(1);
-    main.SaveConfig = SavedConfigs::sectionName(SavedConfigs::slotCount);
+    const QStringList result = PropertyFile::optionSlotRows(ctx.settings(), ctx.state().RegName).mid(1);
+    ctx.state().SaveConfig = K::section(SavedConfigs::slotCount);
     return result;
 }
 
 void writeSlot(ProgramContext &ctx, int slot, const QString &description)
 {
     FrmDukeOptions &page = ctx.frmDukeOptions();
-    FrmMain &main = ctx.frmMain();
-    main.SaveConfig = SavedConfigs::sectionName(slot);
-    auto write = [&](const char *key, const QString &value) {
-        ctx.writeSetting(main.SaveConfig, QLatin1String(key), value);
+    ctx.state().SaveConfig = K::section(slot);
+    auto write = [&](const SettingKey &key, const QString &value) {
+        ctx.writeSetting(ctx.state().SaveConfig, key.name, value);
     };
-    write("Description", description);
-    write("Add Switches1", page.asww1->text());
-    write("Sound Effects", boxText(page.dse));
-    write("Game Music", boxText(page.dgm));
-    write("Level No.", page.lelt->text());
-    write("Episode No.", page.leet->text());
-    write("MultiPlayOption", page.mpo->text());
-    write("Weapon Order", page.wo->text());
-    write("Config", page.ConfigFile->text());
-    write("Spawn", indexText(page.mprs));
-    write("Enemies", boxText(page.enemy));
-    write("Skill Level", indexText(page.skillc));
-    write("Skill LevelDE", indexText(page.skillcde));
-    write("Fake Multiplayer", boxText(page.chkfake));
-    write("Intelligence", boxText(page.chkai));
-    write("Memory Skip", boxText(page.chkskipmem));
-    write("Network Mode", boxText(page.Chknetmode));
-    write("Network Mode Value", indexText(page.Cmbnetmode));
-    write("Packet Level", boxText(page.Chkpktlevel));
-    write("Packet Level Value", indexText(page.Cmbpktlevel));
-    write("Slow Serial", boxText(page.Chkslow));
-    write("Network Game", boxText(page.Chknet));
-    write("Number Players", page.txtfake->text());
-    write("GameCon File", page.GameCon->text());
-    write("sww1", page.asww1->text());
-    write("Load Option", page.optepisode->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+    write(K::description, description);
+    write(K::addSwitches1, page.asww1->text());
+    write(K::soundEffects, boxText(page.dse));
+    write(K::gameMusic, boxText(page.dgm));
+    write(K::levelNo, page.lelt->text());
+    write(K::episodeNo, page.leet->text());
+    write(K::multiPlayOption, page.mpo->text());
+    write(K::weaponOrder, page.wo->text());
+    write(K::config, page.ConfigFile->text());
+    write(K::spawn, indexText(page.mprs));
+    write(K::enemies, boxText(page.enemy));
+    write(K::skillLevel, indexText(page.skillc));
+    write(K::skillLevelDE, indexText(page.skillcde));
+    write(K::fakeMultiplayer, boxText(page.chkfake));
+    write(K::intelligence, boxText(page.chkai));
+    write(K::memorySkip, boxText(page.chkskipmem));
+    write(K::networkMode, boxText(page.Chknetmode));
+    write(K::networkModeValue, indexText(page.Cmbnetmode));
+    write(K::packetLevel, boxText(page.Chkpktlevel));
+    write(K::packetLevelValue, indexText(page.Cmbpktlevel));
+    write(K::slowSerial, boxText(page.Chkslow));
+    write(K::networkGame, boxText(page.Chknet));
+    write(K::numberPlayers, page.txtfake->text());
+    write(K::gameConFile, page.GameCon->text());
+    write(K::sww1, page.asww1->text());
+    write(K::loadOption, page.optepisode->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
 }
 
 int loadSlot(ProgramContext &ctx, int slot)
 {
     FrmDukeOptions &page = ctx.frmDukeOptions();
-    FrmMain &main = ctx.frmMain();
     page.defaults();
     if (ctx.programEnded())
         return 0;
-    main.SaveConfig = SavedConfigs::sectionName(slot);
-    auto read = [&](const char *key, const QString &missing = QString()) {
-        return ctx.readSetting(main.SaveConfig, QLatin1String(key), missing);
-    };
+    ctx.state().SaveConfig = K::section(slot);
+    auto read = [&](const SettingKey &key) { return ctx.readSetting(ctx.state().SaveConfig, key.name, key.missing); };
     // Each value that cannot go onto the page leaves its option as the
     // defaults set it, and is counted.
     int bad = 0;
@@ -140,46 +250,46 @@ int loadSlot(ProgramContext &ctx, int slot)
             ++bad;
         }
     };
-    auto box = [&](QCheckBox *control, const char *key, const QString &missing = QString()) {
-        put([&] { OptionControls::setBoxFromText(control, read(key, missing)); });
+    auto box = [&](QCheckBox *control, const SettingKey &key) {
+        put([&] { OptionControls::setBoxFromText(control, read(key)); });
     };
-    auto index = [&](QComboBox *control, const char *key, const QString &missing = QString()) {
-        put([&] { OptionControls::setIndexFromText(control, read(key, missing)); });
+    auto index = [&](QComboBox *control, const SettingKey &key) {
+        put([&] { OptionControls::setIndexFromText(control, read(key)); });
     };
 
-    ctx.buffer().sww1 = read("Add Switches1");
-    box(page.dse, "Sound Effects");
-    box(page.dgm, "Game Music");
-    put([&] { page.lelt->setText(wholeInRange(read("Level No."), 1, 99)); });
-    put([&] { page.leet->setText(wholeInRange(read("Episode No."), 1, 99)); });
-    put([&] { choosePlayerType(page, read("MultiPlayOption")); });
+    ctx.buffer().sww1 = read(K::addSwitches1);
+    box(page.dse, K::soundEffects);
+    box(page.dgm, K::gameMusic);
+    put([&] { page.lelt->setText(wholeInRange(read(K::levelNo), 1, 99)); });
+    put([&] { page.leet->setText(wholeInRange(read(K::episodeNo), 1, 99)); });
+    put([&] { choosePlayerType(page, read(K::multiPlayOption)); });
     put([&] {
-        const QString order = read("Weapon Order");
+        const QString order = read(K::weaponOrder);
         if (!isWeaponOrder(order))
             refuseValue();
         page.wol->clear();
         page.wo->setText(order);
         page.displaywo();
     });
-    page.ConfigFile->setText(read("Config"));
-    index(page.mprs, "Spawn");
-    box(page.enemy, "Enemies");
-    index(page.skillc, "Skill Level");
-    index(page.skillcde, "Skill levelDE");
-    page.asww1->setText(read("sww1"));
-    page.GameCon->setText(read("GameCon File"));
-    const QString loadOption = read("Load Option");
-    box(page.chkfake, "Fake Multiplayer", QStringLiteral("0"));
-    box(page.chkai, "Intelligence", QStringLiteral("1"));
-    box(page.chkskipmem, "Memory Skip", QStringLiteral("0"));
-    box(page.Chknetmode, "Network Mode", QStringLiteral("0"));
-    index(page.Cmbnetmode, "Network Mode Value", QStringLiteral("0"));
-    box(page.Chkpktlevel, "Packet Level", QStringLiteral("0"));
-    index(page.Cmbpktlevel, "Packet Level Value", QStringLiteral("0"));
-    box(page.Chkslow, "Slow Serial", QStringLiteral("0"));
-    box(page.Chknet, "Network Game", QStringLiteral("0"));
+    page.ConfigFile->setText(read(K::config));
+    index(page.mprs, K::spawn);
+    box(page.enemy, K::enemies);
+    index(page.skillc, K::skillLevel);
+    index(page.skillcde, K::skillLevelDE);
+    page.asww1->setText(read(K::sww1));
+    page.GameCon->setText(read(K::gameConFile));
+    const QString loadOption = read(K::loadOption);
+    box(page.chkfake, K::fakeMultiplayer);
+    box(page.chkai, K::intelligence);
+    box(page.chkskipmem, K::memorySkip);
+    box(page.Chknetmode, K::networkMode);
+    index(page.Cmbnetmode, K::networkModeValue);
+    box(page.Chkpktlevel, K::packetLevel);
+    index(page.Cmbpktlevel, K::packetLevelValue);
+    box(page.Chkslow, K::slowSerial);
+    box(page.Chknet, K::networkGame);
     put([&] {
-        const double count = Conv::leadingNumber(read("Number Players", QStringLiteral("2")));
+        const double count = Conv::leadingNumber(read(K::numberPlayers));
         if (count < 2 || count > 8)
             refuseValue();
         page.txtfake->setText(QString::number(Conv::roundToInt16(count)));
@@ -200,98 +310,20 @@ int loadSlot(ProgramContext &ctx, int slot)
 void mapdoptions(ProgramContext &ctx, int n)
 {
     FrmDukeOptions &page = ctx.frmDukeOptions();
-    FrmMain &main = ctx.frmMain();
     page.defaults();
     if (ctx.programEnded())
         return;
 
-    int failures = 0;
-    bool ended = false;
-    // Runs one numbered step. A failure asks once whether to go on; after
-    // that each failure passes its step over, and the fiftieth ends the call.
-    auto step = [&](int number, const auto &work) {
-        if (ended)
-            return;
-        try {
-            work();
-        } catch (const KivError &) {
-            if (failures == 0) {
-                const Msg::Answer answer =
-                    ctx.msgBox(QStringLiteral("The Duke Options Settings for The Map specified in the Maps   \r\n"
-                                              "    Properties page cannot be loaded... It May be Corrupt.\r\n"
-                                              "                 Do you want to continue?"),
-                               Msg::YesNo, Msg::Critical, QStringLiteral("Error - ") + Conv::numText(number));
-                if (answer != Msg::Yes) {
-                    main.DukeFail = true;
-                    ended = true;
-                    return;
-                }
-            }
-            if (++failures >= 50)
-                ended = true;
-        }
-    };
-    auto read = [&](const char *key) { return ctx.readSetting(main.SaveConfig, QLatin1String(key), QString()); };
-
-    step(92, [&] { main.SaveConfig = QStringLiteral("SavedConfig ") + QString::number(n); });
+    MapOptionSteps step(ctx);
+    step(92, [&] { ctx.state().SaveConfig = SettingsSections::savedConfigPrefix + QString::number(n); });
     if (n == 0) {
         step(93, [&] { page.LoadDOFromReg(); });
         return;
     }
-    step(52, [&] { main.SaveConfig = SavedConfigs::sectionName(n); });
-    step(54, [&] { ctx.buffer().sww1 = read("Add Switches1"); });
-    step(55, [&] { OptionControls::setBoxFromText(page.dse, read("Sound Effects")); });
-    step(56, [&] { OptionControls::setBoxFromText(page.dgm, read("Game Music")); });
-    step(57, [&] { page.lelt->setText(wholeInRange(read("Level No."), 1, 99)); });
-    step(58, [&] { page.leet->setText(wholeInRange(read("Episode No."), 1, 99)); });
-    step(59, [&] { page.mpo->setText(read("MultiPlayOption")); });
-    step(60, [&] {
-        if (Conv::toNumber(page.mpo->text()) == 2)
-            page.mpco->setChecked(true);
-    });
-    step(61, [&] {
-        if (Conv::toNumber(page.mpo->text()) == 3)
-            page.mpdm->setChecked(true);
-    });
-    step(62, [&] {
-        if (Conv::toNumber(page.mpo->text()) == 4)
-            page.mpol->setChecked(true);
-    });
-    step(63, [&] {
-        page.wol->clear();
-        page.wo->setText(read("Weapon Order"));
-    });
-    // Each position's character is compared with the weapon digits in turn;
-    // a character that is no number fails every comparison.
-    static const int digits[] = {3, 4, 2, 5, 6, 8, 9, 0, 7, 1};
-    for (int position = 0; position < 10 && !ended; ++position) {
-        QString character;
-        step(64, [&] { character = page.wo->text().mid(position, 1); });
-        for (int i = 0; i < 10 && !ended; ++i) {
-            step(65 + i, [&] {
-                if (Conv::toNumber(character) == digits[i])
-                    page.wol->addItem(WeaponOrder::rowText(QChar(u'0' + digits[i])));
-            });
-        }
-    }
-    step(78, [&] { page.ConfigFile->setText(read("Config")); });
-    step(77, [&] { OptionControls::setIndexFromText(page.mprs, read("Spawn")); });
-    step(79, [&] { OptionControls::setBoxFromText(page.enemy, read("Enemies")); });
-    step(80, [&] { OptionControls::setIndexFromText(page.skillc, read("Skill Level")); });
-    step(81, [&] { OptionControls::setIndexFromText(page.skillcde, read("Skill levelDE")); });
-    step(83, [&] { page.asww1->setText(read("sww1")); });
-    step(84, [&] { page.GameCon->setText(read("GameCon File")); });
-    QString loadOption;
-    step(85, [&] { loadOption = read("Load Option"); });
-    step(86, [&] {
-        if (Conv::toNumber(loadOption) == 0)
-            page.optepisode->setChecked(true);
-    });
-    step(87, [&] {
-        if (Conv::toNumber(loadOption) == 1)
-            page.Optdefault->setChecked(true);
-    });
-    step(88, [&] { clearListChoice(page.List1); });
+    step(52, [&] { ctx.state().SaveConfig = K::section(n); });
+    mapPlayerOptions(page, step, ctx.buffer());
+    mapWeaponOrder(page, step);
+    mapFilesAndEpisode(page, step);
 }
 
 } // namespace OptionSets

@@ -2,11 +2,6 @@
 
 namespace SavedConfigs {
 
-QString sectionName(int slot)
-{
-    return QStringLiteral("SavedConfig ") + QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0'));
-}
-
 QString emptyRow()
 {
     return QStringLiteral(" ** Empty **");

@@ -3,14 +3,11 @@
 #include <QString>
 
 // The saved option sets: eighteen slots, each a settings section of its own
-// ("SavedConfig 01" to "SavedConfig 18") holding a description and the game
-// options it was saved with.
+// (SavedConfigKeys::section: "SavedConfig 01" to "SavedConfig 18") holding a
+// description and the game options it was saved with.
 namespace SavedConfigs {
 
 constexpr int slotCount = 18;
-
-// The section of slot n: "SavedConfig " and n as two digits.
-QString sectionName(int slot);
 
 // How the saved-set lists show a slot without a description: " ** Empty **".
 QString emptyRow();

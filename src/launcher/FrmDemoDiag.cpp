@@ -1,8 +1,9 @@
 #include "launcher/FrmDemoDiag.h"
 
+#include "frame/OptionControls.h"
+#include "frame/ProgramOptionKeys.h"
 #include "frame/Twips.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -59,14 +60,14 @@ FrmDemoDiag::FrmDemoDiag(ProgramContext &ctx) : m_ctx(ctx)
 void FrmDemoDiag::offer(ProgramContext &ctx)
 {
     FrmOptions &options = ctx.frmOptions();
-    if (OptionControls::boxValue(options.sld) != 1)
+    if (!OptionControls::ticked(options.sld))
         return;
     QPointer<FrmDemoDiag> notice = &ctx.frmDemoDiag();
     ctx.showModal(*notice);
     const bool dontShow = notice && !notice->m_discarded && notice->dsa->isChecked();
     if (dontShow)
         OptionControls::setBoxValue(options.sld, 0);
-    ctx.writeSetting(QStringLiteral("Program Options"), QStringLiteral("Load Demo Dialog"),
+    ctx.writeSetting(ProgramOptionKeys::section, ProgramOptionKeys::loadDemoDialog.name,
                      QString::number(OptionControls::boxValue(options.sld)));
 }
 

@@ -1,9 +1,10 @@
 #include "launcher/FrmLSHistory.h"
 
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
 #include "frame/PathHelpers.h"
 #include "frame/Twips.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainSelection.h"
 #include "platform/FileAttributes.h"
 #include "platform/KivError.h"
 #include "platform/SystemInfo.h"
@@ -60,7 +61,7 @@ void FrmLSHistory::addtolist()
 {
     if (List1->count() > 0 && List1->item(0)->text() == placeholder())
         List1->clear();
-    List1->addItem(Conv::dateTimeText(m_ctx.system().now()) + QStringLiteral("    ") + m_ctx.frmMain().ls->text());
+    List1->addItem(Conv::dateTimeText(m_ctx.system().now()) + QStringLiteral("    ") + m_ctx.selection().ls->text());
 }
 
 QStringList FrmLSHistory::rows() const
@@ -114,5 +115,5 @@ void FrmLSHistory::exportRows()
 void FrmLSHistory::mouseMoveEvent(QMouseEvent *event)
 {
     QDialog::mouseMoveEvent(event);
-    m_ctx.frmMain().SubMouseMove();
+    m_ctx.mainWindow().SubMouseMove();
 }

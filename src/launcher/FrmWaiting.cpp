@@ -1,8 +1,10 @@
 #include "launcher/FrmWaiting.h"
 
+#include "frame/MainWindow.h"
 #include "frame/Twips.h"
 #include "mainwindow/FolderView.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainSelection.h"
+#include "mainwindow/MainViews.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -82,32 +84,31 @@ FrmWaiting::FrmWaiting(ProgramContext &ctx) : m_ctx(ctx)
 
 void FrmWaiting::activated()
 {
-    FrmMain &main = m_ctx.frmMain();
-    const QString from = main.OriginalGroupFileLocation;
+    const QString from = m_ctx.launchCycle().OriginalGroupFileLocation;
     if (from.isEmpty())
         return;
     // The tree's own selection points the file list at the folder and clears
     // the launch string; the group file's name stays in umfi.
-    main.FolderTree1->SelectNode(from);
-    main.umdi->setText(from);
+    m_ctx.views().FolderTree1->SelectNode(from);
+    m_ctx.selection().umdi->setText(from);
 }
 
 void FrmWaiting::ok()
 {
     hide();
-    m_ctx.frmMain().JustRan();
+    m_ctx.mainWindow().JustRan();
 }
 
 void FrmWaiting::mouseMoveEvent(QMouseEvent *event)
 {
-    m_ctx.frmMain().SubMouseMove();
+    m_ctx.mainWindow().SubMouseMove();
     QDialog::mouseMoveEvent(event);
 }
 
 bool FrmWaiting::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Command1 && event->type() == QEvent::MouseMove) {
-        m_ctx.frmMain().SubMouseMove();
+        m_ctx.mainWindow().SubMouseMove();
         Command1->setFocus();
     }
     return QDialog::eventFilter(watched, event);

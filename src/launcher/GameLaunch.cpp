@@ -6,19 +6,23 @@
 #include "filedata/MapProperties.h"
 #include "files/FSearch.h"
 #include "frame/Conversions.h"
+#include "frame/OptionControls.h"
 #include "frame/PathHelpers.h"
+#include "frame/ProgramOptions.h"
 #include "frame/WebPages.h"
 #include "gameoptions/ConfigFiles.h"
 #include "gameoptions/FrmDukeOptions.h"
+#include "launcher/CompanionStart.h"
 #include "launcher/FrmDemoDiag.h"
 #include "launcher/FrmLSHistory.h"
 #include "launcher/FrmWaiting.h"
+#include "launcher/LaunchRoute.h"
+#include "launcher/Screenshots.h"
 #include "launcher/ShellProg.h"
 #include "mainwindow/ChromeSupport.h"
 #include "mainwindow/FileView.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
@@ -40,14 +44,63 @@
 
 namespace GameLaunch {
 
+LaunchRoute::Inputs gatherInputs(ProgramContext &ctx)
+{
+    const MainSelection &selection = ctx.selection();
+    const FrmMain &main = ctx.frmMain();
+    const FrmOptions &options = ctx.frmOptions();
+    const FrmProperties &properties = ctx.frmProperties();
+    LaunchRoute::Inputs in;
+    in.umfi = selection.umfi->text();
+    in.umdi = selection.umdi->text();
+    in.umdf = selection.umdf;
+    in.shortumdf = selection.shortumdf->text();
+    in.shortumfi = selection.shortumfi->text();
+    in.ls = selection.ls->text();
+
+    in.gameFolder = options.gameFolder();
+    in.gameProgram = options.gameProgram();
+    in.gameVersion = options.gameVersion();
+    in.gameVersionText = options.cvno->currentText();
+    in.noflb = ctx.state().noflb;
+    in.pictureViewer = options.pvdf->text();
+    in.pictureViewerFolder = options.pvd->text();
+    in.groupLoadNotice = OptionControls::ticked(options.chkGroupLoad);
+    in.countLoads = OptionControls::ticked(options.emp);
+    in.svga = OptionControls::ticked(options.ChkSVGA);
+    in.disableSystemKeys = OptionControls::ticked(options.dskeys1);
+    in.shellBatch = OptionControls::ticked(options.usp);
+    in.exitAfterLaunch = OptionControls::ticked(options.exital);
+
+    in.copyDependants = properties.chkdfe->isChecked();
+    in.optionSet = properties.cmbdoptions->currentIndex();
+    in.editLaunchString = main.mnueditls->isChecked();
+    in.copyWhenLoading = main.MnuCopyLoading->isChecked();
+
+    in.selectionExists = PathHelpers::FileExists(in.umdf);
+    in.gameFolderIsFolder = QFileInfo(in.gameFolder).isDir();
+    in.gameProgramExists = PathHelpers::FileExists(in.gameProgram);
+    in.noflbExists = PathHelpers::FileExists(in.noflb);
+    in.pictureViewerExists = PathHelpers::FileExists(in.pictureViewer);
+    // An existing file of that name in another letter case is the one the game finds.
+    in.copyTarget = FileSystem::resolveCase(PathRules::host().join(in.gameFolder, in.umfi));
+    const QFileInfo target(in.copyTarget);
+    in.copyTargetIsFile = target.isFile();
+    in.copyTargetTaken = target.isFile() && !target.isHidden();
+    // A root folder is held as the empty text.
+    const auto folder = [](const QString &path) { return path.isEmpty() ? QStringLiteral("/") : path; };
+    in.canonicalGameFolder = QFileInfo(folder(in.gameFolder)).canonicalFilePath();
+    in.canonicalSelectionFolder = QFileInfo(folder(in.umdi)).canonicalFilePath();
+    in.canonicalSelection = QFileInfo(in.umdf).canonicalFilePath();
+    in.canonicalCopyTarget = target.canonicalFilePath();
+    const QString groupSource = ctx.launchCycle().OriginalGroupFileLocation;
+    in.canonicalGroupSource = groupSource.isEmpty() ? QString() : QFileInfo(folder(groupSource)).canonicalFilePath();
+    return in;
+}
+
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
-
-bool ticked(const QCheckBox *box)
-{
-    return OptionControls::boxValue(box) == 1;
-}
 
 QString folderPath(const QString &folder)
 {
@@ -59,41 +112,6 @@ void makeCurrent(const QString &folder)
 {
     if (!QDir::setCurrent(folderPath(folder)))
         throw KivError(ErrNo::PathNotFound, QStringLiteral("Path not found: %1").arg(folderPath(folder)));
-}
-
-// Whether two folders are the same folder. Their texts are not enough: the
-// host tells letter case apart, and one folder has many spellings (a
-// trailing separator, a link); a file of one of them copied "into" the other
-// would be copied onto itself.
-bool sameFolder(const QString &a, const QString &b)
-{
-    const QString ca = QFileInfo(folderPath(a)).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(folderPath(b)).canonicalFilePath();
-}
-
-bool samePlace(const QString &a, const QString &b)
-{
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
-
-// A file the directory search of the program finds: not hidden.
-bool plainFileAt(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && !info.isHidden();
-}
-
-QString gameFolder(ProgramContext &ctx)
-{
-    return ctx.frmOptions().pd->text();
-}
-
-// Where a file of the selection goes in the game folder (an existing file of
-// that name in another letter case is the one the game finds).
-QString copyTarget(ProgramContext &ctx)
-{
-    return FileSystem::resolveCase(PathRules::host().join(gameFolder(ctx), ctx.frmMain().umfi->text()));
 }
 
 void startLine(ProgramContext &ctx, const QString &commandLine, const QString &folder)
@@ -115,28 +133,24 @@ void tellLoadFailure(ProgramContext &ctx, const KivError &error, const QString &
 
 // The short forms follow umdi and umfi through their reactions: writing umfi
 // again makes them follow a copy in the game folder.
-void followSelection(FrmMain &main)
+void followSelection(MainSelection &selection)
 {
-    const QString name = main.umfi->text();
-    main.umfi->setText(QString());
-    main.umfi->setText(name);
+    const QString name = selection.umfi->text();
+    selection.umfi->setText(QString());
+    selection.umfi->setText(name);
 }
 
 // The offer to take a group file copied for the launch out of the game folder.
 void offerGroupRemoval(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
-    const QString from = main.OriginalGroupFileLocation;
-    if (from.isEmpty() || sameFolder(from, gameFolder(ctx)))
-        return;
-    const QString copy = copyTarget(ctx);
-    if (!PathHelpers::FileExists(copy))
+    const LaunchRoute::Inputs in = gatherInputs(ctx);
+    if (!LaunchRoute::offersGroupRemoval(in, ctx.launchCycle()))
         return;
     if (ctx.msgBox(QStringLiteral("Do You Wish to Remove The Group File That Was Copied") + crlf +
                        QStringLiteral("to The Duke Nukem Folder Prior To Playing The Game?"),
                    Msg::YesNo, Msg::Information, QStringLiteral("Finished With Group File.")) != Msg::Yes)
         return;
-    const QString source = PathRules::host().join(from, main.umfi->text());
+    const QString source = PathRules::host().join(ctx.launchCycle().OriginalGroupFileLocation, in.umfi);
     const auto unable = [&ctx](int number) {
         ctx.msgBox(QStringLiteral("Unable to Remove the Group File..."), Msg::OkOnly, Msg::Exclamation,
                    QStringLiteral("Delete Error ") + Conv::numText(number));
@@ -144,14 +158,14 @@ void offerGroupRemoval(ProgramContext &ctx)
     if (!QFileInfo(source).isFile()) {
         // The player's own file is gone from where it came from: the copy may
         // be the only one left, so it goes to the trash rather than for good.
-        const FileOpOutcome removed = ctx.files().remove({copy});
+        const FileOpOutcome removed = ctx.files().remove({in.copyTarget});
         if (removed.result == FileOpOutcome::Failed)
             unable(removed.errorNumber);
         return;
     }
-    if (!FileAttributes::setNormal(copy))
+    if (!FileAttributes::setNormal(in.copyTarget))
         unable(ErrNo::PermissionDenied);
-    if (!QFile::remove(copy))
+    if (!QFile::remove(in.copyTarget))
         unable(ErrNo::PermissionDenied);
 }
 
@@ -171,19 +185,16 @@ void offerDependantRestore(ProgramContext &ctx)
 // What a preparation did that must not outlast a launch that never ran.
 void undoPreparation(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
-    if (main.SystemKeysOff) {
+    if (ctx.launchCycle().SystemKeysOff) {
         DisableCtrlAltDelete(ctx, false);
-        main.SystemKeysOff = false;
+        ctx.launchCycle().SystemKeysOff = false;
     }
     offerDependantRestore(ctx);
 }
 
 void abandon(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
-    main.DukeLoading = false;
-    main.DukeFail = true;
+    ctx.launchCycle().abandon();
     ctx.buffer().tmp2.clear();
     undoPreparation(ctx);
 }
@@ -192,34 +203,52 @@ void abandon(ProgramContext &ctx)
 // group file are undone, and the flags go back to rest.
 void afterFailedStart(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
     undoPreparation(ctx);
     offerGroupRemoval(ctx);
-    main.OriginalGroupFileLocation.clear();
-    main.DukeLoading = false;
-    main.DukeFail = false;
-    main.RanDuke = false;
+    ctx.launchCycle().putToRest();
 }
 
 // A group file copied for a launch that ends before the game starts.
 void dropGroupCopy(ProgramContext &ctx)
 {
     offerGroupRemoval(ctx);
-    ctx.frmMain().OriginalGroupFileLocation.clear();
+    ctx.launchCycle().OriginalGroupFileLocation.clear();
 }
 
-void copyDependants(ProgramContext &ctx)
+void copyDependants(ProgramContext &ctx, const LaunchRoute::Inputs &in)
 {
-    FrmMain &main = ctx.frmMain();
     FrmProperties &properties = ctx.frmProperties();
     const Dependants::LaunchCopy copy = Dependants::CopyDependants(
-        ctx, Dependants::inputs(ctx, properties.dependantEntries(), properties.tar->text(), main.umdf));
+        ctx, Dependants::inputs(ctx, properties.dependantEntries(), properties.tar->text(), in.umdf));
     if (!copy.outcome.dependcopysuccess)
-        main.dependcopysuccess = false;
+        ctx.launchCycle().dependcopysuccess = false;
     if (copy.outcome.DukeFail)
-        main.DukeFail = true;
+        ctx.launchCycle().DukeFail = true;
     if (copy.restore == FrmRestore::Yes)
-        main.umfi->setText(QString());
+        ctx.selection().umfi->setText(QString());
+}
+
+// Steps 11 and 12 of the preparation: the dependants of a map, then of a
+// group file. False when the program ended.
+bool copySelectionDependants(ProgramContext &ctx, const LaunchRoute::Inputs &in, bool selectedFile, int &step)
+{
+    const bool copies = LaunchRoute::copiesDependants(in, selectedFile);
+    const LaunchRoute::Kind kind = LaunchRoute::kindOf(in.umfi);
+    step = 11;
+    if (copies && kind == LaunchRoute::Kind::Map)
+        copyDependants(ctx, in);
+    if (ctx.programEnded())
+        return false;
+    step = 12;
+    if (copies && kind == LaunchRoute::Kind::GroupFile)
+        copyDependants(ctx, in);
+    return !ctx.programEnded();
+}
+
+void copyToClipboard(const QString &launchString)
+{
+    QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->setText(launchString);
 }
 
 void showWaiting(ProgramContext &ctx)
@@ -238,25 +267,14 @@ void exitAfterLaunch(ProgramContext &ctx)
         ctx.endProgram();
 }
 
-// The name of the selection that the launch string hands the game, which
-// must exist in the game's view of the files (its DOS form for a DOS game).
-QString gameName(FrmMain &main, const QString &kind)
-{
-    if (kind == QLatin1String(".MAP") || kind == QLatin1String(".DMO"))
-        return main.shortumdf->text();
-    if (kind == QLatin1String(".GRP"))
-        return main.shortumfi->text();
-    return QStringLiteral("-"); // a saved game is named by its slot alone
-}
-
 enum class Go { On, Stop };
 
-Go versionQuestion(ProgramContext &ctx, const QString &text, const QString &tail, const QString &title)
+Go versionQuestion(ProgramContext &ctx, const LaunchRoute::Inputs &in, const QString &text, const QString &tail,
+                   const QString &title)
 {
-    const QComboBox *version = ctx.frmOptions().cvno;
-    if (version->currentIndex() >= 4)
+    if (!LaunchRoute::asksVersion(in))
         return Go::On;
-    const Msg::Answer answer = ctx.msgBox(text + version->currentText() + QStringLiteral(")") + crlf + tail, Msg::YesNo,
+    const Msg::Answer answer = ctx.msgBox(text + in.gameVersionText + QStringLiteral(")") + crlf + tail, Msg::YesNo,
                                           Msg::Exclamation, title, 2);
     return answer == Msg::Yes ? Go::On : Go::Stop;
 }
@@ -264,38 +282,36 @@ Go versionQuestion(ProgramContext &ctx, const QString &text, const QString &tail
 // A demo or saved game copied into the game folder, replacing a file there
 // only after the player's Yes. The file layer keeps the old file until the
 // copy is in place, and takes the copy back on a failure.
-bool copyIntoGame(ProgramContext &ctx, bool replacing, const QString &failure)
+bool copyIntoGame(ProgramContext &ctx, const LaunchRoute::Inputs &in, const QString &failure)
 {
-    FrmMain &main = ctx.frmMain();
-    const QString target = copyTarget(ctx);
+    const bool replacing = in.copyTargetTaken;
     if (replacing)
-        FileAttributes::setNormal(target);
-    const FileOpOutcome copied = ctx.files().copy({{main.umdf, target}}, !replacing);
+        FileAttributes::setNormal(in.copyTarget);
+    const FileOpOutcome copied = ctx.files().copy({{in.umdf, in.copyTarget}}, !replacing);
     if (!copied.done()) {
         if (copied.result == FileOpOutcome::Failed)
             ctx.msgBox(failure + copied.message, Msg::OkOnly, Msg::Exclamation, QStringLiteral("Copy Error"));
         return false;
     }
-    main.umdi->setText(gameFolder(ctx));
-    main.umdf = target;
-    followSelection(main);
-    main.MakeLaunchString();
+    MainSelection &selection = ctx.selection();
+    selection.umdi->setText(in.gameFolder);
+    selection.umdf = in.copyTarget;
+    followSelection(selection);
+    ctx.mainWindow().MakeLaunchString();
     return true;
 }
 
-Go demo(ProgramContext &ctx, bool inGameFolder)
+Go demo(ProgramContext &ctx, const LaunchRoute::Inputs &in, bool inGameFolder)
 {
-    if (versionQuestion(ctx,
+    if (versionQuestion(ctx, in,
                         QStringLiteral("This Function may Not Available With Your Version of Duke Nukem... "
                                        "(Currently Set at "),
                         QString(32, QLatin1Char(' ')) + QStringLiteral("Do you want to try loading it anyway?"),
                         QStringLiteral("Open Demo File")) == Go::Stop)
         return Go::Stop;
-    FrmMain &main = ctx.frmMain();
     if (!inGameFolder) {
-        const QString title = QStringLiteral("Copying ") + main.umfi->text() + QStringLiteral(" To Duke Folder");
-        const bool there = plainFileAt(copyTarget(ctx));
-        if (there) {
+        const QString title = QStringLiteral("Copying ") + in.umfi + QStringLiteral(" To Duke Folder");
+        if (in.copyTargetTaken) {
             if (ctx.msgBox(QStringLiteral("The Demo File will Be Copied To The Duke Folder...") + crlf + crlf +
                                QString(13, QLatin1Char(' ')) + QStringLiteral("Overwrite Existing Demo File"),
                            Msg::YesNo, Msg::Information, title) != Msg::Yes)
@@ -304,68 +320,61 @@ Go demo(ProgramContext &ctx, bool inGameFolder)
             ctx.msgBox(QStringLiteral("KIV Must Copy the Demo To The Duke Folder..."), Msg::OkOnly, Msg::Information,
                        title);
         }
-        if (!copyIntoGame(ctx, there, QStringLiteral("Could not Copy The Demo File Over... ")))
+        if (!copyIntoGame(ctx, in, QStringLiteral("Could not Copy The Demo File Over... ")))
             return Go::Stop;
     }
     FrmDemoDiag::offer(ctx);
     return Go::On;
 }
 
-Go savedGame(ProgramContext &ctx, bool inGameFolder)
+Go savedGame(ProgramContext &ctx, const LaunchRoute::Inputs &in, bool inGameFolder)
 {
-    if (versionQuestion(ctx,
+    if (versionQuestion(ctx, in,
                         QStringLiteral("This Function is Not Available With Your Version of Duke Nukem... "
                                        "(Currently Set at "),
                         QString(27, QLatin1Char(' ')) + QStringLiteral("Do you want to load anyway?"),
                         QStringLiteral("Open Saved Game")) == Go::Stop)
         return Go::Stop;
-    FrmMain &main = ctx.frmMain();
-    const QString name = main.umfi->text().toUpper();
-    if (!name.startsWith(QLatin1String("GAME")) || name.size() != 9) {
+    if (!LaunchRoute::savedGameNamed(in.umfi)) {
         ctx.msgBox(QStringLiteral("The SavedGame Filename Must be in the Default Format: Game0.sav - Game9.sav"),
                    Msg::OkOnly, Msg::Exclamation, QStringLiteral("Filename Error"));
-        main.DukeFail = true;
-        main.DukeLoading = false;
+        ctx.launchCycle().abandon();
         return Go::Stop;
     }
     if (inGameFolder)
         return Go::On;
-    const bool there = plainFileAt(copyTarget(ctx));
     QString text = QStringLiteral("KIV Must Copy The Saved Game To The Duke Folder...");
-    if (there)
+    if (in.copyTargetTaken)
         text += crlf + QString(13, QLatin1Char(' ')) + QStringLiteral("Overwrite Existing Saved File");
     if (ctx.msgBox(text, Msg::OkCancel, Msg::Information,
-                   QStringLiteral("Copying ") + main.umfi->text() + QStringLiteral(" To Duke Folder")) != Msg::Ok)
+                   QStringLiteral("Copying ") + in.umfi + QStringLiteral(" To Duke Folder")) != Msg::Ok)
         return Go::Stop;
-    return copyIntoGame(ctx, there, QStringLiteral("Could not Copy The Saved Game Over... ")) ? Go::On : Go::Stop;
+    return copyIntoGame(ctx, in, QStringLiteral("Could not Copy The Saved Game Over... ")) ? Go::On : Go::Stop;
 }
 
-Go groupFile(ProgramContext &ctx, bool inGameFolder)
+Go groupFile(ProgramContext &ctx, const LaunchRoute::Inputs &in, bool inGameFolder)
 {
-    FrmMain &main = ctx.frmMain();
-    if (ticked(ctx.frmOptions().chkGroupLoad))
+    if (in.groupLoadNotice)
         ctx.msgBox(QStringLiteral("If the Duke Nukem 3D Episode to Play Menu does not ") + crlf +
                        QStringLiteral("List This Group File, You will need to try Each Default ") + crlf +
                        QStringLiteral("Episode Until you find the one that start this Group File...") + crlf + crlf +
                        QStringLiteral("(You may Disable this Message in The Program Option Page)"),
                    Msg::OkOnly, Msg::Information, QStringLiteral("Loading Group File"));
-    const auto refuse = [&main] {
-        main.DukeFail = true;
-        main.DukeLoading = false;
-        main.OriginalGroupFileLocation.clear();
+    const auto refuse = [&ctx] {
+        ctx.launchCycle().abandon();
+        ctx.launchCycle().OriginalGroupFileLocation.clear();
         return Go::Stop;
     };
     if (!inGameFolder) {
         if (ctx.msgBox(QStringLiteral("KIV Must Copy The Group File to The Duke Nukem Folder First..."), Msg::OkCancel,
                        Msg::Information, QStringLiteral("Launching Group File.")) != Msg::Ok)
             return refuse();
-        const QString target = copyTarget(ctx);
         // The file layer asks before it replaces a file of that name.
-        const FileOpOutcome copied = ctx.files().copy({{main.umdf, target}}, true);
+        const FileOpOutcome copied = ctx.files().copy({{in.umdf, in.copyTarget}}, true);
         // Only a copy that really happened is taken out again after the game.
         if (copied.done())
-            main.OriginalGroupFileLocation = main.umdi->text();
-        if (copied.result == FileOpOutcome::Failed || !PathHelpers::FileExists(target)) {
+            ctx.launchCycle().OriginalGroupFileLocation = in.umdi;
+        if (copied.result == FileOpOutcome::Failed || !PathHelpers::FileExists(in.copyTarget)) {
             if (ctx.msgBox(QStringLiteral("An Error Occured Copying the Group File... Do You Want to Load Anyway?"),
                            Msg::YesNo, Msg::Exclamation, QStringLiteral("File Error")) != Msg::Yes)
                 return refuse();
@@ -373,81 +382,139 @@ Go groupFile(ProgramContext &ctx, bool inGameFolder)
     }
     // The game finds the group file in its own folder: its name there is the
     // one the launch string gives.
-    const QString inGame = PathHelpers::GetShortPath(ctx.dosView(), copyTarget(ctx));
+    const QString inGame = PathHelpers::GetShortPath(ctx.dosView(), in.copyTarget);
     if (!inGame.isEmpty()) {
         const PathRules &rules = inGame.contains(QLatin1Char('\\')) || inGame.mid(1, 1) == QLatin1String(":")
                                      ? PathRules::windows()
                                      : PathRules::host();
-        main.shortumfi->setText(rules.fileName(inGame));
+        ctx.selection().shortumfi->setText(rules.fileName(inGame));
     }
-    main.MakeLaunchString();
+    ctx.mainWindow().MakeLaunchString();
     return Go::On;
 }
 
-void program(ProgramContext &ctx)
+void program(ProgramContext &ctx, const LaunchRoute::Inputs &in)
 {
-    FrmMain &main = ctx.frmMain();
-    makeCurrent(main.umdi->text());
-    ctx.buffer().tmp2 = main.ls->text();
+    makeCurrent(in.umdi);
+    ctx.buffer().tmp2 = in.ls;
     ctx.frmLSHistory().addtolist();
-    makeCurrent(main.umdi->text());
+    makeCurrent(in.umdi);
     try {
         // Started by its path while the launch string is the file itself, so
         // a blank in a folder's name cannot split it into another program.
-        if (main.ls->text() == main.umdf)
-            ctx.processes().startProgram(main.umdf, {}, folderPath(main.umdi->text()), WindowStyle::NormalFocus);
+        if (in.ls == in.umdf)
+            ctx.processes().startProgram(in.umdf, {}, folderPath(in.umdi), WindowStyle::NormalFocus);
         else
-            startLine(ctx, main.ls->text(), main.umdi->text());
+            startLine(ctx, in.ls, in.umdi);
     } catch (const KivError &error) {
-        tellLoadFailure(ctx, error, main.ls->text());
+        tellLoadFailure(ctx, error, in.ls);
     }
 }
 
-void picture(ProgramContext &ctx)
+void picture(ProgramContext &ctx, const LaunchRoute::Inputs &in)
 {
-    FrmMain &main = ctx.frmMain();
-    const FrmOptions &options = ctx.frmOptions();
-    if (!PathHelpers::FileExists(options.pvdf->text()) || options.pvdf->text().isEmpty()) {
+    if (!in.pictureViewerExists || in.pictureViewer.isEmpty()) {
         ctx.msgBox(QString(11, QLatin1Char(' ')) + QStringLiteral("Cannot Find The Picture Viewer... ") + crlf +
                        QStringLiteral("Please Check The Location in The Program Options Page."),
                    Msg::OkOnly, Msg::Exclamation, QStringLiteral("File Error"));
         return;
     }
-    ctx.buffer().tmp2 = main.ls->text();
-    if (main.mnueditls->isChecked())
-        main.EditLaunchString(); // an emptied box leaves the string as it was
+    ctx.buffer().tmp2 = in.ls;
+    // An emptied box leaves the string as it was; Cancel stops the start.
+    if (in.editLaunchString && CompanionStart::EditLaunchString(ctx) == CompanionStart::Edit::Cancelled)
+        return;
     ctx.frmLSHistory().addtolist();
     const QString before = QDir::currentPath();
     try {
-        makeCurrent(options.pvd->text());
+        makeCurrent(in.pictureViewerFolder);
     } catch (const KivError &) {
         ctx.msgBox(QStringLiteral("The Picture Viewer Location in The Program Options Page is Not Valid..."),
                    Msg::OkOnly, Msg::Exclamation, QStringLiteral("File Error"));
         return;
     }
+    // The launch string as the edit left it.
+    const QString launchString = ctx.selection().ls->text();
     try {
-        startLine(ctx, main.ls->text(), options.pvd->text());
+        startLine(ctx, launchString, in.pictureViewerFolder);
     } catch (const KivError &error) {
-        tellLoadFailure(ctx, error, main.ls->text());
+        tellLoadFailure(ctx, error, launchString);
     }
     QDir::setCurrent(before);
 }
 
-// The common part of a game launch on the selected file.
-void startGame(ProgramContext &ctx, int &step)
+// Steps 6 to 10 of the plain game: the start of the prepared launch string.
+void startDefaultGame(ProgramContext &ctx, const LaunchRoute::Inputs &prepared, int &step)
 {
-    FrmMain &main = ctx.frmMain();
-    FrmOptions &options = ctx.frmOptions();
+    step = 6;
+    if (prepared.copyWhenLoading)
+        copyToClipboard(prepared.ls);
+    step = 7;
+    try {
+        makeCurrent(prepared.gameFolder);
+    } catch (const KivError &error) {
+        ctx.msgBox(QStringLiteral("Cannot Move to the Duke3D Folder... ") + error.description(), Msg::OkOnly,
+                   Msg::Exclamation, QStringLiteral("File Error ") + Conv::numText(error.number()));
+        afterFailedStart(ctx);
+        return;
+    }
+    step = 8;
+    try {
+        startLine(ctx, prepared.ls, prepared.gameFolder);
+    } catch (const KivError &error) {
+        if (dynamic_cast<const StartRefused *>(&error))
+            ctx.msgBox(error.description(), Msg::OkOnly, Msg::Exclamation,
+                       QStringLiteral("File Error ") + Conv::numText(error.number()));
+        else
+            ctx.msgBox(QStringLiteral("There was an Loading Error... ") + error.description(), Msg::OkOnly,
+                       Msg::Exclamation, QStringLiteral("File Error ") + Conv::numText(error.number()));
+        afterFailedStart(ctx);
+        return;
+    }
+    step = 9;
+    if (prepared.exitAfterLaunch) {
+        exitAfterLaunch(ctx);
+        return;
+    }
+    step = 10;
+    showWaiting(ctx);
+}
+
+// Steps 1 to 3 of the launch of the selected file: a refusal is told, and
+// true is returned.
+bool refused(ProgramContext &ctx, const LaunchRoute::Inputs &in, LaunchRoute::Refusal refusal, int &step)
+{
+    if (refusal == LaunchRoute::Refusal::NothingSelected) {
+        ctx.msgBox(QStringLiteral("    There is no File Selected...   "), Msg::OkOnly, Msg::Exclamation,
+                   QStringLiteral("Loading Error"));
+        return true;
+    }
+    step = 2;
+    if (refusal == LaunchRoute::Refusal::SelectionGone) {
+        ctx.msgBox(QStringLiteral("That Folder/File no longer exists..."), Msg::OkOnly, Msg::Exclamation, in.umfi);
+        return true;
+    }
+    step = 3;
+    if (refusal == LaunchRoute::Refusal::GameFolderInvalid) {
+        ctx.msgBox(QStringLiteral("The Duke Nukem Path Location in the Program Options Page is not Valid..."),
+                   Msg::OkOnly, Msg::Exclamation, in.gameFolder);
+        return true;
+    }
+    return false;
+}
+
+// The common part of a game launch on the selected file.
+void startGame(ProgramContext &ctx, const LaunchRoute::Inputs &in, int &step)
+{
     FrmProperties &properties = ctx.frmProperties();
     step = 50;
-    makeCurrent(gameFolder(ctx));
+    makeCurrent(in.gameFolder);
     step = 51;
-    if (!PathHelpers::FileExists(options.pdf->text()) || options.pdf->text().isEmpty()) {
+    if (!LaunchRoute::startFindsProgram(in)) {
         ctx.msgBox(QString(11, QLatin1Char(' ')) +
                        QStringLiteral("Cannot Find The Duke3D.exe File... Please Check The Location in The Program "
                                       "Options Page."),
                    Msg::OkOnly, Msg::Exclamation, QStringLiteral("File Error 916"));
-        main.RanDuke = false;
+        ctx.launchCycle().RanDuke = false;
         dropGroupCopy(ctx);
         return;
     }
@@ -458,33 +525,33 @@ void startGame(ProgramContext &ctx, int &step)
     if (ctx.programEnded())
         return;
     step = 54;
-    if (!main.DukeLoading || main.DukeFail) {
+    if (!LaunchRoute::starts(ctx.launchCycle())) {
         dropGroupCopy(ctx);
         return;
     }
+    // The preparation set the launch string and the map's properties.
+    const LaunchRoute::Inputs prepared = gatherInputs(ctx);
     step = 55;
-    if (main.MnuCopyLoading->isChecked()) {
-        QGuiApplication::clipboard()->clear();
-        QGuiApplication::clipboard()->setText(main.ls->text());
-    }
+    if (prepared.copyWhenLoading)
+        copyToClipboard(prepared.ls);
     step = 56;
     try {
-        startLine(ctx, main.ls->text(), gameFolder(ctx));
+        startLine(ctx, prepared.ls, prepared.gameFolder);
     } catch (const KivError &error) {
-        main.RanDuke = false;
-        tellLoadFailure(ctx, error, main.ls->text());
+        ctx.launchCycle().RanDuke = false;
+        tellLoadFailure(ctx, error, prepared.ls);
         afterFailedStart(ctx);
         return;
     }
     step = 57;
-    if (ticked(options.exital)) {
+    if (prepared.exitAfterLaunch) {
         exitAfterLaunch(ctx);
         return;
     }
     step = 58;
-    main.RanDuke = true;
+    ctx.launchCycle().RanDuke = true;
     step = 59;
-    if (properties.chkdfe->isChecked() && properties.cmbdoptions->currentIndex() != 0)
+    if (LaunchRoute::loadsOptionSet(prepared))
         ctx.frmDukeOptions().LoadDOFromReg();
     step = 60;
     ctx.system().pause(2000);
@@ -508,95 +575,85 @@ QString svgaWarningText(const QString &site)
 void SubDukeNotFound(ProgramContext &ctx)
 {
     ctx.msgBox(QStringLiteral("Cannot Find the Duke3D Program... Check The location in the Program Options Page"),
-               Msg::OkOnly, Msg::Exclamation, ctx.frmOptions().pdf->text());
+               Msg::OkOnly, Msg::Exclamation, ctx.options().gameProgram());
 }
 
 void LoadDukeSetup(ProgramContext &ctx, bool selectedFile)
 {
-    FrmMain &main = ctx.frmMain();
-    FrmOptions &options = ctx.frmOptions();
     Buffer &buffer = ctx.buffer();
     int step = 1;
-    QString kind;
+    LaunchRoute::Inputs in = gatherInputs(ctx);
+    const QString kind = LaunchRoute::kindText(in.umfi);
     try {
         buffer.tmp2 = QStringLiteral("runduke");
-        main.DukeLoading = true;
         step = 2;
-        main.dependcopysuccess = true;
-        main.DukeFail = false;
-        main.SystemKeysOff = false;
-        step = 3;
-        kind = main.umfi->text().right(4).toUpper();
-        const bool mapOrGroup = selectedFile && (kind == QLatin1String(".MAP") || kind == QLatin1String(".GRP"));
+        ctx.launchCycle().begin();
         step = 4;
-        if (options.pdf->text().trimmed().isEmpty() || !PathHelpers::FileExists(options.pdf->text())) {
+        if (!LaunchRoute::preparationFindsProgram(in)) {
             SubDukeNotFound(ctx);
             abandon(ctx);
             return;
         }
         step = 5;
-        if (ticked(options.ChkSVGA) && !PathHelpers::FileExists(main.noflb))
+        if (LaunchRoute::warnsSvga(in))
             ctx.msgBox(svgaWarningText(WebPages::webAddress(QStringLiteral("home"))), Msg::OkOnly, Msg::Exclamation,
-                       QStringLiteral("File not Found:  ") + main.noflb);
+                       QStringLiteral("File not Found:  ") + in.noflb);
         step = 7;
-        if (main.mnueditls->isChecked())
-            main.EditLaunchString();
+        if (in.editLaunchString)
+            ctx.mainWindow().EditLaunchString();
         step = 8;
-        if (main.DukeFail) {
+        if (ctx.launchCycle().DukeFail) {
             abandon(ctx);
             return;
         }
         step = 9;
-        if (ticked(options.emp) && mapOrGroup) {
+        if (LaunchRoute::countsLoad(in, selectedFile)) {
             MapProperties::loadprops(ctx);
             if (ctx.programEnded())
                 return;
             MapProperties::IncreaseLoad(ctx);
+            in = gatherInputs(ctx); // the map's properties are in the dialog now
         }
         step = 10;
         ctx.frmLSHistory().addtolist();
-        step = 11;
-        FrmProperties &properties = ctx.frmProperties();
-        if (selectedFile && properties.chkdfe->isChecked() && kind == QLatin1String(".MAP"))
-            copyDependants(ctx);
-        if (ctx.programEnded())
-            return;
-        step = 12;
-        if (selectedFile && properties.chkdfe->isChecked() && kind == QLatin1String(".GRP"))
-            copyDependants(ctx);
-        if (ctx.programEnded())
+        if (!copySelectionDependants(ctx, in, selectedFile, step))
             return;
         step = 13;
-        if (!main.dependcopysuccess) {
+        if (!ctx.launchCycle().dependcopysuccess) {
             abandon(ctx);
             return;
         }
         step = 14;
-        const QDateTime now = ctx.system().now();
-        buffer.scandate = Conv::dateTimeText(now);
-        buffer.shotscanFolder = options.pd->text();
+        buffer.scandate = Conv::dateTimeText(ctx.system().now());
+        buffer.shotscanFolder = in.gameFolder;
         step = 15;
-        if (ticked(options.dskeys1)) {
+        if (in.disableSystemKeys) {
             DisableCtrlAltDelete(ctx, true);
-            main.SystemKeysOff = true;
+            ctx.launchCycle().SystemKeysOff = true;
         }
         step = 16;
         filecoms::CheckConfigFiles(ctx);
         step = 17;
-        if (ticked(options.usp))
+        if (in.shellBatch)
             ShellProg::WriteGameBatch(ctx);
         step = 18;
-        if (main.DukeFail || !main.dependcopysuccess)
+        if (LaunchRoute::abandons(ctx.launchCycle()))
             abandon(ctx);
     } catch (const KivError &error) {
-        ctx.reportFault({QStringLiteral("LDSU1340"),
-                         QString::number(step),
-                         QString::number(error.number()),
-                         QString(),
-                         error.description(),
-                         {main.umfi->text(), buffer.scandate, kind, options.pdf->text(),
-                          buffer.lad() + QStringLiteral("/Shell.exe")}});
+        reportPreparationFault(ctx, step, error, kind);
     }
+}
+
+void reportPreparationFault(ProgramContext &ctx, int step, const KivError &error, const QString &kind)
+{
+    Buffer &buffer = ctx.buffer();
+    ctx.reportFault({QStringLiteral("LDSU1340"),
+                     QString::number(step),
+                     QString::number(error.number()),
+                     QString(),
+                     error.description(),
+                     {ctx.selection().umfi->text(), buffer.scandate, kind, ctx.options().gameProgram(),
+                      buffer.lad() + QStringLiteral("/Shell.exe")}});
 }
 
 void DisableCtrlAltDelete(ProgramContext &ctx, bool disabled)
@@ -634,66 +691,49 @@ void SRecord(ProgramContext &ctx)
 
 void loadmap(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
     int step = 1;
+    LaunchRoute::Inputs in = gatherInputs(ctx);
     try {
-        if (main.umfi->text().isEmpty()) {
-            ctx.msgBox(QStringLiteral("    There is no File Selected...   "), Msg::OkOnly, Msg::Exclamation,
-                       QStringLiteral("Loading Error"));
+        const LaunchRoute::Route route = LaunchRoute::route(in);
+        if (refused(ctx, in, route.refusal, step))
             return;
-        }
-        step = 2;
-        if (!PathHelpers::FileExists(main.umdf)) {
-            ctx.msgBox(QStringLiteral("That Folder/File no longer exists..."), Msg::OkOnly, Msg::Exclamation,
-                       main.umfi->text());
-            return;
-        }
-        step = 3;
-        if (!QFileInfo(gameFolder(ctx)).isDir()) {
-            ctx.msgBox(QStringLiteral("The Duke Nukem Path Location in the Program Options Page is not Valid..."),
-                       Msg::OkOnly, Msg::Exclamation, gameFolder(ctx));
-            return;
-        }
         step = 4;
-        const QString kind = main.umfi->text().right(4).toUpper();
-        // A file counts as lying in the game folder when it is that folder's
-        // file (also when the copy target is the selected file itself).
-        const bool inGameFolder =
-            sameFolder(main.umdi->text(), gameFolder(ctx)) || samePlace(main.umdf, copyTarget(ctx));
-        if (kind == QLatin1String(".EXE") || kind == QLatin1String(".BAT")) {
+        if (route.kind == LaunchRoute::Kind::Program) {
             step = 20;
-            program(ctx);
+            program(ctx, in);
             return;
         }
-        if (kind == QLatin1String(".PCX") || kind == QLatin1String(".TGA")) {
+        if (route.kind == LaunchRoute::Kind::Picture) {
             step = 30;
-            picture(ctx);
+            picture(ctx, in);
             return;
         }
         step = 10;
         Go go = Go::Stop;
-        if (kind == QLatin1String(".DMO"))
-            go = demo(ctx, inGameFolder);
-        else if (kind == QLatin1String(".SAV"))
-            go = savedGame(ctx, inGameFolder);
-        else if (kind == QLatin1String(".GRP"))
-            go = groupFile(ctx, inGameFolder);
-        else if (kind == QLatin1String(".MAP"))
+        if (route.kind == LaunchRoute::Kind::Demo)
+            go = demo(ctx, in, route.inGameFolder);
+        else if (route.kind == LaunchRoute::Kind::SavedGame)
+            go = savedGame(ctx, in, route.inGameFolder);
+        else if (route.kind == LaunchRoute::Kind::GroupFile)
+            go = groupFile(ctx, in, route.inGameFolder);
+        else if (route.kind == LaunchRoute::Kind::Map)
             go = Go::On;
         if (go == Go::Stop)
             return;
+        if (route.kind != LaunchRoute::Kind::Map)
+            in = gatherInputs(ctx); // a copy into the game folder moved the selection
         step = 40;
         // What the game is given must have a name in its view of the files
         // (a DOS game reaches only 8.3 names): refused here, clearly.
-        if (gameName(main, kind).isEmpty()) {
-            ctx.msgBox(DosView::noDosFormMessage(kind == QLatin1String(".GRP") ? copyTarget(ctx) : main.umdf),
+        if (LaunchRoute::nameForGame(in, route.kind).isEmpty()) {
+            ctx.msgBox(DosView::noDosFormMessage(route.kind == LaunchRoute::Kind::GroupFile ? in.copyTarget : in.umdf),
                        Msg::OkOnly, Msg::Exclamation, QStringLiteral("Load Error"));
             dropGroupCopy(ctx);
             return;
         }
-        startGame(ctx, step);
+        startGame(ctx, in, step);
     } catch (const KivError &error) {
-        main.RanDuke = false;
+        ctx.launchCycle().RanDuke = false;
         ctx.reportFault({QStringLiteral("LOMA7581"), QString::number(step), QString::number(error.number()),
                          QStringLiteral("1"), error.description()});
     }
@@ -702,15 +742,15 @@ void loadmap(ProgramContext &ctx)
 void loaddefaultduke(ProgramContext &ctx)
 {
     FrmMain &main = ctx.frmMain();
-    FrmOptions &options = ctx.frmOptions();
+    const QString gameFolder = ctx.options().gameFolder();
     int step = 1;
     try {
         try {
-            makeCurrent(gameFolder(ctx));
+            makeCurrent(gameFolder);
         } catch (const KivError &) {
             ctx.msgBox(QStringLiteral("Cannot move to Duke Nukem Folder... Check the Location is Valid in the Proram "
                                       "Options Page..."),
-                       Msg::OkOnly, Msg::Exclamation, gameFolder(ctx));
+                       Msg::OkOnly, Msg::Exclamation, gameFolder);
             return;
         }
         step = 2;
@@ -720,7 +760,8 @@ void loaddefaultduke(ProgramContext &ctx)
             // Built by the rule of the small toolbar's first button when no
             // mouse has passed over it yet.
             ctx.frmDukeOptions().MakeCommandLine();
-            main.LoadDefaultLS = options.PF->text() + ctx.buffer().sww2 + ctx.buffer().rec + main.CaptureFilename;
+            main.LoadDefaultLS =
+                ctx.frmOptions().PF->text() + ctx.buffer().sww2 + ctx.buffer().rec + ctx.state().CaptureFilename;
         }
         main.ls->setText(main.LoadDefaultLS);
         step = 4;
@@ -728,45 +769,11 @@ void loaddefaultduke(ProgramContext &ctx)
         if (ctx.programEnded())
             return;
         step = 5;
-        if (main.DukeFail) {
-            main.DukeFail = false;
-            main.DukeLoading = false;
+        if (ctx.launchCycle().DukeFail) {
+            ctx.launchCycle().dismiss();
             return;
         }
-        step = 6;
-        if (main.MnuCopyLoading->isChecked()) {
-            QGuiApplication::clipboard()->clear();
-            QGuiApplication::clipboard()->setText(main.ls->text());
-        }
-        step = 7;
-        try {
-            makeCurrent(gameFolder(ctx));
-        } catch (const KivError &error) {
-            ctx.msgBox(QStringLiteral("Cannot Move to the Duke3D Folder... ") + error.description(), Msg::OkOnly,
-                       Msg::Exclamation, QStringLiteral("File Error ") + Conv::numText(error.number()));
-            afterFailedStart(ctx);
-            return;
-        }
-        step = 8;
-        try {
-            startLine(ctx, main.ls->text(), gameFolder(ctx));
-        } catch (const KivError &error) {
-            if (dynamic_cast<const StartRefused *>(&error))
-                ctx.msgBox(error.description(), Msg::OkOnly, Msg::Exclamation,
-                           QStringLiteral("File Error ") + Conv::numText(error.number()));
-            else
-                ctx.msgBox(QStringLiteral("There was an Loading Error... ") + error.description(), Msg::OkOnly,
-                           Msg::Exclamation, QStringLiteral("File Error ") + Conv::numText(error.number()));
-            afterFailedStart(ctx);
-            return;
-        }
-        step = 9;
-        if (ticked(options.exital)) {
-            exitAfterLaunch(ctx);
-            return;
-        }
-        step = 10;
-        showWaiting(ctx);
+        startDefaultGame(ctx, gatherInputs(ctx), step);
     } catch (const KivError &error) {
         QString treeFolder;
         try {
@@ -778,7 +785,7 @@ void loaddefaultduke(ProgramContext &ctx)
                          QString::number(error.number()),
                          QStringLiteral("1"),
                          error.description(),
-                         {main.ls->text(), gameFolder(ctx), options.PF->text(), treeFolder}});
+                         {main.ls->text(), gameFolder, ctx.frmOptions().PF->text(), treeFolder}});
     }
 }
 
@@ -797,27 +804,25 @@ void JustRan(ProgramContext &ctx)
         step = 5;
         if (buffer.sb2 == QLatin1String("1"))
             SRecord(ctx);
-        // Step 6, the new screenshots (det), comes with the screenshot
-        // detection's own work.
+        step = 6;
+        if (OptionControls::ticked(ctx.frmOptions().det))
+            Screenshots::FindNewScreenshots(ctx);
         step = 7;
         DisableCtrlAltDelete(ctx, false);
-        main.SystemKeysOff = false;
+        ctx.launchCycle().SystemKeysOff = false;
         step = 8;
         if (main.mnucaptureload->isChecked())
             main.ViewCapture();
         step = 9;
-        main.OriginalGroupFileLocation.clear();
+        ctx.launchCycle().putToRest();
         main.IgnoreLongLS = false;
-        main.DukeLoading = false;
-        main.DukeFail = false;
-        main.RanDuke = false;
         step = 10;
         if (buffer.sfvis == QLatin1String("1"))
             ctx.fSearch().show();
         step = 11;
-        if (main.viewmode == QLatin1String("1"))
+        if (ctx.state().viewmode == QLatin1String("1"))
             main.ListView1->RefreshView();
-        else if (main.viewmode == QLatin1String("2"))
+        else if (ctx.state().viewmode == QLatin1String("2"))
             main.FavFile1->RefreshView();
         step = 12;
         main.ls->setText(QString());
@@ -825,6 +830,31 @@ void JustRan(ProgramContext &ctx)
         ctx.reportFault({QStringLiteral("FAJR7431"), QString::number(step), QString::number(error.number()), QString(),
                          error.description()});
     }
+}
+
+void copySelectionDependants(ProgramContext &ctx)
+{
+    copyDependants(ctx, gatherInputs(ctx));
+}
+
+void abandonPreparation(ProgramContext &ctx)
+{
+    abandon(ctx);
+}
+
+void undoFailedStart(ProgramContext &ctx)
+{
+    afterFailedStart(ctx);
+}
+
+void waitForGame(ProgramContext &ctx)
+{
+    showWaiting(ctx);
+}
+
+void exitAfterStart(ProgramContext &ctx)
+{
+    exitAfterLaunch(ctx);
 }
 
 } // namespace GameLaunch

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "launcher/LaunchRoute.h"
+
 #include <QString>
 
+class KivError;
 class ProgramContext;
 
 // The launch of the game: the preparation every game launch shares, the
@@ -9,12 +12,18 @@ class ProgramContext;
 // after-game clean-up, the system keys and the record switch. The main
 // window keeps its procedures of these names as one-line forwards.
 //
-// Every launch moves the main window's flags through one cycle: the
-// preparation sets DukeLoading and dependcopysuccess and clears DukeFail; a
-// refused or abandoned step sets DukeFail; the clean-up after the game (or
-// after a start that failed) puts DukeLoading, DukeFail, RanDuke and
-// OriginalGroupFileLocation back to rest.
+// Every launch moves the context's launch flags (ctx.launchCycle()) through
+// one cycle: the preparation begins it (DukeLoading and dependcopysuccess
+// set, DukeFail cleared); a refused or abandoned step abandons it (DukeFail
+// set); the clean-up after the game (or after a start that failed) puts
+// DukeLoading, DukeFail, RanDuke and OriginalGroupFileLocation back to rest.
 namespace GameLaunch {
+
+// The launch's inputs as the controls and the disk hold them now: the
+// selection, the options page, the properties dialog, the main window's menu.
+// A launch gathers them once and again after a step that changes them (a
+// copy into the game folder, the map's properties, the preparation).
+LaunchRoute::Inputs gatherInputs(ProgramContext &ctx);
 
 // LoadDukeSetup: prepares the launch string in ls for a start. The caller
 // starts it only when DukeLoading is true and DukeFail false afterwards. An
@@ -45,5 +54,18 @@ void JustRan(ProgramContext &ctx);
 
 // The SVGA warning's text, with the maker's address in its third line.
 QString svgaWarningText(const QString &site);
+
+// Steps the setup launch shares with the game's: the dependant copy of the
+// selection; an abandoned preparation (flags, system keys, dependant
+// restore); a start that failed after a good preparation; the wait for the
+// game; the end of the program right after a start.
+void copySelectionDependants(ProgramContext &ctx);
+void abandonPreparation(ProgramContext &ctx);
+void undoFailedStart(ProgramContext &ctx);
+void waitForGame(ProgramContext &ctx);
+void exitAfterStart(ProgramContext &ctx);
+// The fault of a preparation's unexpected failure, at its step, with the
+// kind of file it prepared.
+void reportPreparationFault(ProgramContext &ctx, int step, const KivError &error, const QString &kind);
 
 } // namespace GameLaunch

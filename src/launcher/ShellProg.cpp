@@ -1,10 +1,10 @@
 #include "launcher/ShellProg.h"
 
 #include "frame/Conversions.h"
+#include "frame/OptionControls.h"
 #include "frame/ProgramContext.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainSelection.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
 
@@ -15,11 +15,6 @@ namespace ShellProg {
 namespace {
 
 using LaunchBatches::BatchInputs;
-
-bool ticked(const QCheckBox *box)
-{
-    return OptionControls::boxValue(box) == 1;
-}
 
 const QString shellTitle = QStringLiteral("Using Shell to Duke3D");
 
@@ -47,7 +42,6 @@ QString notDos(const QString &game)
 
 bool writeShell(ProgramContext &ctx, const QStringList &lines)
 {
-    FrmMain &main = ctx.frmMain();
     const QString path = LaunchBatches::shellBatchPath(ctx.buffer().lad());
     try {
         LaunchBatches::writeBatch(path, lines);
@@ -57,19 +51,20 @@ bool writeShell(ProgramContext &ctx, const QStringList &lines)
                    Msg::OkOnly, Msg::Exclamation, shellTitle);
         return false;
     }
-    main.ls->setText(path);
+    ctx.selection().ls->setText(path);
     return true;
 }
 
 // The game form (quoted long folder) or the setup form (DOS folder) of
 // Shell.bat; a name the batch file cannot take, or a folder it needs without
 // a DOS form, is refused before anything is written.
-bool writeShellForm(ProgramContext &ctx, bool setup)
+bool writeShellForm(ProgramContext &ctx, bool setup, const QString &launchString)
 {
-    const BatchInputs in = batchInputs(ctx);
+    BatchInputs in = batchInputs(ctx);
+    in.launchString = launchString;
     QString refused;
     if (!in.dosGame && !setup)
-        refused = notDos(ctx.frmOptions().pdf->text());
+        refused = notDos(ctx.options().gameProgram());
     else if ((setup || in.dosGame) && in.gameFolderShort.isEmpty())
         refused = noDosForm(in.gameFolder);
     else if (in.dosGame && in.svga && in.noflb.isEmpty())
@@ -90,12 +85,11 @@ bool writeShellForm(ProgramContext &ctx, bool setup)
 BatchInputs batchInputs(ProgramContext &ctx)
 {
     const FrmOptions &options = ctx.frmOptions();
-    const FrmMain &main = ctx.frmMain();
     const DosView view = ctx.dosView();
     BatchInputs in;
     in.dosGame = !view.hostGame;
-    in.launchString = main.ls->text();
-    in.gameFolder = options.pd->text();
+    in.launchString = ctx.selection().ls->text();
+    in.gameFolder = options.gameFolder();
     in.gameFolderShort = LaunchBatches::dosForm(view, in.gameFolder);
     in.programFolder = ctx.buffer().lad();
     in.programFolderShort = LaunchBatches::dosForm(view, in.programFolder);
@@ -103,39 +97,49 @@ BatchInputs batchInputs(ProgramContext &ctx)
     in.editorFolderShort = LaunchBatches::dosForm(view, in.editorFolder);
     // NOLFB.COM is named by its DOS form in a DOS game's batch file, whether
     // or not it is there (a missing one is warned about before).
-    in.noflb = !in.dosGame ? main.noflb
+    in.noflb = !in.dosGame ? ctx.state().noflb
                : in.programFolderShort.isEmpty()
                    ? QString()
                    : PathRules::windows().join(in.programFolderShort, QStringLiteral("NOLFB.COM"));
-    in.pauseBefore = ticked(options.batchpause);
-    in.pauseAfter = ticked(options.cpdl);
-    in.svga = ticked(options.ChkSVGA);
-    in.exitAfterLaunch = ticked(options.exital);
-    in.reopen = ticked(options.reopenkiv);
+    in.pauseBefore = OptionControls::ticked(options.batchpause);
+    in.pauseAfter = OptionControls::ticked(options.cpdl);
+    in.svga = OptionControls::ticked(options.ChkSVGA);
+    in.exitAfterLaunch = OptionControls::ticked(options.exital);
+    in.reopen = OptionControls::ticked(options.reopenkiv);
     return in;
 }
 
 bool WriteGameBatch(ProgramContext &ctx)
 {
-    return writeShellForm(ctx, false);
+    return writeShellForm(ctx, false, ctx.selection().ls->text());
 }
 
 bool WriteSetupBatch(ProgramContext &ctx)
 {
-    return writeShellForm(ctx, true);
+    return writeShellForm(ctx, true, ctx.selection().ls->text());
+}
+
+bool WriteSetupBatch(ProgramContext &ctx, const QString &launchString)
+{
+    return writeShellForm(ctx, true, launchString);
 }
 
 bool WriteEditorBatch(ProgramContext &ctx)
 {
-    const BatchInputs in = batchInputs(ctx);
-    FrmMain &main = ctx.frmMain();
+    return WriteEditorBatch(ctx, ctx.selection().ls->text());
+}
+
+bool WriteEditorBatch(ProgramContext &ctx, const QString &launchString)
+{
+    BatchInputs in = batchInputs(ctx);
+    in.launchString = launchString;
     const QString text = QStringLiteral("Cannot create Batch File to Load The Editor... The Batch File may be in use");
     const QString unsafe = LaunchBatches::unsafeEditorText(in);
     if (!unsafe.isEmpty() || (in.dosGame && in.editorFolderShort.isEmpty())) {
         ctx.msgBox(unsafe.isEmpty() ? noDosForm(in.editorFolder) : refusal(unsafe), Msg::OkOnly, Msg::Critical,
                    QStringLiteral("Editor.bat Error ") + Conv::numText(1) + QLatin1Char('-') +
                        Conv::numText(ErrNo::InvalidCall));
-        main.DukeFail = true;
+        ctx.launchCycle().DukeFail = true;
         return false;
     }
     try {
@@ -144,7 +148,7 @@ bool WriteEditorBatch(ProgramContext &ctx)
         ctx.msgBox(text, Msg::OkOnly, Msg::Critical,
                    QStringLiteral("Editor.bat Error ") + Conv::numText(2) + QLatin1Char('-') +
                        Conv::numText(error.number()));
-        main.DukeFail = true;
+        ctx.launchCycle().DukeFail = true;
         return false;
     }
     return true;

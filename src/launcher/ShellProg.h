@@ -18,9 +18,13 @@ LaunchBatches::BatchInputs batchInputs(ProgramContext &ctx);
 // file.
 bool WriteGameBatch(ProgramContext &ctx);
 bool WriteSetupBatch(ProgramContext &ctx);
+// The setup form around a launch string of the caller's (ls in the form a
+// DOS batch file runs).
+bool WriteSetupBatch(ProgramContext &ctx, const QString &launchString);
 
 // Writes Editor.bat with ls in it; ls is left alone. A failure is told and
 // sets DukeFail.
 bool WriteEditorBatch(ProgramContext &ctx);
+bool WriteEditorBatch(ProgramContext &ctx, const QString &launchString);
 
 } // namespace ShellProg

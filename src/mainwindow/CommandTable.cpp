@@ -1,5 +1,7 @@
 #include "mainwindow/CommandTable.h"
 
+#include "frame/SettingsKeys.h"
+
 namespace CommandTable {
 
 namespace {
@@ -199,11 +201,11 @@ const QList<Button> &buttons()
 const QList<StoredToggle> &storedToggles()
 {
     static const QList<StoredToggle> toggles{
-        {QStringLiteral("mvlb"), QStringLiteral("Show Launch Bar"), true},
-        {QStringLiteral("mvsb"), QStringLiteral("Show Switch bar"), true},
-        {QStringLiteral("vls"), QStringLiteral("View Status Bar"), true},
-        {QStringLiteral("mnushowtooltips"), QStringLiteral("Display Tool Tips"), true},
-        {QStringLiteral("mnutipsstartup"), QStringLiteral("Show Startup Tips"), false},
+        {QStringLiteral("mvlb"), SettingsKeys::showLaunchBar.name, true},
+        {QStringLiteral("mvsb"), SettingsKeys::showSwitchBar.name, true},
+        {QStringLiteral("vls"), SettingsKeys::viewStatusBar.name, true},
+        {QStringLiteral("mnushowtooltips"), SettingsKeys::displayToolTips.name, true},
+        {QStringLiteral("mnutipsstartup"), SettingsKeys::showStartupTips.name, false},
     };
     return toggles;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/SettingsKeys.h"
+
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -21,12 +23,11 @@ struct Kind {
 // The kinds in digit order, 1 to 8.
 const QList<Kind> &kinds();
 
-// The settings keys (section "Settings") and the custom value when missing:
-// all eight kinds where the filter is applied, five where the boxes are ticked.
-inline const QString filterKey = QStringLiteral("File Filter");
-inline const QString customKey = QStringLiteral("File Filter Custom");
-inline const QString missingApplied = QStringLiteral("12345678");
-inline const QString missingTicked = QStringLiteral("12345");
+// The custom value when its key ("File Filter Custom", SettingsKeys) is
+// missing: all eight kinds where the filter is applied, five where the boxes
+// are ticked.
+inline const QString &missingApplied = SettingsKeys::fileFilterCustom.missing;
+inline const QString &missingTicked = SettingsKeys::fileFilterCustomTickedWhenMissing;
 
 // What DoPattern sets: FilterFile, FilterDisplay, the filter box's tooltip
 // (none when it is not changed; an empty one is still set) and the list's

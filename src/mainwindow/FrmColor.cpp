@@ -1,5 +1,6 @@
 #include "mainwindow/FrmColor.h"
 
+#include "frame/SettingsKeys.h"
 #include "frame/Twips.h"
 #include "mainwindow/ChromeSupport.h"
 #include "mainwindow/FrmMain.h"
@@ -335,7 +336,7 @@ void FrmColor::ok()
     QList<QPair<QString, QString>> values;
     for (int i = 0; i < itemCount; ++i)
         values.append({keys().at(i), storedText(colour(Item(i)))});
-    ChromeSupport::writeSettings(m_ctx, QStringLiteral("Settings"), values);
+    ChromeSupport::writeSettings(m_ctx, SettingsKeys::section, values);
     hide();
     DoColor();
 }
@@ -358,7 +359,7 @@ void FrmColor::apply(const Targets &t, Code program, Code window, Code text)
 
 void FrmColor::DoColor()
 {
-    const QString &mode = m_ctx.frmMain().viewmode;
+    const QString &mode = m_ctx.state().viewmode;
     if (mode == QLatin1String("1"))
         apply(m_explorer, colour(ExplorerProgram), colour(ExplorerWindow), colour(ExplorerText));
     else if (mode == QLatin1String("2"))
@@ -374,7 +375,7 @@ void FrmColor::SetDefaults()
 
 void FrmColor::loadcolors()
 {
-    const auto stored = load(m_ctx.settings(), m_ctx.frmMain().RegName);
+    const auto stored = load(m_ctx.settings(), m_ctx.state().RegName);
     for (int i = 0; i < itemCount; ++i)
         if (stored[i])
             setColour(Item(i), *stored[i]);

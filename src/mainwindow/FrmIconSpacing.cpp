@@ -1,6 +1,7 @@
 #include "mainwindow/FrmIconSpacing.h"
 
 #include "frame/Conversions.h"
+#include "frame/SettingsKeys.h"
 #include "frame/Twips.h"
 #include "mainwindow/ChromeSupport.h"
 #include "mainwindow/FrmMain.h"
@@ -120,7 +121,7 @@ void FrmIconSpacing::activated()
 void FrmIconSpacing::spinnerChanged(QLineEdit *box, int value)
 {
     box->setText(QString::number(value));
-    if (!m_ctx.frmMain().Loading)
+    if (!m_ctx.state().Loading)
         arrange();
 }
 
@@ -137,7 +138,7 @@ void FrmIconSpacing::refuse(const QString &text, const QString &title, QLineEdit
 
 void FrmIconSpacing::Text1Enter()
 {
-    if (m_ctx.frmMain().Loading)
+    if (m_ctx.state().Loading)
         return;
     const double v = Conv::leadingNumber(Text1->text());
     if (v < 1) {
@@ -187,9 +188,9 @@ void FrmIconSpacing::leave(QLineEdit *box, QSpinBox *spinner, const QString &tit
 
 void FrmIconSpacing::Command1Click()
 {
-    ChromeSupport::writeSettings(m_ctx, QStringLiteral("Settings"),
-                                 {{QStringLiteral("Icon Space 1"), QString::number(UpDown1->value())},
-                                  {QStringLiteral("Icon Space 2"), QString::number(UpDown2->value())}});
+    ChromeSupport::writeSettings(m_ctx, SettingsKeys::section,
+                                 {{SettingsKeys::iconSpace1.name, QString::number(UpDown1->value())},
+                                  {SettingsKeys::iconSpace2.name, QString::number(UpDown2->value())}});
     hide();
 }
 

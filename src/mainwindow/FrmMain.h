@@ -1,9 +1,12 @@
 #pragma once
 
+#include "frame/MainWindow.h"
 #include "frame/ProgramContext.h"
 #include "frame/WindowSettings.h"
 #include "mainwindow/ChromeWidgets.h"
 #include "mainwindow/CommandTable.h"
+#include "mainwindow/MainSelection.h"
+#include "mainwindow/MainViews.h"
 #include "mainwindow/WindowLayout.h"
 
 #include <QHash>
@@ -35,68 +38,25 @@ class QWidget;
 // folder and search buttons (FrmMainFolderActions.cpp), the menus and toolbars
 // built from the command table (FrmMainMenus.cpp), the commands
 // (FrmMainCommands.cpp) and the launch-string line (FrmMainLaunchLine.cpp).
-class FrmMain : public QMainWindow, public Activatable {
+// Other areas see it through narrow views: its procedures (MainWindow), its
+// selection and hidden fields (MainSelection) and its views (MainViews).
+class FrmMain : public QMainWindow, public Activatable, public MainWindow, public MainSelection, public MainViews {
     Q_OBJECT
 
 public:
     explicit FrmMain(ProgramContext &ctx);
     ~FrmMain() override;
 
-    // --- Program-wide variables (live for the run, never stored) ---
-    QString RegName;
-    bool Loading = false;
-    bool Closing = false;
-    bool PremExit = false;
-    bool firsttimeload = false;
-    bool firstRunThisStart = false; // the first-run set-up ran in this start
-    bool defaultall = false;
-    bool saveicons = false;
-    bool IgnoreToolbarGetSettings = false;
-    bool FirstTimeConstant = false;
-    bool FirstTimeCheckUD = false;
-    bool dlite = false;
-    qint16 UpdateCheck = 0;
-    bool DoneSetBlaster = false;
-    bool ClickDOptionsOk = false;
-    bool DukeFail = false; // the preparation of a game launch failed or was refused
-    QString noflb;
-    QString dumpfile1;
-    QString DefaultSetup;
-    QString CaptureFilename;
-    int ScreenResWidth = 0; // the screen's size in twips
-    int ScreenResHeight = 0;
-    QString FileColumn0, FileColumn1, FileColumn2, FileColumn3;
-    QString viewmode;
-    QString InternetSite;
-    QString SaveConfig; // the section of the saved option set being read or written
-
-    // --- The selection ---
-    QString umdf;           // full path of the selection
-    QString MapFileSetupBU; // file name of the last selection, for the setup program
-    bool IgnoreLongLS = false;
-    bool InvalidEntry = false;
-    qint16 MouseButton = 0; // last mouse-up over a file list: 1, 2, 4; 0 after a key
-    qint16 buttonvalue = 0; // last release over the maps-folder or search button
-    QString LoadDefaultLS;  // the plain game's launch string
-    QString PropertyFileName;
+    QWidget &widget() override { return *this; }
 
     // --- Controls ---
-    FolderView *FolderTree1 = nullptr; // the whole file system
-    FileView *ListView1 = nullptr;     // the files of FolderTree1's folder
-    FolderView *FavTree1 = nullptr;    // the favorites folder's tree
-    FileView *FavFile1 = nullptr;      // the entries of FavTree1's folder
-    QComboBox *pattern1 = nullptr;     // the file-type filter box
-    SplitterBar *splitbar = nullptr;   // the explorer's splitter bar
-    SplitterBar *posfav = nullptr;     // the favorites' splitter bar
+    QComboBox *pattern1 = nullptr;   // the file-type filter box
+    SplitterBar *splitbar = nullptr; // the explorer's splitter bar
+    SplitterBar *posfav = nullptr;   // the favorites' splitter bar
     QWidget *hl1 = nullptr, *hl2 = nullptr, *hl3 = nullptr, *hl4 = nullptr;
     QTimer *Timer1 = nullptr; // clears scanning notices from the launch-string line
     QTimer *Timer2 = nullptr;
     QStatusBar *StatusBar1 = nullptr;
-    // Hidden fields; umdi and umfi keep the short forms up to date.
-    QLineEdit *ls = nullptr; // the launch string
-    QLineEdit *umdi = nullptr, *umfi = nullptr;
-    QLineEdit *shortumdi = nullptr, *shortumfi = nullptr, *shortumdf = nullptr;
-    QLineEdit *TxtDestDir = nullptr; // a destination folder chosen in a picker
 
     // Toolbar buttons and the pictures the launch and record buttons take.
     QToolButton *Image0 = nullptr, *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr,
@@ -140,24 +100,24 @@ public:
     void load();
     void activated() override;
     // The unload step, then the end of the program.
-    void unloadMainWindow();
+    void unloadMainWindow() override;
 
     // --- Public procedures other areas call ---
     void SubGetSystemFolders();
     void SubInitialise();
-    void loadoptionreg();
+    void loadoptionreg() override;
     void OptionSetup();
-    void LoadToolbarOrder();
-    void EpisodeList();
-    void ArrangeToolbars();
+    void LoadToolbarOrder() override;
+    void EpisodeList() override;
+    void ArrangeToolbars() override;
     void ResizeExpWindows();
     void ResizeFavWindows();
     void DoColor();
-    void SubMouseMove();
-    void FormReset();
-    void Internet();
+    void SubMouseMove() override;
+    void FormReset() override;
+    void Internet() override;
     void SubUpdate();
-    QString OSVersion() const;
+    QString OSVersion() const override;
 
     // Views (FrmMainViews.cpp).
     void switchViewMode(); // the click of Image8
@@ -165,9 +125,9 @@ public:
     void HideFavExtensions();
 
     // Selection (FrmMainSelection.cpp).
-    void ListViewMouseDown();
+    void ListViewMouseDown() override;
     // Double-click dispatch (FrmMainDispatch.cpp).
-    void DoubleClick();
+    void DoubleClick() override;
     void favoritesDoubleClick(); // FavFile1's own dispatch
     void PreLoadProps();
     // Folder and search buttons (FrmMainFolderActions.cpp).
@@ -181,13 +141,12 @@ public:
     // A button that acts on the release of a mouse button (1, 2 or 4).
     void buttonReleased(CommandTable::Command command, int mouseButton);
     void SRecord();
-    void mapdoptions();
+    void mapdoptions() override;
     // Launch-string line (FrmMainLaunchLine.cpp).
-    void MakeLaunchString();
-    void EditLaunchString();
+    void MakeLaunchString() override;
+    void EditLaunchString() override;
 
-    // What the launcher does with the selection; least forms until the
-    // launcher's own work lands.
+    // What the launcher does with the selection (src/launcher).
     void loadmap();
     void loadtext();
     void loadedit();
@@ -195,7 +154,7 @@ public:
     void loadsetup();
     void loaddefaultduke();
     void vms_Click();
-    void ViewCapture();
+    void ViewCapture() override;
     void DisableCtrlAltDelete(bool bIsDisabled);
 
     // The text of the status bar (the launch-string line).
@@ -206,16 +165,10 @@ public:
     QToolButton *button(const QString &name) const;
 
     // --- The launch (FrmMainLaunch.cpp; the work is in src/launcher and
-    // src/filedata). The flags move through one cycle per launch; DukeFail
-    // is declared with the program-wide variables above. ---
-    bool DukeLoading = false;          // a launch is being prepared or runs
-    bool RanDuke = false;              // the game was started on the selected file
-    bool dependcopysuccess = true;     // the dependant copy allows the launch
-    QString OriginalGroupFileLocation; // where a group file copied for the launch came from
-    bool SystemKeysOff = false;        // this launch switched the system keys off
+    // src/filedata, the flags in the context's LaunchCycle). ---
     void LoadDukeSetup();
     void SubDukeNotFound();
-    void JustRan();
+    void JustRan() override;
     void ReadFavEntry(const QString &entryPath);
     void loadpropsreg();
     void loadprops();

@@ -2,6 +2,7 @@
 // bars, the status bar command and the window's measure in twips.
 #include "mainwindow/FrmMain.h"
 
+#include "frame/SettingsKeys.h"
 #include "frame/Twips.h"
 #include "mainwindow/ChromeWidgets.h"
 #include "mainwindow/FileView.h"
@@ -113,9 +114,9 @@ void FrmMain::setOuterGeometry(const QRect &twips)
 void FrmMain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    if (viewmode == QLatin1String("1"))
+    if (m_ctx.state().viewmode == QLatin1String("1"))
         ResizeExpWindows();
-    else if (viewmode == QLatin1String("2"))
+    else if (m_ctx.state().viewmode == QLatin1String("2"))
         ResizeFavWindows();
 }
 
@@ -123,7 +124,7 @@ WindowLayout::Inputs FrmMain::layoutInputs(const QString &split) const
 {
     WindowLayout::Inputs in;
     in.minimized = isMinimized();
-    in.loading = Loading;
+    in.loading = m_ctx.state().Loading;
     const QRect outer = outerGeometry();
     in.top = outer.top();
     in.left = outer.left();
@@ -156,8 +157,8 @@ void FrmMain::placePanes(const WindowLayout::Pass &pass, bool explorer)
 void FrmMain::storeLayout(const WindowLayout::Saved &saved)
 {
     for (const auto &[key, value] : saved)
-        if (m_ctx.readSetting(QStringLiteral("Settings"), key, QString()) != value)
-            m_ctx.writeSetting(QStringLiteral("Settings"), key, value);
+        if (m_ctx.readSetting(SettingsKeys::section, key, QString()) != value)
+            m_ctx.writeSetting(SettingsKeys::section, key, value);
 }
 
 void FrmMain::ResizeExpWindows()

@@ -3,6 +3,7 @@
 #include "mainwindow/FrmMain.h"
 
 #include "frame/Conversions.h"
+#include "frame/SettingsKeys.h"
 #include "mainwindow/ChromeSupport.h"
 #include "mainwindow/ChromeWidgets.h"
 #include "mainwindow/FileFilter.h"
@@ -76,8 +77,8 @@ void FrmMain::DoPattern()
 {
     try {
         const FileFilter::Applied applied = FileFilter::DoPattern(
-            pattern1->currentIndex(),
-            m_ctx.readSetting(QStringLiteral("Settings"), FileFilter::customKey, FileFilter::missingApplied));
+            pattern1->currentIndex(), m_ctx.readSetting(SettingsKeys::section, SettingsKeys::fileFilterCustom.name,
+                                                        SettingsKeys::fileFilterCustom.missing));
         FilterFile = applied.FilterFile;
         FilterDisplay = applied.FilterDisplay;
         if (applied.tooltip)
@@ -95,7 +96,7 @@ void FrmMain::pattern1Click(int index)
         return;
     int step = 1;
     try {
-        m_ctx.writeSetting(QStringLiteral("Settings"), FileFilter::filterKey, QString::number(index));
+        m_ctx.writeSetting(SettingsKeys::section, SettingsKeys::fileFilter.name, QString::number(index));
         if (index == 0) {
             step = 2;
             pattern1->setToolTip(FileFilter::allFilesTip);
@@ -111,7 +112,7 @@ void FrmMain::pattern1Click(int index)
             dialog, FileFilter::dialogPosition(outer.top(), outer.left(), outer.height(), outer.width(), WindowAdjust));
         // Near the window's corner, but whole on the screen: its Ok is its only way out.
         ChromeSupport::keepOnScreen(dialog);
-        if (Loading)
+        if (m_ctx.state().Loading)
             return;
         step = 5;
         m_ctx.showModal(dialog);
@@ -129,8 +130,8 @@ void FrmMain::tipsAtStartupCommand()
     m_ctx.frmTips().chkLoadTipsAtStartup->setChecked(on);
     mnutipsstartup->setChecked(on);
     ChromeSupport::writeSettings(
-        m_ctx, QStringLiteral("Settings"),
-        {{QStringLiteral("Show Startup Tips"), on ? QStringLiteral("1") : QStringLiteral("0")}});
+        m_ctx, SettingsKeys::section,
+        {{SettingsKeys::showStartupTips.name, on ? QStringLiteral("1") : QStringLiteral("0")}});
 }
 
 void FrmMain::iconSpacingCommand()

@@ -14,6 +14,7 @@
 #include "mainwindow/ToolbarWidgets.h"
 #include "options/FrmOptions.h"
 #include "platform/KivError.h"
+#include "platform/SystemInfo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +23,6 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QThread>
 
 using CommandTable::Command;
 
@@ -285,7 +285,7 @@ void FrmMain::mouseMoveEvent(QMouseEvent *event)
 void FrmMain::FormReset()
 {
     // The pause lets an outside program that covered the window go first.
-    QThread::msleep(1000);
+    m_ctx.system().pause(1000);
     for (const auto &[name, member] : buttonMembers)
         (this->*member)->repaint();
     repaint();
@@ -296,7 +296,7 @@ void FrmMain::prepareDefaultLaunch()
 {
     m_ctx.frmDukeOptions().MakeCommandLine();
     const Buffer &buffer = m_ctx.buffer();
-    LoadDefaultLS = m_ctx.frmOptions().PF->text() + buffer.sww2 + buffer.rec + CaptureFilename;
+    LoadDefaultLS = m_ctx.frmOptions().PF->text() + buffer.sww2 + buffer.rec + m_ctx.state().CaptureFilename;
 }
 
 void FrmMain::toolbarHover(QToolButton *button, const QMouseEvent *event)

@@ -15,10 +15,14 @@
 #include "frame/FrmAbout.h"
 #include "frame/Help.h"
 #include "frame/PathHelpers.h"
+#include "frame/SettingsKeys.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/FrmPlayer.h"
+#include "launcher/EditorLaunch.h"
 #include "launcher/FrmLSHistory.h"
-#include "launcher/LauncherLeast.h"
+#include "launcher/Screenshots.h"
+#include "launcher/SetupLaunch.h"
+#include "launcher/TextLaunch.h"
 #include "mainwindow/ChromeSupport.h"
 #include "mainwindow/FileView.h"
 #include "mainwindow/FolderView.h"
@@ -108,20 +112,16 @@ void FrmMain::runCommand(Command command)
         setCopyMode(true);
         return;
     case Command::EditDefsCon:
-        LauncherLeast::editGameFile(m_ctx, QStringLiteral("Defs.con"),
-                                    QStringLiteral("Cannot Find The Defs.con File..."));
+        TextLaunch::editGameFile(m_ctx, TextLaunch::GameFile::DefsCon);
         return;
     case Command::EditGameCon:
-        LauncherLeast::editGameFile(m_ctx, QStringLiteral("Game.con"),
-                                    QStringLiteral("Cannot Find The Game.con File..."));
+        TextLaunch::editGameFile(m_ctx, TextLaunch::GameFile::GameCon);
         return;
     case Command::EditUserCon:
-        LauncherLeast::editGameFile(m_ctx, QStringLiteral("User.con"),
-                                    QStringLiteral("Cannot Find The User.con File..."));
+        TextLaunch::editGameFile(m_ctx, TextLaunch::GameFile::UserCon);
         return;
     case Command::EditConfig:
-        LauncherLeast::editGameFile(m_ctx, QStringLiteral("Duke3d.cfg"),
-                                    QStringLiteral("Cannot Find The Duke3d.cfg File..."));
+        TextLaunch::editGameFile(m_ctx, TextLaunch::GameFile::Config);
         return;
     case Command::ToggleMainToolbar:
         toggleStored(mvlb);
@@ -194,10 +194,10 @@ void FrmMain::runCommand(Command command)
         loadsetup();
         return;
     case Command::TextViewerAlone:
-        LauncherLeast::textViewerAlone(m_ctx);
+        TextLaunch::textViewerAlone(m_ctx);
         return;
     case Command::GameHelp:
-        LauncherLeast::gameHelp(m_ctx);
+        TextLaunch::gameHelp(m_ctx);
         return;
     case Command::ProgramOptions:
         programOptionsCommand();
@@ -280,7 +280,7 @@ void FrmMain::buttonReleased(Command command, int mouseButton)
             PreLoadProps();
         return;
     case Command::MapsFolderRelease:
-        if (viewmode == QLatin1String("2"))
+        if (m_ctx.state().viewmode == QLatin1String("2"))
             return;
         buttonvalue = static_cast<qint16>(mouseButton);
         image9mouseup();
@@ -366,8 +366,8 @@ void FrmMain::gameOptionsCommand(bool refreshList)
 
 void FrmMain::fileOperation(Command command)
 {
-    const bool explorer = viewmode == QLatin1String("1");
-    if (!explorer && viewmode != QLatin1String("2"))
+    const bool explorer = m_ctx.state().viewmode == QLatin1String("1");
+    if (!explorer && m_ctx.state().viewmode != QLatin1String("2"))
         return;
     const bool items = (explorer ? ListView1 : FavFile1)->SelectedCount() >= 1;
     if (command == Command::Rename) {
@@ -391,7 +391,7 @@ FileCommandViews FrmMain::fileCommandViews()
 {
     FileCommandViews views;
     views.owner = this;
-    views.favoritesView = viewmode == QLatin1String("2");
+    views.favoritesView = m_ctx.state().viewmode == QLatin1String("2");
     views.FolderTree1 = FolderTree1;
     views.ListView1 = ListView1;
     views.FavTree1 = FavTree1;
@@ -400,15 +400,15 @@ FileCommandViews FrmMain::fileCommandViews()
     views.ls = ls;
     views.umfi = umfi;
     views.umdi = umdi->text();
-    views.favoritesFolder = m_ctx.frmOptions().TxtFavFileToUse->text();
+    views.favoritesFolder = m_ctx.options().favoritesFolder();
     views.SubMouseMove = [this] { SubMouseMove(); };
     return views;
 }
 
 void FrmMain::deleteCommand()
 {
-    const bool explorer = viewmode == QLatin1String("1");
-    if (!explorer && viewmode != QLatin1String("2"))
+    const bool explorer = m_ctx.state().viewmode == QLatin1String("1");
+    if (!explorer && m_ctx.state().viewmode != QLatin1String("2"))
         return;
     FileView *list = explorer ? ListView1 : FavFile1;
     if (list->SelectedCount() >= 1) {
@@ -427,7 +427,7 @@ void FrmMain::deleteCommand()
 
 void FrmMain::addFavoriteCommand()
 {
-    if (viewmode == QLatin1String("1") && umfi->text().isEmpty()) {
+    if (m_ctx.state().viewmode == QLatin1String("1") && umfi->text().isEmpty()) {
         m_ctx.msgBox(QStringLiteral("  You Must Select a File First...  "), Msg::OkOnly, Msg::Exclamation,
                      QStringLiteral("Favorites Error"));
         return;
@@ -437,7 +437,7 @@ void FrmMain::addFavoriteCommand()
                      Msg::OkOnly, Msg::Exclamation, QStringLiteral("Illegal Favorites Entry"));
         return;
     }
-    if (viewmode == QLatin1String("1")) {
+    if (m_ctx.state().viewmode == QLatin1String("1")) {
         FrmAddFav window(m_ctx);
         ChromeSupport::centreOnOwner(m_ctx, window);
         m_ctx.showModal(window);
@@ -483,7 +483,7 @@ void FrmMain::toggleStored(QAction *item)
 {
     for (const CommandTable::StoredToggle &t : CommandTable::storedToggles())
         if (t.item == item->objectName())
-            m_ctx.writeSetting(QStringLiteral("Settings"), t.key, CommandTable::storedText(t, item->isChecked()));
+            m_ctx.writeSetting(SettingsKeys::section, t.key, CommandTable::storedText(t, item->isChecked()));
 }
 
 void FrmMain::setStatusBarShown(bool shown)
@@ -493,30 +493,30 @@ void FrmMain::setStatusBarShown(bool shown)
 
 void FrmMain::loadtext()
 {
-    LauncherLeast::loadtext(m_ctx);
+    TextLaunch::loadtext(m_ctx);
 }
 
 void FrmMain::loadedit()
 {
-    LauncherLeast::loadedit(m_ctx);
+    EditorLaunch::loadedit(m_ctx);
 }
 
 void FrmMain::EditMap()
 {
-    LauncherLeast::EditMap(m_ctx);
+    EditorLaunch::EditMap(m_ctx);
 }
 
 void FrmMain::loadsetup()
 {
-    LauncherLeast::loadsetup(m_ctx);
+    SetupLaunch::loadsetup(m_ctx);
 }
 
 void FrmMain::vms_Click()
 {
-    LauncherLeast::ShowFolderScreenshots(m_ctx);
+    Screenshots::ShowFolderScreenshots(m_ctx);
 }
 
 void FrmMain::ViewCapture()
 {
-    LauncherLeast::ViewCapture(m_ctx);
+    Screenshots::ViewCapture(m_ctx);
 }

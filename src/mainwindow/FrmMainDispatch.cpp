@@ -126,7 +126,7 @@ void FrmMain::favoritesDoubleClick()
 
 void FrmMain::PreLoadProps()
 {
-    if (viewmode == QLatin1String("2") && umfi->text().isEmpty()) {
+    if (m_ctx.state().viewmode == QLatin1String("2") && umfi->text().isEmpty()) {
         m_ctx.msgBox(QStringLiteral("You Must Select An Entry..."), Msg::OkOnly, Msg::Exclamation,
                      QStringLiteral("No File to View Proprties"));
         return;

@@ -4,12 +4,13 @@
 
 #include "files/FSearch.h"
 #include "frame/Conversions.h"
+#include "frame/OptionControls.h"
 #include "frame/PathHelpers.h"
+#include "frame/ProgramOptionKeys.h"
 #include "mainwindow/FileView.h"
 #include "mainwindow/FolderView.h"
 #include "mainwindow/FrmDiag.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
 #include "platform/KivError.h"
 
 #include <QCheckBox>
@@ -25,11 +26,11 @@ void FrmMain::image9mouseup()
     int step = 0;
     try {
         Image9->setDown(false);
-        if (viewmode == QLatin1String("2"))
+        if (m_ctx.state().viewmode == QLatin1String("2"))
             return;
         const FrmOptions &options = m_ctx.frmOptions();
         const QString maps = QDir::cleanPath(options.md->text());
-        const QString game = QDir::cleanPath(options.pd->text());
+        const QString game = QDir::cleanPath(options.gameFolder());
         // The right button goes to the game folder, so that is the folder it
         // must find; any other button tests the maps folder.
         const QString target = buttonvalue == 2 ? game : maps;
@@ -45,7 +46,7 @@ void FrmMain::image9mouseup()
             return;
         }
         step = 105;
-        if (Loading) {
+        if (m_ctx.state().Loading) {
             FolderTree1->hide();
             ListView1->hide();
             pattern1->hide();
@@ -88,7 +89,7 @@ void FrmMain::image0mouseup()
         step = 16;
         FrmOptions &options = m_ctx.frmOptions();
         step = 18;
-        if (OptionControls::boxValue(options.emp) != 1 && OptionControls::boxValue(options.smpne) != 0) {
+        if (!OptionControls::ticked(options.emp) && OptionControls::boxValue(options.smpne) != 0) {
             step = 20;
             FrmDiag &notice = m_ctx.frmDiag();
             notice.setMessage(QStringLiteral("The `Map Properties` Feature is not Currently Enabled. The") +
@@ -104,7 +105,7 @@ void FrmMain::image0mouseup()
             step = 36;
             if (notice.dsa->isChecked()) {
                 step = 37;
-                m_ctx.writeSetting(QStringLiteral("Program Options"), QStringLiteral("Show Properties Not Enabled"),
+                m_ctx.writeSetting(ProgramOptionKeys::section, ProgramOptionKeys::showPropertiesNotEnabled.name,
                                    QStringLiteral("0"));
                 step = 39;
                 OptionControls::setBoxValue(options.smpne, 0);

@@ -5,6 +5,7 @@
 
 #include "frame/PathHelpers.h"
 #include "gameoptions/FrmDukeOptions.h"
+#include "launcher/CompanionStart.h"
 #include "launcher/LaunchString.h"
 #include "mainwindow/LaunchLine.h"
 #include "options/FrmOptions.h"
@@ -56,7 +57,7 @@ void FrmMain::umdiChanged()
 
 void FrmMain::umfiChanged()
 {
-    if (Loading)
+    if (m_ctx.state().Loading)
         return;
     const QString shortFile =
         PathHelpers::GetShortPath(m_ctx.dosView(), PathRules::host().join(umdi->text(), umfi->text()));
@@ -86,29 +87,21 @@ void FrmMain::MakeLaunchString()
     in.cmd = options.cmd->text();
     in.npdf = options.npdf->text();
     in.pvdf = options.pvdf->text();
-    in.pd = options.pd->text();
+    in.pd = options.gameFolder();
     in.sww1 = buffer.sww1;
     in.rec = buffer.rec;
-    in.CaptureFilename = CaptureFilename;
+    in.CaptureFilename = m_ctx.state().CaptureFilename;
     const LaunchString built = LaunchString::build(in);
     ls->setText(built.ls);
     const QIcon pictures[] = {d1, dm, dukesa, dukegr};
     Image4->setIcon(pictures[built.picture]);
 }
 
+// An emptied or cancelled box makes the game's preparation fail.
 void FrmMain::EditLaunchString()
 {
-    InputRequest request;
-    request.title = QStringLiteral("Edit Launch String");
-    request.prompt = QStringLiteral("The New Launch String will Load Immediately...") + QStringLiteral("\r\n\r\n") +
-                     QStringLiteral("NOTE: It is not Recommended to Change the File that is about to Load.");
-    request.defaultText = ls->text();
-    const QString answer = m_ctx.dialogs().input(request);
-    if (answer.isEmpty()) {
-        DukeFail = true;
-        return;
-    }
-    ls->setText(answer);
+    if (CompanionStart::EditLaunchString(m_ctx) != CompanionStart::Edit::Edited)
+        m_ctx.launchCycle().DukeFail = true;
 }
 
 void FrmMain::lsChanged()
@@ -177,7 +170,7 @@ void FrmMain::captureToggle()
 
 void FrmMain::viewCaptureCommand()
 {
-    const QString capture = PathRules::host().join(m_ctx.frmOptions().pd->text(), QStringLiteral("capture.txt"));
+    const QString capture = PathRules::host().join(m_ctx.options().gameFolder(), QStringLiteral("capture.txt"));
     if (PathHelpers::FileExists(FileSystem::resolveCase(capture))) {
         ViewCapture();
         return;

@@ -196,7 +196,7 @@ void FrmMain::SetLoadMenu()
 
 void FrmMain::SubDoPopup()
 {
-    const QMap<QString, QString> captions = LoadMenuRules::popupCaptions(viewmode);
+    const QMap<QString, QString> captions = LoadMenuRules::popupCaptions(m_ctx.state().viewmode);
     for (auto it = captions.cbegin(); it != captions.cend(); ++it)
         action(it.key())->setText(it.value());
 }

@@ -22,12 +22,12 @@
 namespace {
 
 // The pipeline's view of the main window.
-class MainSelection : public SelectionWindow {
+class PipelineWindow : public SelectionWindow {
 public:
-    MainSelection(FrmMain &main, ProgramContext &ctx) : m(main), m_ctx(ctx) {}
+    PipelineWindow(FrmMain &main, ProgramContext &ctx) : m(main), m_ctx(ctx) {}
 
-    bool loading() const override { return m.Loading; }
-    QString viewmode() const override { return m.viewmode; }
+    bool loading() const override { return m_ctx.state().Loading; }
+    QString viewmode() const override { return m_ctx.state().viewmode; }
     bool invalidEntry() const override { return m.InvalidEntry; }
     void setIgnoreLongLS(bool value) override { m.IgnoreLongLS = value; }
     int mouseButton() const override { return m.MouseButton; }
@@ -105,7 +105,7 @@ void FrmMain::wireSelection()
 
 void FrmMain::ListViewMouseDown()
 {
-    MainSelection window(*this, m_ctx);
+    PipelineWindow window(*this, m_ctx);
     window.popup = [this] { popupContextMenu(); };
     const SelectionPipeline::Outcome outcome = SelectionPipeline::run(window);
     switch (outcome.result) {

@@ -1,13 +1,13 @@
 // The main window's start-up and shutdown: the load step, the first
 // activation with its one-shot timer, and the unload step. Each step calls
 // the pieces that decide it (frame/StartUp, options/FirstRun,
-// frame/WindowSettings, frame/FirstActivation, frame/ShutdownSave).
+// frame/WindowSettings, mainwindow/FirstActivation, frame/ShutdownSave).
 
 #include "mainwindow/FrmMain.h"
 
 #include "filedata/FrmDependantsData.h"
 #include "frame/Conversions.h"
-#include "frame/FirstActivation.h"
+#include "frame/SettingsKeys.h"
 #include "frame/ShutdownSave.h"
 #include "frame/StartDefaults.h"
 #include "frame/StartUp.h"
@@ -20,6 +20,7 @@
 #include "mainwindow/ChromeSupport.h"
 #include "mainwindow/CommandTable.h"
 #include "mainwindow/FileView.h"
+#include "mainwindow/FirstActivation.h"
 #include "mainwindow/FolderView.h"
 #include "mainwindow/FrmColor.h"
 #include "mainwindow/FrmIconSpacing.h"
@@ -28,6 +29,7 @@
 #include "mainwindow/ToolbarWidgets.h"
 #include "mainwindow/WindowLayout.h"
 #include "options/FirstRun.h"
+#include "options/FrmOptions.h"
 #include "platform/KivError.h"
 
 #include <QAction>
@@ -42,11 +44,19 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace Step = WindowSettings::Step;
 
 namespace {
+
+// A value into a field, kept within what the field holds.
+template <typename Field> void setField(Field &field, qint64 value)
+{
+    field = static_cast<Field>(
+        std::clamp<qint64>(value, std::numeric_limits<Field>::min(), std::numeric_limits<Field>::max()));
+}
 
 // A failure of the load step, carrying the step it happened in.
 struct LoadFailure {
@@ -102,8 +112,8 @@ void FrmMain::load()
         DoPattern();
         SetLoadMenu();
         // Steps 254, 256.
-        const int width =
-            firstRunThisStart ? widthForToolbars(int(restored->left), int(restored->width)) : int(restored->width);
+        const int width = m_ctx.state().firstRunThisStart ? widthForToolbars(int(restored->left), int(restored->width))
+                                                          : int(restored->width);
         setOuterGeometry(QRect(int(restored->left), int(restored->top), width, int(restored->height)));
         ResizeExpWindows();
     } catch (const KivError &) {
@@ -128,7 +138,7 @@ int FrmMain::widthForToolbars(int left, int width) const
         margin = margin == 0 ? at.x() : std::min(margin, at.x());
     }
     const int wanted = WindowLayout::outerSize(QSize(rightmost + margin, 0)).width();
-    return std::max(width, std::min(wanted, ScreenResWidth - left));
+    return std::max(width, std::min(wanted, m_ctx.state().ScreenResWidth - left));
 }
 
 // Steps 63 to 181: the "Settings" values, each applied right after its
@@ -136,7 +146,8 @@ int FrmMain::widthForToolbars(int left, int width) const
 // Gives the values the load step goes on with, none when it ends here.
 std::optional<WindowSettings::Values> FrmMain::restoreWindowSettings()
 {
-    const WindowSettings::Result r = WindowSettings::read(m_ctx.settings(), RegName, {ScreenResWidth, ScreenResHeight});
+    const WindowSettings::Result r = WindowSettings::read(
+        m_ctx.settings(), m_ctx.state().RegName, {m_ctx.state().ScreenResWidth, m_ctx.state().ScreenResHeight});
     const WindowSettings::Values &v = r.values;
 
     int step = Step::SplitBar;
@@ -155,13 +166,13 @@ std::optional<WindowSettings::Values> FrmMain::restoreWindowSettings()
         buffer.posfav = v.posfav;
         // The window's edges and size wait for step 254.
         at(Step::FileColumn0);
-        FileColumn0 = v.FileColumn[0];
+        m_ctx.state().FileColumn0 = v.FileColumn[0];
         at(Step::FileColumn1);
-        FileColumn1 = v.FileColumn[1];
+        m_ctx.state().FileColumn1 = v.FileColumn[1];
         at(Step::FileColumn2);
-        FileColumn2 = v.FileColumn[2];
+        m_ctx.state().FileColumn2 = v.FileColumn[2];
         at(Step::FileColumn3);
-        FileColumn3 = v.FileColumn[3];
+        m_ctx.state().FileColumn3 = v.FileColumn[3];
 
         at(Step::ApplyFileFilter);
         // The box's own reaction stores the choice and applies the filter;
@@ -202,8 +213,8 @@ std::optional<WindowSettings::Values> FrmMain::restoreWindowSettings()
     if (failedStep != 0) {
         if (!WindowSettings::asksToReset(failedStep))
             return std::nullopt;
-        WindowSettings::offerReset(m_ctx.dialogs(), m_ctx.settings(), RegName, failedStep);
-        PremExit = true;
+        WindowSettings::offerReset(m_ctx.dialogs(), m_ctx.settings(), m_ctx.state().RegName, failedStep);
+        m_ctx.state().PremExit = true;
         unloadMainWindow();
         return std::nullopt;
     }
@@ -212,13 +223,12 @@ std::optional<WindowSettings::Values> FrmMain::restoreWindowSettings()
     try {
         // Nothing reads these back; a value already stored is not written
         // again, which spares a write of the settings file at every start.
-        const QString section = QStringLiteral("Settings");
         const std::pair<QString, QString> running[] = {
-            {QStringLiteral("Current Version"), m_ctx.buffer().programversion},
-            {QStringLiteral("Current Build"), m_ctx.buffer().Build}};
+            {SettingsKeys::currentVersion.name, m_ctx.buffer().programversion},
+            {SettingsKeys::currentBuild.name, m_ctx.buffer().Build}};
         for (const auto &[key, value] : running)
-            if (m_ctx.readSetting(section, key, QString()) != value)
-                m_ctx.writeSetting(section, key, value);
+            if (m_ctx.readSetting(SettingsKeys::section, key, QString()) != value)
+                m_ctx.writeSetting(SettingsKeys::section, key, value);
     } catch (const KivError &) {
         return std::nullopt;
     }
@@ -230,9 +240,37 @@ void FrmMain::SubGetSystemFolders()
     FirstRun::SubGetSystemFolders(m_ctx);
 }
 
+// The start-up defaults of the main window and buffer, in table order.
 void FrmMain::SubInitialise()
 {
-    StartUp::SubInitialise(m_ctx);
+    Buffer &buffer = m_ctx.buffer();
+    const StartDefaults::Values v = StartDefaults::values(buffer.lad(), StartUp::screenTwips(), OSVersion());
+
+    m_ctx.state().Loading = v.Loading;
+    posfav->hide();
+    // Popup menus only; they never show in the menu bar.
+    mnuoptionsd->menuAction()->setVisible(false);
+    m_ctx.state().viewmode = v.viewmode;
+    buffer.programversion = v.programversion;
+    buffer.Build = v.Build;
+    setField(m_ctx.state().ScreenResWidth, v.ScreenResWidth);
+    setField(m_ctx.state().ScreenResHeight, v.ScreenResHeight);
+    for (QWidget *line : {hl1, hl2, hl3, hl4})
+        line->raise();
+    pattern1->clear();
+    pattern1->addItems(v.filterItems);
+    pattern1->setCurrentIndex(-1);
+    mnutypenormal->setChecked(true);
+    // The page never gets narrower than its controls need.
+    FrmOptions &options = m_ctx.frmOptions();
+    options.setFixedWidth(std::max(options.width(), Twips::toPixels(v.optionsPageWidth)));
+    buffer.rec = v.rec;
+    buffer.sww1 = v.sww1;
+    buffer.sww2 = v.sww2;
+    buffer.sb2 = v.sb2;
+    buffer.splitpos = v.splitpos;
+    buffer.osv = v.osv;
+    m_ctx.state().dumpfile1 = v.dumpfile1;
 }
 
 // The first activation ends the start-up; every activation lays the views
@@ -243,7 +281,7 @@ void FrmMain::activated()
     try {
         QCoreApplication::processEvents();
         step = 10;
-        if (Loading) {
+        if (m_ctx.state().Loading) {
             step = 12;
             image9mouseup();
             if (m_ctx.programEnded())
@@ -251,7 +289,7 @@ void FrmMain::activated()
             step = 46;
             FirstActivation::setBlaster(m_ctx);
             step = 990;
-            Loading = false;
+            m_ctx.state().Loading = false;
             Timer2->start();
             pattern1->show();
             FolderTree1->show();
@@ -304,10 +342,10 @@ void FrmMain::closeEvent(QCloseEvent *event)
 // a fault), runs the silent update check when it is due, and ends the run.
 void FrmMain::unloadMainWindow()
 {
-    Closing = true;
+    m_ctx.state().Closing = true;
     ShutdownSave::State state;
-    state.Loading = Loading;
-    state.PremExit = PremExit;
+    state.Loading = m_ctx.state().Loading;
+    state.PremExit = m_ctx.state().PremExit;
     state.minimised = isMinimized();
     for (int i = 0; i < 4; ++i) {
         // A list that never filled has no columns to measure.
@@ -321,10 +359,10 @@ void FrmMain::unloadMainWindow()
     state.width = outer.width();
     state.height = outer.height();
     state.splitpos = m_ctx.buffer().splitpos;
-    state.UpdateCheck = UpdateCheck;
+    state.UpdateCheck = m_ctx.state().UpdateCheck;
 
     const ShutdownSave::Plan plan = ShutdownSave::plan(state);
-    ShutdownSave::save(m_ctx.settings(), RegName, plan);
+    ShutdownSave::save(m_ctx.settings(), m_ctx.state().RegName, plan);
     if (plan.checkUpdate)
         Updater::CheckUpdate(m_ctx);
     m_ctx.endProgram();

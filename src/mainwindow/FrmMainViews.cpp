@@ -80,7 +80,7 @@ void FrmMain::folderTreeAfterSelect(const QString &path)
 
 void FrmMain::favTreeAfterSelect(const QString &path)
 {
-    if (Closing)
+    if (m_ctx.state().Closing)
         return;
     int step = 0;
     try {
@@ -102,7 +102,8 @@ void FrmMain::favTreeAfterSelect(const QString &path)
 // is no number leaves its column as it is.
 void FrmMain::listAfterFill()
 {
-    const QString widths[] = {FileColumn0, FileColumn1, FileColumn2, FileColumn3};
+    const QString widths[] = {m_ctx.state().FileColumn0, m_ctx.state().FileColumn1, m_ctx.state().FileColumn2,
+                              m_ctx.state().FileColumn3};
     for (int k = 0; k < 4; ++k) {
         try {
             ListView1->setColumnWidthOf(k, Conv::toInt16(widths[k]));
@@ -134,9 +135,9 @@ void FrmMain::switchViewMode()
     int step = 0;
     try {
         ls->setText(QString());
-        if (viewmode == QLatin1String("1")) {
+        if (m_ctx.state().viewmode == QLatin1String("1")) {
             step = 11;
-            const QString favorites = m_ctx.frmOptions().TxtFavFileToUse->text();
+            const QString favorites = m_ctx.options().favoritesFolder();
             step = 12;
             if (!PathHelpers::FileExists(favorites)) {
                 // One level only: its parent must exist.
@@ -170,9 +171,9 @@ void FrmMain::switchViewMode()
             }
             umfi->setText(QString());
             umdf.clear();
-            viewmode = QStringLiteral("2");
+            m_ctx.state().viewmode = QStringLiteral("2");
             DoColor();
-        } else if (viewmode == QLatin1String("2")) {
+        } else if (m_ctx.state().viewmode == QLatin1String("2")) {
             step = 15;
             splitbar->show();
             posfav->hide();
@@ -186,7 +187,7 @@ void FrmMain::switchViewMode()
             FolderTree1->show();
             umfi->setText(QString());
             umdf.clear();
-            viewmode = QStringLiteral("1");
+            m_ctx.state().viewmode = QStringLiteral("1");
             DoColor();
         }
     } catch (const KivError &error) {

@@ -1,5 +1,6 @@
 #include "mainwindow/FrmPPattern.h"
 
+#include "frame/SettingsKeys.h"
 #include "mainwindow/ChromeSupport.h"
 #include "mainwindow/FileFilter.h"
 #include "mainwindow/FrmMain.h"
@@ -51,8 +52,8 @@ QList<QCheckBox *> FrmPPattern::boxes() const
 
 void FrmPPattern::TickCheckBoxes()
 {
-    const QString custom =
-        m_ctx.readSetting(QStringLiteral("Settings"), FileFilter::customKey, FileFilter::missingTicked);
+    const QString custom = m_ctx.readSetting(SettingsKeys::section, SettingsKeys::fileFilterCustom.name,
+                                             SettingsKeys::fileFilterCustomTickedWhenMissing);
     const QList<bool> ticked = FileFilter::tickedBy(custom);
     for (int i = 0; i < ticked.size(); ++i)
         if (ticked.at(i))
@@ -66,12 +67,12 @@ void FrmPPattern::updatepattern()
         ticked << box->isChecked();
     QComboBox *pattern1 = m_ctx.frmMain().pattern1;
     pattern1->setCurrentIndex(1);
-    if (!ChromeSupport::writeSettings(m_ctx, QStringLiteral("Settings"),
-                                      {{FileFilter::customKey, FileFilter::digitsOf(ticked)}}))
+    if (!ChromeSupport::writeSettings(m_ctx, SettingsKeys::section,
+                                      {{SettingsKeys::fileFilterCustom.name, FileFilter::digitsOf(ticked)}}))
         return;
     emit DoPattern();
-    ChromeSupport::writeSettings(m_ctx, QStringLiteral("Settings"),
-                                 {{FileFilter::filterKey, QString::number(pattern1->currentIndex())}});
+    ChromeSupport::writeSettings(m_ctx, SettingsKeys::section,
+                                 {{SettingsKeys::fileFilter.name, QString::number(pattern1->currentIndex())}});
     hide();
 }
 

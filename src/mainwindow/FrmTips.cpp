@@ -1,6 +1,7 @@
 #include "mainwindow/FrmTips.h"
 
 #include "frame/Conversions.h"
+#include "frame/SettingsKeys.h"
 #include "frame/Twips.h"
 #include "mainwindow/ChromeSupport.h"
 #include "mainwindow/FrmMain.h"
@@ -189,26 +190,25 @@ void FrmTips::startupBoxClicked(bool ticked)
 {
     m_ctx.frmMain().mnutipsstartup->setChecked(ticked);
     ChromeSupport::writeSettings(
-        m_ctx, QStringLiteral("Settings"),
-        {{QStringLiteral("Show Startup Tips"), ticked ? QStringLiteral("1") : QStringLiteral("0")}});
+        m_ctx, SettingsKeys::section,
+        {{SettingsKeys::showStartupTips.name, ticked ? QStringLiteral("1") : QStringLiteral("0")}});
 }
 
 void FrmTips::activated()
 {
-    FrmMain &main = m_ctx.frmMain();
     // The screen values are pixels times ten, compared with the window's twips.
     QPoint at = QPoint(Twips::fromPixels(x()), Twips::fromPixels(y()));
-    if (at.x() > main.ScreenResWidth - 300)
+    if (at.x() > m_ctx.state().ScreenResWidth - 300)
         at.setX(3000);
-    if (at.y() > main.ScreenResHeight - 300)
+    if (at.y() > m_ctx.state().ScreenResHeight - 300)
         at.setY(3000);
     if (at != QPoint(Twips::fromPixels(x()), Twips::fromPixels(y())))
         ChromeSupport::moveToTwips(*this, at);
-    if (main.FirstTimeConstant) {
+    if (m_ctx.state().FirstTimeConstant) {
         Picture1->setPixmap(Picture2->pixmap());
         setWindowTitle(QStringLiteral("Using KIV to Load Duke Nukem 3D."));
         Label1->hide();
         lblTipText->setText(firstRunText());
-        main.FirstTimeConstant = false;
+        m_ctx.state().FirstTimeConstant = false;
     }
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/WindowColours.h"
 
 #include "frame/Conversions.h"
+#include "frame/SettingsKeys.h"
 #include "platform/KivError.h"
 #include "platform/SettingsStore.h"
 
@@ -29,9 +30,10 @@ std::optional<Code> parse(const QString &stored)
 
 const QStringList &keys()
 {
+    namespace K = SettingsKeys;
     static const QStringList names = {
-        QStringLiteral("Explorer Program"),  QStringLiteral("Explorer Window"),  QStringLiteral("Explorer Text"),
-        QStringLiteral("Favorites Program"), QStringLiteral("Favorites Window"), QStringLiteral("Favorites Text"),
+        K::explorerProgram.name,  K::explorerWindow.name,  K::explorerText.name,
+        K::favoritesProgram.name, K::favoritesWindow.name, K::favoritesText.name,
     };
     return names;
 }
@@ -40,7 +42,7 @@ std::array<std::optional<Code>, itemCount> load(const SettingsStore &store, cons
 {
     std::array<std::optional<Code>, itemCount> colours{};
     for (int i = 0; i < itemCount; ++i)
-        colours[i] = parse(store.read(app, QStringLiteral("Settings"), keys().at(i), QStringLiteral("D")));
+        colours[i] = parse(store.read(app, SettingsKeys::section, keys().at(i), SettingsKeys::explorerProgram.missing));
     return colours;
 }
 

@@ -1,6 +1,7 @@
 #include "mainwindow/WindowLayout.h"
 
 #include "frame/Conversions.h"
+#include "frame/SettingsKeys.h"
 
 #include <cmath>
 
@@ -55,10 +56,10 @@ void clamp(Common &c, Pass &pass)
 
 void save(const Inputs &in, Pass &pass, const QString &splitKey)
 {
-    pass.saved = {{QStringLiteral("Window Top"), QString::number(in.top)},
-                  {QStringLiteral("Window left"), QString::number(in.left)},
-                  {QStringLiteral("Window width"), QString::number(pass.windowSize.width())},
-                  {QStringLiteral("Window height"), QString::number(pass.windowSize.height())},
+    pass.saved = {{SettingsKeys::windowTop.name, QString::number(in.top)},
+                  {SettingsKeys::windowLeft.name, QString::number(in.left)},
+                  {SettingsKeys::windowWidth.name, QString::number(pass.windowSize.width())},
+                  {SettingsKeys::windowHeight.name, QString::number(pass.windowSize.height())},
                   {splitKey, pass.newSplit.value_or(in.split)}};
 }
 
@@ -73,11 +74,11 @@ struct Figures {
     int treeLeft, treeTop, treeHeight;
     int barLeft, barHeight;
     int listLeft, listTop, listHeight, listWidth;
-    const char *splitKey;
+    const SettingKey *splitKey;
 };
 
-constexpr Figures explorerFigures{400, 100, 30, 130, 770, -60, 780, 20, 140, 1130, 160, "Split Bar"};
-constexpr Figures favoritesFigures{300, 0, 50, 130, 890, -30, 1000, 50, 130, 890, 220, "posfav"};
+constexpr Figures explorerFigures{400, 100, 30, 130, 770, -60, 780, 20, 140, 1130, 160, &SettingsKeys::splitBar};
+constexpr Figures favoritesFigures{300, 0, 50, 130, 890, -30, 1000, 50, 130, 890, 220, &SettingsKeys::posFav};
 
 Pass run(const Inputs &in, const Figures &f, Common &c)
 {
@@ -107,7 +108,7 @@ Pass explorerPass(const Inputs &in)
     pass.filterLeft = c.split + 20;
     pass.filterTop = c.H - 950 - c.A;
     pass.filterWidth = c.W - c.split - 160;
-    save(in, pass, QString::fromLatin1(explorerFigures.splitKey));
+    save(in, pass, explorerFigures.splitKey->name);
     return pass;
 }
 
@@ -119,7 +120,7 @@ Pass favoritesPass(const Inputs &in)
         return pass;
     pass.lsTop = c.H - 665 - c.A;
     pass.lsWidth = c.W - 270;
-    save(in, pass, QString::fromLatin1(favoritesFigures.splitKey));
+    save(in, pass, favoritesFigures.splitKey->name);
     return pass;
 }
 

@@ -17,6 +17,8 @@ list(APPEND KIV_UI_SOURCES
   src/mainwindow/FrmMainLaunchLine.cpp
   src/mainwindow/FrmMainLaunch.cpp
   src/mainwindow/FrmMainStartup.cpp
+  src/mainwindow/FirstActivation.h src/mainwindow/FirstActivation.cpp
+  src/mainwindow/MainSelection.h src/mainwindow/MainViews.h
   src/mainwindow/FolderView.h src/mainwindow/FolderView.cpp
   src/mainwindow/UpDownArrows.h src/mainwindow/UpDownArrows.cpp
   src/mainwindow/FileView.h src/mainwindow/FileView.cpp

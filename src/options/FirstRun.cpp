@@ -1,9 +1,9 @@
 #include "options/FirstRun.h"
 
 #include "filedata/FrmBackup.h"
+#include "frame/SettingsKeys.h"
 #include "frame/StartUp.h"
 #include "gameoptions/FrmDukeOptions.h"
-#include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
@@ -16,21 +16,21 @@ namespace FirstRun {
 
 bool isFirstRun(ProgramContext &ctx)
 {
-    return ctx.readSetting(QStringLiteral("Settings"), QStringLiteral("First Run"), QString()) != QLatin1String("1");
+    return ctx.readSetting(SettingsKeys::section, SettingsKeys::firstRun.name, SettingsKeys::firstRun.missing) !=
+           QLatin1String("1");
 }
 
 void runFirstRunSetUp(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
     FrmOptions &options = ctx.frmOptions();
-    main.firsttimeload = true;
-    main.firstRunThisStart = true;
+    ctx.state().firsttimeload = true;
+    ctx.state().firstRunThisStart = true;
     options.showPicturePage();
-    main.defaultall = true;
+    ctx.state().defaultall = true;
     options.icondefaults();
-    main.defaultall = false;
+    ctx.state().defaultall = false;
     options.setWindowTitle(QStringLiteral("Running KIV for the First Time"));
-    main.Loading = true;
+    ctx.state().Loading = true;
     // A picture that cannot be read leaves the page empty; the wizard goes on.
     options.Image1->setPixmap(QPixmap(FileSystem::resolveCase(ctx.programPath(QStringLiteral("data/Splash.dat")))));
 
@@ -38,7 +38,7 @@ void runFirstRunSetUp(ProgramContext &ctx)
     if (ctx.programEnded())
         return;
     try {
-        ctx.writeSetting(QStringLiteral("Settings"), QStringLiteral("First Run"), QStringLiteral("1"));
+        ctx.writeSetting(SettingsKeys::section, SettingsKeys::firstRun.name, QStringLiteral("1"));
     } catch (const KivError &) {
         // The next start runs the set-up again.
     }

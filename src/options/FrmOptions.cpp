@@ -1,10 +1,10 @@
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
+#include "frame/MainWindow.h"
+#include "frame/OptionControls.h"
 
 #include "frame/Conversions.h"
 #include "frame/Help.h"
 #include "frame/LinkLabel.h"
-#include "mainwindow/FrmMain.h"
 #include "platform/KivError.h"
 
 #include <QApplication>
@@ -519,17 +519,16 @@ void FrmOptions::buildIntroPage()
 // Activation work of the page, each time it becomes the active window.
 void FrmOptions::activated()
 {
-    FrmMain &main = m_ctx.frmMain();
     SSTab1->setCurrentIndex(0);
-    main.SubMouseMove();
+    m_ctx.mainWindow().SubMouseMove();
     enablechecks();
     if (cvno->currentIndex() < 0)
         cvno->setCurrentIndex(0);
     if (TxtFavFileToUse->text().trimmed().isEmpty())
         TxtFavFileToUse->setText(m_ctx.programPath(QStringLiteral("Favorites")));
     // "&Next >" looks the browser up once more and marks it done.
-    if (!main.dlite && main.firsttimeload)
+    if (!m_ctx.state().dlite && m_ctx.state().firsttimeload)
         lookUpDefaultBrowser();
-    if (!main.firsttimeload)
+    if (!m_ctx.state().firsttimeload)
         CmdNext->setEnabled(false);
 }

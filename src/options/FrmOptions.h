@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ProgramContext.h"
+#include "frame/ProgramOptions.h"
 
 #include <QDialog>
 #include <QVariant>
@@ -24,12 +25,19 @@ class QTabWidget;
 // The program options page. Its controls are the live program options that
 // every other area reads; it is made hidden on first use and lives for the
 // whole run, so closing it only hides it.
-class FrmOptions : public QDialog, public Activatable {
+class FrmOptions : public QDialog, public Activatable, public ProgramOptions {
     Q_OBJECT
 
 public:
     explicit FrmOptions(ProgramContext &ctx);
     ~FrmOptions() override;
+
+    // The values every area reads (ProgramOptions).
+    QString gameFolder() const override;
+    QString gameProgram() const override;
+    QString favoritesFolder() const override;
+    QString browser() const override;
+    int gameVersion() const override;
 
     // --- Public variables ---
     bool ChangeDukeLoc = false; // the game program's location was changed

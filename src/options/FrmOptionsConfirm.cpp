@@ -1,10 +1,13 @@
 // The options page's OK and Cancel actions.
+#include "frame/MainWindow.h"
+#include "mainwindow/MainSelection.h"
 #include "options/FrmOptions.h"
 
+#include "frame/OptionControls.h"
+#include "frame/ProgramOptionKeys.h"
+#include "frame/SettingsKeys.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "mainwindow/FrmIconSpacing.h"
-#include "mainwindow/FrmMain.h"
-#include "options/OptionControls.h"
 #include "options/ToolbarCodes.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
@@ -56,7 +59,7 @@ void FrmOptions::ok1()
 {
     int step = 0;
     // Confirming the first run's page; the confirmation ends that mode.
-    const bool firstRun = m_ctx.frmMain().firsttimeload;
+    const bool firstRun = m_ctx.state().firsttimeload;
     try {
         runGuarded([&] {
             if (!okChecks(step))
@@ -94,9 +97,8 @@ void FrmOptions::okRefuse(const QString &text, const QString &title, int tab)
 
 bool FrmOptions::okChecks(int &step)
 {
-    FrmMain &main = m_ctx.frmMain();
     step = 1;
-    main.EpisodeList();
+    m_ctx.mainWindow().EpisodeList();
     cmd->setText(QLatin1Char(' ') + cmd->text().trimmed());
 
     step = 3;
@@ -115,7 +117,7 @@ bool FrmOptions::okChecks(int &step)
         return false;
     }
     step = 9;
-    if (boxValue(ChkSetBlaster) == 1 && TxtSetBlaster->text().isEmpty() && !main.Loading) {
+    if (boxValue(ChkSetBlaster) == 1 && TxtSetBlaster->text().isEmpty() && !m_ctx.state().Loading) {
         okRefuse(QStringLiteral("   The `Enable SetBlaster Command` in the `Sound and Screen` \r\n   Section has "
                                 "been Activated but the Command box is blank...\r\n\r\nEither disable the "
                                 "Option or enter the desired command into the Box."),
@@ -140,70 +142,68 @@ void FrmOptions::okCompletePaths(int &step)
         TxtFavFileToUse->setText(m_ctx.programPath(QStringLiteral("Favorites")));
     step = 12;
     SubUpdatePaths();
-    m_ctx.frmMain().firsttimeload = false;
+    m_ctx.state().firsttimeload = false;
 }
 
 void FrmOptions::okStoreOptions(int &step)
 {
-    const QString section = QStringLiteral("Program Options");
+    namespace K = ProgramOptionKeys;
     step = 20;
-    const auto box = [this, &section](const QString &key, const QCheckBox *control) {
-        m_ctx.writeSetting(section, key, QString::number(boxValue(control)));
+    const auto box = [this](const SettingKey &key, const QCheckBox *control) {
+        m_ctx.writeSetting(K::section, key.name, QString::number(boxValue(control)));
     };
-    const auto text = [this, &section](const QString &key, const QString &value) {
-        m_ctx.writeSetting(section, key, value);
+    const auto text = [this](const SettingKey &key, const QString &value) {
+        m_ctx.writeSetting(K::section, key.name, value);
     };
-    box(QStringLiteral("Exit after launch"), exital);
-    text(QStringLiteral("Duke3D Dir"), pd->text());
-    text(QStringLiteral("Version"), QString::number(cvno->currentIndex()));
-    box(QStringLiteral("Pass Switch"), pass);
-    box(QStringLiteral("Map Properties"), emp);
-    box(QStringLiteral("Detect Screen Shots"), det);
-    box(QStringLiteral("Keykill Option"), dskeys1);
-    box(QStringLiteral("Keykill Option Build"), dskeys2);
-    box(QStringLiteral("Enable SVGA Mode"), ChkSVGA);
-    box(QStringLiteral("Update Check"), ChKCheckUpdate);
+    box(K::exitAfterLaunch, exital);
+    text(K::duke3DDir, pd->text());
+    text(K::version, QString::number(cvno->currentIndex()));
+    box(K::passSwitch, pass);
+    box(K::mapProperties, emp);
+    box(K::detectScreenShots, det);
+    box(K::keykillOption, dskeys1);
+    box(K::keykillOptionBuild, dskeys2);
+    box(K::enableSvgaMode, ChkSVGA);
+    box(K::updateCheck, ChKCheckUpdate);
     step = 21;
     QString border = QStringLiteral("1");
     if (b2->isChecked())
         border = QStringLiteral("2");
     if (b3->isChecked())
         border = QStringLiteral("3");
-    text(QStringLiteral("Display Border"), border);
-    text(QStringLiteral("Registration"), regfull->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    text(K::displayBorder, border);
+    text(K::registration, regfull->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     step = 22;
-    text(QStringLiteral("Duke3D Full"), storedPath(pdf));
-    text(QStringLiteral("Editor Full"), storedPath(medf));
-    text(QStringLiteral("PCX Viewer Full"), storedPath(pvdf));
-    text(QStringLiteral("Maps Dir"), storedPath(md));
-    text(QStringLiteral("View Full"), storedPath(npdf));
-    text(QStringLiteral("KIV Fav File"), storedPath(TxtFavFileToUse));
-    text(QStringLiteral("Browser"), storedPath(TxtBrowser));
+    text(K::duke3DFull, storedPath(pdf));
+    text(K::editorFull, storedPath(medf));
+    text(K::pcxViewerFull, storedPath(pvdf));
+    text(K::mapsDir, storedPath(md));
+    text(K::viewFull, storedPath(npdf));
+    text(K::kivFavFile, storedPath(TxtFavFileToUse));
+    text(K::browser, storedPath(TxtBrowser));
     step = 23;
-    box(QStringLiteral("Load Demo Dialog"), sld);
-    box(QStringLiteral("Edit Map Dialog"), sem);
-    box(QStringLiteral("Show Properties Not Enabled"), smpne);
-    text(QStringLiteral("Switch After Name"), saf->text());
-    text(QStringLiteral("Switch Before Name"), sbf->text());
-    box(QStringLiteral("Build Opening Screen"), sbos);
-    box(QStringLiteral("Shell Setup"), ChkShellSetup);
-    box(QStringLiteral("Use Shell Program"), usp);
-    box(QStringLiteral("Pause After"), cpdl);
-    box(QStringLiteral("Reopen KIV"), reopenkiv);
-    box(QStringLiteral("Editor Shell Program"), uspflme);
-    box(QStringLiteral("Batch File Pause"), batchpause);
-    text(QStringLiteral("User Map Command"), cmd->text());
-    box(QStringLiteral("Load Group"), chkGroupLoad);
+    box(K::loadDemoDialog, sld);
+    box(K::editMapDialog, sem);
+    box(K::showPropertiesNotEnabled, smpne);
+    text(K::switchAfterName, saf->text());
+    text(K::switchBeforeName, sbf->text());
+    box(K::buildOpeningScreen, sbos);
+    box(K::shellSetup, ChkShellSetup);
+    box(K::useShellProgram, usp);
+    box(K::pauseAfter, cpdl);
+    box(K::reopenKiv, reopenkiv);
+    box(K::editorShellProgram, uspflme);
+    box(K::batchFilePause, batchpause);
+    text(K::userMapCommand, cmd->text());
+    box(K::loadGroup, chkGroupLoad);
     step = 24;
-    box(QStringLiteral("SetBlaster Enable"), ChkSetBlaster);
-    text(QStringLiteral("Setblaster Command"), TxtSetBlaster->text());
-    box(QStringLiteral("SVGA Support"), ChkSVGA);
+    box(K::setBlasterEnable, ChkSetBlaster);
+    text(K::setblasterCommand, TxtSetBlaster->text());
+    box(K::svgaSupport, ChkSVGA);
     step = 25;
     FrmIconSpacing &spacing = m_ctx.frmIconSpacing();
-    m_ctx.writeSetting(QStringLiteral("Settings"), QStringLiteral("Icon Space 1"),
-                       QString::number(spacing.UpDown1->value()));
-    m_ctx.writeSetting(QStringLiteral("Settings"), QStringLiteral("Icon Space 2"),
-                       QString::number(spacing.UpDown2->value()));
+    m_ctx.writeSetting(SettingsKeys::section, SettingsKeys::iconSpace1.name, QString::number(spacing.UpDown1->value()));
+    m_ctx.writeSetting(SettingsKeys::section, SettingsKeys::iconSpace2.name, QString::number(spacing.UpDown2->value()));
 }
 
 bool FrmOptions::okCloseOrQuit(int &step)
@@ -215,11 +215,10 @@ bool FrmOptions::okCloseOrQuit(int &step)
     step = 27;
     if (!ChangeDukeLoc)
         return false;
-    FrmMain &main = m_ctx.frmMain();
     m_ctx.msgBox(QStringLiteral("KIV will now quit so you can reload it with the new Duke Nukem Location..."),
                  Msg::OkOnly, Msg::Information, QStringLiteral("Location changed"));
-    main.PremExit = true;
-    main.unloadMainWindow();
+    m_ctx.state().PremExit = true;
+    m_ctx.mainWindow().unloadMainWindow();
     if (!m_ctx.programEnded())
         m_ctx.endProgram();
     return true;
@@ -227,16 +226,15 @@ bool FrmOptions::okCloseOrQuit(int &step)
 
 void FrmOptions::okStoreToolbarOrders(int &step, bool firstRun)
 {
-    FrmMain &main = m_ctx.frmMain();
     Buffer &buffer = m_ctx.buffer();
     step = 30;
     if (List1->count() + List2->count() != ToolbarCodes::itemCount(Bar::Main)) {
         step = 31;
-        main.LoadToolbarOrder();
+        m_ctx.mainWindow().LoadToolbarOrder();
     }
     step = 32;
     if (List3->count() + List4->count() != ToolbarCodes::itemCount(Bar::Small))
-        main.LoadToolbarOrder();
+        m_ctx.mainWindow().LoadToolbarOrder();
 
     step = 38;
     const QString mainOrder = ToolbarCodes::encode(Bar::Main, rows(List1));
@@ -253,14 +251,14 @@ void FrmOptions::okStoreToolbarOrders(int &step, bool firstRun)
     const ToolbarCodes::Orders orders{buffer.tbo, buffer.tbo2, buffer.sbo, buffer.sbo2};
     if (ToolbarCodes::check(orders) == ToolbarCodes::Check::Good) {
         step = 74;
-        const QString section = QStringLiteral("Program Options");
-        m_ctx.writeSetting(section, QStringLiteral("Form"), QStringLiteral("1"));
-        m_ctx.writeSetting(section, ToolbarCodes::mainOrderKey, mainOrder);
-        m_ctx.writeSetting(section, ToolbarCodes::mainAvailableKey, mainAvailable);
-        m_ctx.writeSetting(section, ToolbarCodes::smallOrderKey, smallOrder);
-        m_ctx.writeSetting(section, ToolbarCodes::smallAvailableKey, smallAvailable);
+        namespace K = ProgramOptionKeys;
+        m_ctx.writeSetting(K::section, K::form.name, QStringLiteral("1"));
+        m_ctx.writeSetting(K::section, K::toolBarOrder.name, mainOrder);
+        m_ctx.writeSetting(K::section, K::toolBarOrder2.name, mainAvailable);
+        m_ctx.writeSetting(K::section, K::switchBarOrder.name, smallOrder);
+        m_ctx.writeSetting(K::section, K::switchBarOrder2.name, smallAvailable);
         step = 330;
-        main.ArrangeToolbars();
+        m_ctx.mainWindow().ArrangeToolbars();
         // On the first run the game options are set to the game folder's
         // files right after this page and build the switch strings then;
         // built now, they would warn about files the game options do not
@@ -270,7 +268,7 @@ void FrmOptions::okStoreToolbarOrders(int &step, bool firstRun)
         step = 340;
         m_ctx.frmDukeOptions().MakeCommandLine();
         step = 344;
-        main.MakeLaunchString();
+        m_ctx.mainWindow().MakeLaunchString();
         return;
     }
 
@@ -278,7 +276,7 @@ void FrmOptions::okStoreToolbarOrders(int &step, bool firstRun)
     if (m_ctx.msgBox(QStringLiteral("The Toolbar Order Info is Corrupt - Do You Want To Reset It?"), Msg::YesNo,
                      Msg::Critical) == Msg::Yes) {
         SSTab1->setCurrentIndex(2);
-        main.saveicons = true;
+        m_ctx.state().saveicons = true;
         buffer.tmp2.clear();
         buffer.tmp1.clear();
         icondefaults();
@@ -287,24 +285,23 @@ void FrmOptions::okStoreToolbarOrders(int &step, bool firstRun)
 
 void FrmOptions::cancelPage()
 {
-    FrmMain &main = m_ctx.frmMain();
-    if (main.firsttimeload) {
+    if (m_ctx.state().firsttimeload) {
         const Msg::Answer answer = m_ctx.msgBox(
             QStringLiteral("Setup is not Completed... KIV cannot continue until\r\nthe Options are saved by Clicking "
                            "the OK Button.\r\n\r\n              Do you still want to Exit?"),
             Msg::YesNo, Msg::Question, QStringLiteral("Exiting KIV"));
         if (answer != Msg::Yes)
             return;
-        main.unloadMainWindow();
+        m_ctx.mainWindow().unloadMainWindow();
         hide();
         if (!m_ctx.programEnded())
             m_ctx.endProgram();
         return;
     }
-    main.loadoptionreg();
+    m_ctx.mainWindow().loadoptionreg();
     if (m_ctx.programEnded())
         return;
-    main.ls->clear();
+    m_ctx.selection().ls->clear();
     hide();
-    main.LoadToolbarOrder();
+    m_ctx.mainWindow().LoadToolbarOrder();
 }

@@ -1,9 +1,11 @@
 // The options page's reset to defaults.
 #include "options/FrmOptions.h"
 
+#include "frame/OptionControls.h"
+#include "frame/ProgramOptionKeys.h"
+#include "frame/SettingsKeys.h"
 #include "mainwindow/FrmIconSpacing.h"
 #include "mainwindow/FrmMain.h"
-#include "options/OptionControls.h"
 #include "options/ToolbarCodes.h"
 #include "platform/KivError.h"
 
@@ -37,12 +39,11 @@ void FrmOptions::default_Click()
 // nothing while "DEF" stands in tmp5.
 void FrmOptions::mnudap_Click()
 {
-    FrmMain &main = m_ctx.frmMain();
     m_ctx.buffer().tmp5 = QStringLiteral("DEF");
-    main.defaultall = true;
+    m_ctx.state().defaultall = true;
     icondefaults();
     m_ctx.buffer().tmp5.clear();
-    main.defaultall = false;
+    m_ctx.state().defaultall = false;
 }
 
 void FrmOptions::mnudtp_Click()
@@ -54,7 +55,6 @@ void FrmOptions::mnudtp_Click()
 
 void FrmOptions::icondefaults()
 {
-    FrmMain &main = m_ctx.frmMain();
     Buffer &buffer = m_ctx.buffer();
     int step = 0;
     try {
@@ -64,25 +64,25 @@ void FrmOptions::icondefaults()
             // A stored reset resets nothing else.
             if (!resetToolbarOrders(step, tab)) {
                 step = 26;
-                if (tab == 0 || main.defaultall)
+                if (tab == 0 || m_ctx.state().defaultall)
                     resetGeneralTab(step);
                 step = 35;
-                if (tab == 3 || main.defaultall)
+                if (tab == 3 || m_ctx.state().defaultall)
                     resetSoundTab(step);
                 step = 39;
-                if (tab == 4 || main.defaultall)
+                if (tab == 4 || m_ctx.state().defaultall)
                     resetAdvancedTab(step);
             }
 
             step = 57;
             if (buffer.tmp2 != QLatin1String("skiptooltwice")) {
                 step = 58;
-                main.LoadToolbarOrder();
+                m_ctx.mainWindow().LoadToolbarOrder();
             }
             step = 59;
             buffer.tmp2.clear();
             step = 60;
-            main.saveicons = false;
+            m_ctx.state().saveicons = false;
         });
     } catch (const KivError &e) {
         m_ctx.reportFault(FaultReport{QStringLiteral("OPID5031"),
@@ -103,12 +103,11 @@ void FrmOptions::icondefaults()
 
 bool FrmOptions::resetToolbarOrders(int &step, int tab)
 {
-    FrmMain &main = m_ctx.frmMain();
     Buffer &buffer = m_ctx.buffer();
-    if (tab != 2 && !main.saveicons && !main.defaultall)
+    if (tab != 2 && !m_ctx.state().saveicons && !m_ctx.state().defaultall)
         return false;
     step = 4;
-    main.IgnoreToolbarGetSettings = true;
+    m_ctx.state().IgnoreToolbarGetSettings = true;
     step = 6;
     buffer.tbo = ToolbarCodes::resetMainOrder;
     buffer.sbo = ToolbarCodes::resetSmallOrder;
@@ -120,25 +119,23 @@ bool FrmOptions::resetToolbarOrders(int &step, int tab)
     step = 11;
     spacing.UpDown2->setValue(1);
     step = 18;
-    if (!main.saveicons)
+    if (!m_ctx.state().saveicons)
         return false;
-    const QString section = QStringLiteral("Program Options");
+    namespace K = ProgramOptionKeys;
     step = 19;
-    m_ctx.writeSetting(section, ToolbarCodes::mainOrderKey, buffer.tbo);
+    m_ctx.writeSetting(K::section, K::toolBarOrder.name, buffer.tbo);
     step = 20;
-    m_ctx.writeSetting(section, ToolbarCodes::mainAvailableKey, buffer.tbo2);
+    m_ctx.writeSetting(K::section, K::toolBarOrder2.name, buffer.tbo2);
     step = 21;
-    m_ctx.writeSetting(section, ToolbarCodes::smallOrderKey, buffer.sbo);
+    m_ctx.writeSetting(K::section, K::switchBarOrder.name, buffer.sbo);
     step = 22;
-    m_ctx.writeSetting(section, ToolbarCodes::smallAvailableKey, buffer.sbo2);
+    m_ctx.writeSetting(K::section, K::switchBarOrder2.name, buffer.sbo2);
     step = 23;
-    m_ctx.writeSetting(QStringLiteral("Settings"), QStringLiteral("Icon Space 1"),
-                       QString::number(spacing.UpDown1->value()));
+    m_ctx.writeSetting(SettingsKeys::section, SettingsKeys::iconSpace1.name, QString::number(spacing.UpDown1->value()));
     step = 24;
-    m_ctx.writeSetting(QStringLiteral("Settings"), QStringLiteral("Icon Space 2"),
-                       QString::number(spacing.UpDown2->value()));
+    m_ctx.writeSetting(SettingsKeys::section, SettingsKeys::iconSpace2.name, QString::number(spacing.UpDown2->value()));
     step = 25;
-    main.saveicons = false;
+    m_ctx.state().saveicons = false;
     return true;
 }
 

@@ -1,7 +1,8 @@
 // The file locations tab: browsing and default lookups.
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
 #include "frame/PathHelpers.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainSelection.h"
 #include "options/FrmOptions.h"
 #include "options/GameVersion.h"
 #include "platform/DefaultPrograms.h"
@@ -179,7 +180,7 @@ bool FrmOptions::confirmNewGameLocation(bool browseForm)
 void FrmOptions::browseFolder(QLineEdit *box, const QString &title)
 {
     try {
-        QLineEdit *destination = m_ctx.frmMain().TxtDestDir;
+        QLineEdit *destination = m_ctx.selection().TxtDestDir;
         destination->clear();
         destination->setText(PathHelpers::BrowseForFolder(m_ctx.dialogs(), this, title));
         if (destination->text().isEmpty())
@@ -193,7 +194,7 @@ void FrmOptions::Command21_Click()
 {
     int step = 0;
     try {
-        const bool warned = !m_ctx.frmMain().firsttimeload;
+        const bool warned = !m_ctx.state().firsttimeload;
         if (warned && !confirmNewGameLocation(true))
             return;
         step = 10;
@@ -293,7 +294,7 @@ void FrmOptions::Command18_Click()
     int step = 5;
     try {
         m_ctx.buffer().tmp1 = QStringLiteral("0");
-        if (!m_ctx.frmMain().firsttimeload && !confirmNewGameLocation(false))
+        if (!m_ctx.state().firsttimeload && !confirmNewGameLocation(false))
             return;
         const QString shown = defaultGameProgram();
         const QString program = FileSystem::resolveCase(shown);
@@ -414,9 +415,8 @@ void FrmOptions::Command4_Click()
     pvdf->setText(QStringLiteral("None Found"));
     pvd->clear();
     if (download == Msg::Yes) {
-        FrmMain &main = m_ctx.frmMain();
-        main.InternetSite = QStringLiteral("screenshots");
-        main.Internet();
+        m_ctx.state().InternetSite = QStringLiteral("screenshots");
+        m_ctx.mainWindow().Internet();
     }
 }
 
@@ -478,7 +478,7 @@ void FrmOptions::lookUpDefaultBrowser()
         TxtBrowser->setText(candidate);
         return;
     }
-    if (!m_ctx.frmMain().firsttimeload)
+    if (!m_ctx.state().firsttimeload)
         TxtBrowser->setText(QStringLiteral("Cannot Determine your Web Browser. (Code ") + code + QLatin1Char(')'));
 }
 

@@ -4,7 +4,6 @@
 #include "frame/Conversions.h"
 #include "frame/PathHelpers.h"
 #include "gameoptions/FrmDukeOptions.h"
-#include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "options/GameVersion.h"
 #include "platform/DosView.h"
@@ -91,7 +90,7 @@ void FrmOptions::PF_Change(const QString &text)
 
 void FrmOptions::programBox_Change()
 {
-    if (m_ctx.frmMain().Loading)
+    if (m_ctx.state().Loading)
         SubUpdatePaths();
 }
 
@@ -158,7 +157,7 @@ void FrmOptions::Command5_Click()
 
 void FrmOptions::cvno_Click(int index)
 {
-    if (m_ctx.frmMain().Loading)
+    if (m_ctx.state().Loading)
         return;
     if (pdf->text().isEmpty()) {
         m_ctx.msgBox(QStringLiteral("You must enter the Duke3D.exe location first"), Msg::OkOnly, Msg::Exclamation,
@@ -209,7 +208,6 @@ void FrmOptions::enteredduke()
         version();
 
         step = 3;
-        FrmMain &main = m_ctx.frmMain();
         FrmDukeOptions &duke = m_ctx.frmDukeOptions();
         // Upper-casing the folder is left out: this file system tells case
         // apart, and the files are found as they are named on disk.
@@ -217,7 +215,7 @@ void FrmOptions::enteredduke()
             duke.ConfigFile->setText(gameFile(pd->text(), QStringLiteral("DUKE3D.CFG")));
             duke.GameCon->setText(gameFile(pd->text(), QStringLiteral("GAME.CON")));
         };
-        if (main.firsttimeload) {
+        if (m_ctx.state().firsttimeload) {
             pointGameOptions();
         } else if (m_ctx.msgBox(QStringLiteral("Do you wish to Change the Config File and Game.con file locations") +
                                     CrLf +
@@ -250,7 +248,7 @@ void FrmOptions::enteredduke()
         }
 
         step = 6;
-        if (main.firsttimeload)
+        if (m_ctx.state().firsttimeload)
             return;
         step = 7;
         if (m_ctx.msgBox(QStringLiteral("Do You Want to Backup The Data Files of This Duke Nukem Version"), Msg::YesNo,

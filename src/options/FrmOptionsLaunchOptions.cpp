@@ -1,20 +1,15 @@
 // The launch behaviour options of the options page.
+#include "frame/MainWindow.h"
 #include "options/FrmOptions.h"
 
-#include "mainwindow/FrmMain.h"
-#include "options/OptionControls.h"
+#include "frame/OptionControls.h"
+#include "frame/ProgramOptionKeys.h"
 #include "platform/SystemInfo.h"
 
 #include <QCheckBox>
 
 using OptionControls::boxValue;
 using OptionControls::setBoxValue;
-
-namespace {
-
-const QString section = QStringLiteral("Program Options");
-
-} // namespace
 
 void FrmOptions::wireLaunchOptions()
 {
@@ -48,15 +43,14 @@ bool FrmOptions::clickedByMouse(QObject *box, QEvent *release)
 
 void FrmOptions::ChKCheckUpdate_Click()
 {
-    m_ctx.frmMain().UpdateCheck = static_cast<qint16>(boxValue(ChKCheckUpdate));
+    m_ctx.state().UpdateCheck = static_cast<qint16>(boxValue(ChKCheckUpdate));
 }
 
 void FrmOptions::exital_Click()
 {
-    FrmMain &main = m_ctx.frmMain();
     if (boxValue(exital) == 1) {
         reopenkiv->setEnabled(true);
-        if (!main.Loading)
+        if (!m_ctx.state().Loading)
             m_ctx.msgBox(QStringLiteral("Certain Features such as Screen Shot Detection will not be availiable when "
                                         "closing KIV During a game..."),
                          Msg::OkOnly, Msg::Information, QStringLiteral("Important"));
@@ -69,7 +63,7 @@ void FrmOptions::exital_Click()
                                     "Option in the Advanced Section..."),
                      Msg::OkOnly, Msg::Exclamation, QStringLiteral("Deactivating Re-Open Feature\""));
         setBoxValue(reopenkiv, 0);
-        m_ctx.writeSetting(section, QStringLiteral("Reopen KIV"), QStringLiteral("0"));
+        m_ctx.writeSetting(ProgramOptionKeys::section, ProgramOptionKeys::reopenKiv.name, QStringLiteral("0"));
     }
 }
 
@@ -90,7 +84,7 @@ void FrmOptions::reopenkiv_MouseUp()
 void FrmOptions::usp_Click()
 {
     enablechecks();
-    if (m_ctx.frmMain().Loading || m_ctx.buffer().tmp5 == QLatin1String("DEF"))
+    if (m_ctx.state().Loading || m_ctx.buffer().tmp5 == QLatin1String("DEF"))
         return;
     if (boxValue(usp) == 0 && boxValue(ChkSVGA) == 1) {
         const Msg::Answer answer = m_ctx.msgBox(
@@ -117,7 +111,7 @@ void FrmOptions::usp_Click()
 
 void FrmOptions::uspflme_Click()
 {
-    if (m_ctx.frmMain().Loading)
+    if (m_ctx.state().Loading)
         return;
     if (boxValue(uspflme) == 1 && boxValue(sbos) == 1)
         m_ctx.msgBox(QStringLiteral("The `Supress Build Opening Screen` Option may not work if this setting is "
@@ -127,7 +121,7 @@ void FrmOptions::uspflme_Click()
 
 void FrmOptions::sbos_MouseUp()
 {
-    if (m_releasedBox != sbos || m_ctx.frmMain().Loading || boxValue(sbos) != 1)
+    if (m_releasedBox != sbos || m_ctx.state().Loading || boxValue(sbos) != 1)
         return;
     if (boxValue(uspflme) == 1)
         m_ctx.msgBox(QStringLiteral("Suppresion may not work while the `Use Batch File for loading \r\nMap Editor` "
@@ -140,12 +134,12 @@ void FrmOptions::sbos_MouseUp()
 
 void FrmOptions::dskeys1_Click()
 {
-    systemKeysBox_Click(dskeys1, QStringLiteral("KeyKill Option"));
+    systemKeysBox_Click(dskeys1, ProgramOptionKeys::keykillOptionByBox);
 }
 
 void FrmOptions::dskeys2_Click()
 {
-    systemKeysBox_Click(dskeys2, QStringLiteral("KeyKill Option Build"));
+    systemKeysBox_Click(dskeys2, ProgramOptionKeys::keykillOptionBuildByBox);
 }
 
 // Where the system keys cannot be switched the options are refused as on the
@@ -153,12 +147,12 @@ void FrmOptions::dskeys2_Click()
 void FrmOptions::systemKeysBox_Click(QCheckBox *box, const QString &key)
 {
     if (boxValue(box) == 1 &&
-        (m_ctx.frmMain().OSVersion() == QLatin1String("Windows 2000") || !m_ctx.system().canSwitchSystemKeys())) {
+        (m_ctx.mainWindow().OSVersion() == QLatin1String("Windows 2000") || !m_ctx.system().canSwitchSystemKeys())) {
         m_ctx.msgBox(QStringLiteral("Disabling Does not work with Windows 2000/XP..."), Msg::OkOnly, Msg::Exclamation,
                      QStringLiteral("Not Available."));
         setBoxValue(box, 0);
     }
-    m_ctx.writeSetting(section, key, QString::number(boxValue(box)));
+    m_ctx.writeSetting(ProgramOptionKeys::section, key, QString::number(boxValue(box)));
 }
 
 void FrmOptions::enablechecks()

@@ -1,11 +1,12 @@
 // The first run's picture page of the options page, and the move from the
 // old favorites format.
+#include "mainwindow/MainViews.h"
 #include "options/FrmOptions.h"
 
 #include "frame/PathHelpers.h"
+#include "frame/SettingsKeys.h"
 #include "frame/Twips.h"
 #include "mainwindow/FileView.h"
-#include "mainwindow/FrmMain.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
@@ -32,10 +33,9 @@ void FrmOptions::showPicturePage()
 
 void FrmOptions::leavePicturePage()
 {
-    FrmMain &main = m_ctx.frmMain();
-    main.FirstTimeConstant = true;
+    m_ctx.state().FirstTimeConstant = true;
     try {
-        m_ctx.writeSetting(QStringLiteral("Settings"), QStringLiteral("Version 120"), QStringLiteral("1"));
+        m_ctx.writeSetting(SettingsKeys::section, SettingsKeys::version120.name, QStringLiteral("1"));
     } catch (const KivError &) {
         // A mark of the set-up that nothing reads; the set-up goes on.
     }
@@ -48,16 +48,15 @@ void FrmOptions::leavePicturePage()
     lookUpDefaultBrowser();
     m_ctx.msgBox(QStringLiteral("Please take the time to set up the Program Options ."), Msg::OkOnly, Msg::Information,
                  QStringLiteral("Welcome to KIV"));
-    main.dlite = true;
-    main.FirstTimeCheckUD = true;
+    m_ctx.state().dlite = true;
+    m_ctx.state().FirstTimeCheckUD = true;
     CmdNext->setEnabled(false);
 }
 
 void FrmOptions::SubOldFavFormat(bool skipMessage)
 {
-    FrmMain &main = m_ctx.frmMain();
-    if (main.viewmode == QLatin1String("2"))
-        main.FavFile1->RefreshView();
+    if (m_ctx.state().viewmode == QLatin1String("2"))
+        m_ctx.views().FavFile1->RefreshView();
     if (!skipMessage) {
         const QString oldLocation = TxtFavFileToUse->text();
         const QString newLocation = m_ctx.programPath(QStringLiteral("Favorites"));

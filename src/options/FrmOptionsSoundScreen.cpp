@@ -1,15 +1,15 @@
 // The sound and screen options of the options page.
+#include "frame/MainWindow.h"
 #include "options/FrmOptions.h"
 
 #include "BuildSettings.h"
 #include "frame/Conversions.h"
 #include "frame/LinkLabel.h"
+#include "frame/OptionControls.h"
 #include "frame/PathHelpers.h"
 #include "frame/WebPages.h"
-#include "mainwindow/FrmMain.h"
 #include "options/BlasterGrab.h"
 #include "options/GameVersion.h"
-#include "options/OptionControls.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
@@ -125,18 +125,18 @@ void FrmOptions::ChkSVGA_Click()
 {
     if (boxValue(usp) == 0)
         setBoxValue(usp, 1);
-    FrmMain &main = m_ctx.frmMain();
-    if (boxValue(ChkSVGA) == 1 && !main.Loading && !PathHelpers::FileExists(FileSystem::resolveCase(main.noflb))) {
+    if (boxValue(ChkSVGA) == 1 && !m_ctx.state().Loading &&
+        !PathHelpers::FileExists(FileSystem::resolveCase(m_ctx.state().noflb))) {
         m_ctx.msgBox(QStringLiteral("The `NOFLB.COM` File does not exist in the KIV Folder...\r\n\r\nDownload "
                                     "`NOFLB.ZIP` in the KIV Download Page from \r\n") +
                          QStringLiteral(KIV_MAKER_SITE) + QStringLiteral(". "),
-                     Msg::OkOnly, Msg::Exclamation, QStringLiteral("Missing File: ") + main.noflb);
+                     Msg::OkOnly, Msg::Exclamation, QStringLiteral("Missing File: ") + m_ctx.state().noflb);
         setBoxValue(ChkSVGA, 0);
     }
 }
 
 void FrmOptions::lblDNP_Click()
 {
-    m_ctx.frmMain().InternetSite = QStringLiteral("Port");
-    m_ctx.frmMain().Internet();
+    m_ctx.state().InternetSite = QStringLiteral("Port");
+    m_ctx.mainWindow().Internet();
 }

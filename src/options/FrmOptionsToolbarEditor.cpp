@@ -1,7 +1,6 @@
 // The toolbar order editor of the options page.
+#include "frame/MainWindow.h"
 #include "options/FrmOptions.h"
-
-#include "mainwindow/FrmMain.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -133,7 +132,7 @@ void FrmOptions::wireToolbarEditor()
 // The file locations tab has default buttons of its own.
 void FrmOptions::SSTab1_Click(int index)
 {
-    if (m_ctx.frmMain().firsttimeload)
+    if (m_ctx.state().firsttimeload)
         return;
     default_->setVisible(true);
     if (index == 1)
@@ -143,7 +142,7 @@ void FrmOptions::SSTab1_Click(int index)
 // Runs the main window's common mouse-move reaction for the tab control.
 void FrmOptions::SSTab1_MouseMove()
 {
-    m_ctx.frmMain().SubMouseMove();
+    m_ctx.mainWindow().SubMouseMove();
 }
 
 void FrmOptions::enabbuttons()

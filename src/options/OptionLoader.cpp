@@ -1,10 +1,11 @@
 #include "options/OptionLoader.h"
 
 #include "frame/Conversions.h"
+#include "frame/MainWindow.h"
+#include "frame/OptionControls.h"
 #include "frame/ProgramContext.h"
-#include "mainwindow/FrmMain.h"
+#include "frame/ProgramOptionKeys.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
@@ -21,7 +22,7 @@ namespace OptionLoader {
 
 namespace {
 
-const QString section = QStringLiteral("Program Options");
+namespace K = ProgramOptionKeys;
 
 // Thrown past the remaining steps once the fault dialog has ended the loading.
 struct LoadingEnded {};
@@ -54,14 +55,18 @@ public:
 
 private:
     void step(int number, const std::function<void()> &work);
-    QString read(const QString &key, const QString &missing) { return ctx.readSetting(section, key, missing); }
-    void box(int number, const QString &key, const QString &missing, QCheckBox *control)
+    QString read(const SettingKey &key, const QString &missing)
     {
-        step(number, [&] { OptionControls::setBoxFromText(control, read(key, missing)); });
+        return ctx.readSetting(ProgramOptionKeys::section, key.name, missing);
     }
-    void text(int number, const QString &key, const QString &missing, QLineEdit *control)
+    QString read(const SettingKey &key) { return read(key, key.missing); }
+    void box(int number, const SettingKey &key, QCheckBox *control)
     {
-        step(number, [&] { control->setText(read(key, missing)); });
+        step(number, [&] { OptionControls::setBoxFromText(control, read(key)); });
+    }
+    void text(int number, const SettingKey &key, QLineEdit *control)
+    {
+        step(number, [&] { control->setText(read(key)); });
     }
 
     ProgramContext &ctx;
@@ -90,29 +95,29 @@ void Loader::step(int number, const std::function<void()> &work)
 
 void Loader::readGeneral()
 {
-    box(2, QStringLiteral("Keykill Option"), QStringLiteral("0"), page.dskeys1);
-    box(3, QStringLiteral("Keykill Option Build"), QStringLiteral("0"), page.dskeys2);
-    box(4, QStringLiteral("Enable SVGA Mode"), QStringLiteral("0"), page.ChkSVGA);
-    box(5, QStringLiteral("Update Check"), QStringLiteral("1"), page.ChKCheckUpdate);
-    text(6, QStringLiteral("Duke3D Full"), QString(), page.pdf);
-    step(7, [&] { OptionControls::setIndexFromText(page.cvno, read(QStringLiteral("Version"), QStringLiteral("0"))); });
-    text(8, QStringLiteral("Maps Dir"), QString(), page.md);
-    text(10, QStringLiteral("Editor Full"), QString(), page.medf);
-    text(12, QStringLiteral("View Full"), QString(), page.npdf);
-    text(12, QStringLiteral("KIV Fav File"), ctx.programPath(QStringLiteral("Favorites")), page.TxtFavFileToUse);
-    text(13, QStringLiteral("PCX Viewer Full"), QString(), page.pvdf);
-    text(13, QStringLiteral("Browser"), QString(), page.TxtBrowser);
-    box(15, QStringLiteral("Exit after Launch"), QStringLiteral("0"), page.exital);
-    box(16, QStringLiteral("Detect Screen Shots"), QStringLiteral("1"), page.det);
-    box(17, QStringLiteral("Map Properties"), QStringLiteral("1"), page.emp);
-    box(18, QStringLiteral("Pass Switch"), QStringLiteral("1"), page.pass);
+    box(2, K::keykillOption, page.dskeys1);
+    box(3, K::keykillOptionBuild, page.dskeys2);
+    box(4, K::enableSvgaMode, page.ChkSVGA);
+    box(5, K::updateCheck, page.ChKCheckUpdate);
+    text(6, K::duke3DFull, page.pdf);
+    step(7, [&] { OptionControls::setIndexFromText(page.cvno, read(K::version)); });
+    text(8, K::mapsDir, page.md);
+    text(10, K::editorFull, page.medf);
+    text(12, K::viewFull, page.npdf);
+    step(12, [&] { page.TxtFavFileToUse->setText(read(K::kivFavFile, ctx.programPath(QStringLiteral("Favorites")))); });
+    text(13, K::pcxViewerFull, page.pvdf);
+    text(13, K::browser, page.TxtBrowser);
+    box(15, K::exitAfterLaunch, page.exital);
+    box(16, K::detectScreenShots, page.det);
+    box(17, K::mapProperties, page.emp);
+    box(18, K::passSwitch, page.pass);
 }
 
 // The edition: two separate comparisons, each a fault of its own.
 void Loader::readEdition()
 {
     QString registration;
-    step(24, [&] { registration = read(QStringLiteral("Registration"), QStringLiteral("1")); });
+    step(24, [&] { registration = read(K::registration); });
     step(25, [&] {
         if (Conv::toNumber(registration) == 1)
             page.regfull->setChecked(true);
@@ -125,16 +130,16 @@ void Loader::readEdition()
 
 void Loader::readSound()
 {
-    box(26, QStringLiteral("SetBlaster Enable"), QStringLiteral("0"), page.ChkSetBlaster);
-    text(26, QStringLiteral("Setblaster Command"), QString(), page.TxtSetBlaster);
+    box(26, K::setBlasterEnable, page.ChkSetBlaster);
+    text(26, K::setblasterCommand, page.TxtSetBlaster);
     // The second key of the SVGA box is read last, so it decides.
-    box(26, QStringLiteral("SVGA Support"), QStringLiteral("0"), page.ChkSVGA);
+    box(26, K::svgaSupport, page.ChkSVGA);
 }
 
 void Loader::readBorders()
 {
     QString border;
-    step(27, [&] { border = read(QStringLiteral("Display Border"), QStringLiteral("2")); });
+    step(27, [&] { border = read(K::displayBorder); });
     step(28, [&] { page.b2->setChecked(true); });
     step(29, [&] {
         if (Conv::toNumber(border) == 1)
@@ -152,20 +157,20 @@ void Loader::readBorders()
 
 void Loader::readAdvanced()
 {
-    box(33, QStringLiteral("Load Demo Dialog"), QStringLiteral("0"), page.sld);
-    box(34, QStringLiteral("Edit Map Dialog"), QStringLiteral("0"), page.sem);
-    box(37, QStringLiteral("Show Properties Not Enabled"), QStringLiteral("1"), page.smpne);
-    box(41, QStringLiteral("Build Opening Screen"), QStringLiteral("1"), page.sbos);
-    text(42, QStringLiteral("Switch After Name"), QString(), page.saf);
-    text(43, QStringLiteral("Switch Before Name"), QString(), page.sbf);
-    text(44, QStringLiteral("User Map Command"), QStringLiteral(" -MAP"), page.cmd);
-    box(44, QStringLiteral("Shell Setup"), QStringLiteral("1"), page.ChkShellSetup);
-    box(48, QStringLiteral("Editor Shell Program"), QStringLiteral("0"), page.uspflme);
-    box(49, QStringLiteral("Use Shell Program"), QStringLiteral("0"), page.usp);
-    box(52, QStringLiteral("Reopen KIV"), QStringLiteral("1"), page.reopenkiv);
-    box(53, QStringLiteral("Batch File Pause"), QStringLiteral("1"), page.batchpause);
-    box(53, QStringLiteral("Pause After"), QStringLiteral("1"), page.cpdl);
-    box(53, QStringLiteral("Load Group"), QStringLiteral("1"), page.chkGroupLoad);
+    box(33, K::loadDemoDialog, page.sld);
+    box(34, K::editMapDialog, page.sem);
+    box(37, K::showPropertiesNotEnabled, page.smpne);
+    box(41, K::buildOpeningScreen, page.sbos);
+    text(42, K::switchAfterName, page.saf);
+    text(43, K::switchBeforeName, page.sbf);
+    text(44, K::userMapCommand, page.cmd);
+    box(44, K::shellSetup, page.ChkShellSetup);
+    box(48, K::editorShellProgram, page.uspflme);
+    box(49, K::useShellProgram, page.usp);
+    box(52, K::reopenKiv, page.reopenkiv);
+    box(53, K::batchFilePause, page.batchpause);
+    box(53, K::pauseAfter, page.cpdl);
+    box(53, K::loadGroup, page.chkGroupLoad);
 }
 
 // A missing favorites folder is made again; only its last part.
@@ -193,7 +198,7 @@ void Loader::findSetupProgram()
 {
     step(55, [&] {
         const QString folder = page.pd->text();
-        ctx.frmMain().DefaultSetup =
+        ctx.state().DefaultSetup =
             folder.isEmpty() ? PathRules::host().join(folder, QStringLiteral("Setup.exe"))
                              : FileSystem::resolveCase(PathRules::host().join(folder, QStringLiteral("Setup.exe")));
     });
@@ -227,15 +232,14 @@ void loadoptionreg(ProgramContext &ctx, LoadFaults &faults)
 
 void OptionSetup(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
     FrmOptions &page = ctx.frmOptions();
-    main.loadoptionreg();
+    ctx.mainWindow().loadoptionreg();
     if (ctx.programEnded())
         return;
     page.SSTab1->setCurrentIndex(0);
     for (QListWidget *list : {page.List1, page.List2, page.List3, page.List4})
         list->clear();
-    main.LoadToolbarOrder();
+    ctx.mainWindow().LoadToolbarOrder();
     if (ctx.programEnded())
         return;
     page.enabbuttons();

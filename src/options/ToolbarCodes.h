@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/ProgramOptionKeys.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -35,13 +37,9 @@ QStringList captions(Bar bar, const QString &codes);
 // nothing.
 QString encode(Bar bar, const QStringList &captions);
 
-// The settings keys in "Program Options" and their values when missing.
-inline const QString mainOrderKey = QStringLiteral("ToolBar Order");
-inline const QString mainAvailableKey = QStringLiteral("ToolBar Order2");
-inline const QString smallOrderKey = QStringLiteral("SwitchBar Order");
-inline const QString smallAvailableKey = QStringLiteral("SwitchBar Order2");
-inline const QString missingMainOrder = QStringLiteral("42368971A0B5");
-inline const QString missingSmallOrder = QStringLiteral("12345678A90");
+// The orders of missing keys ("Program Options": ProgramOptionKeys).
+inline const QString &missingMainOrder = ProgramOptionKeys::toolBarOrder.missing;
+inline const QString &missingSmallOrder = ProgramOptionKeys::switchBarOrder.missing;
 
 // The reset orders; the small one is not the value of a missing key.
 inline const QString resetMainOrder = QStringLiteral("42368971A0B5");

@@ -1,7 +1,7 @@
 #include "options/ToolbarOrders.h"
 
 #include "frame/ProgramContext.h"
-#include "mainwindow/FrmMain.h"
+#include "frame/ProgramOptionKeys.h"
 #include "options/FrmOptions.h"
 #include "options/ToolbarCodes.h"
 #include "platform/KivError.h"
@@ -15,10 +15,8 @@ using ToolbarCodes::Bar;
 
 void LoadToolbarOrder(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
     FrmOptions &page = ctx.frmOptions();
     Buffer &buffer = ctx.buffer();
-    const QString section = QStringLiteral("Program Options");
     int step = 0;
     try {
         page.runGuarded([&] {
@@ -27,14 +25,15 @@ void LoadToolbarOrder(ProgramContext &ctx)
                 list->clear();
 
             step = 2;
-            if (main.IgnoreToolbarGetSettings) {
-                main.IgnoreToolbarGetSettings = false;
+            if (ctx.state().IgnoreToolbarGetSettings) {
+                ctx.state().IgnoreToolbarGetSettings = false;
             } else {
                 step = 3;
-                buffer.tbo = ctx.readSetting(section, ToolbarCodes::mainOrderKey, ToolbarCodes::missingMainOrder);
-                buffer.tbo2 = ctx.readSetting(section, ToolbarCodes::mainAvailableKey, QString());
-                buffer.sbo = ctx.readSetting(section, ToolbarCodes::smallOrderKey, ToolbarCodes::missingSmallOrder);
-                buffer.sbo2 = ctx.readSetting(section, ToolbarCodes::smallAvailableKey, QString());
+                namespace K = ProgramOptionKeys;
+                buffer.tbo = ctx.readSetting(K::section, K::toolBarOrder.name, K::toolBarOrder.missing);
+                buffer.tbo2 = ctx.readSetting(K::section, K::toolBarOrder2.name, K::toolBarOrder2.missing);
+                buffer.sbo = ctx.readSetting(K::section, K::switchBarOrder.name, K::switchBarOrder.missing);
+                buffer.sbo2 = ctx.readSetting(K::section, K::switchBarOrder2.name, K::switchBarOrder2.missing);
             }
 
             step = 4;
@@ -59,7 +58,7 @@ void LoadToolbarOrder(ProgramContext &ctx)
                 return;
             step = 7;
             page.SSTab1->setCurrentIndex(2);
-            main.saveicons = true;
+            ctx.state().saveicons = true;
             buffer.tmp2 = QStringLiteral("skiptooltwice");
             step = 8;
             page.icondefaults();

@@ -4,7 +4,7 @@ list(APPEND KIV_CORE_SOURCES
 )
 list(APPEND KIV_UI_SOURCES
   src/options/FrmOptions.h src/options/FrmOptions.cpp
-  src/options/OptionControls.h src/options/OptionControls.cpp
+  src/options/FrmOptionsValues.cpp
   src/options/OptionLoader.h src/options/OptionLoader.cpp
   src/options/FrmOptionsConfirm.cpp
   src/options/FrmOptionsDefaults.cpp

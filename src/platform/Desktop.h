@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Desktop services: opening by association, the desktop's own opener, the
@@ -19,6 +20,8 @@ public:
     virtual void showFileProperties(const QString &path) = 0;
     // The shell's Find window; false where there is none.
     virtual bool openShellFind() = 0;
-    // Sends keystrokes to the started program; false where not possible.
-    virtual bool sendKeys(const QString &keys) = 0;
+    // Sends a keystroke text (8-bit characters, "{Sleep n}" for a pause of n
+    // seconds) to the window of a started program, given by its process id;
+    // false where not possible (no display that takes keystrokes, no window).
+    virtual bool sendKeys(const QByteArray &keys, qint64 processId) = 0;
 };

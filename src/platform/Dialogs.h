@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -22,8 +23,8 @@ struct MessageRequest {
 
 // A message box request in one line, for code that hands its messages to a
 // window to show.
-inline MessageRequest messageRequest(const QString &text, const QString &title, Msg::Buttons buttons,
-                                     Msg::Icon icon, int defaultButton = 1)
+inline MessageRequest messageRequest(const QString &text, const QString &title, Msg::Buttons buttons, Msg::Icon icon,
+                                     int defaultButton = 1)
 {
     MessageRequest request;
     request.text = text;
@@ -56,6 +57,10 @@ public:
     virtual Msg::Answer message(const MessageRequest &request) = 0;
     // Returns the text typed; empty on Cancel.
     virtual QString input(const InputRequest &request) = 0;
+    // The same box, telling Cancel (no value) from a box emptied and
+    // confirmed (an empty text). A layer that cannot tell them apart gives
+    // the typed text.
+    virtual std::optional<QString> inputOrCancel(const InputRequest &request) { return input(request); }
     // Returns the chosen file; empty on Cancel.
     virtual QString openFile(const FileRequest &request) = 0;
     // Returns the path to save to; empty on Cancel. It does not ask about

@@ -40,8 +40,17 @@ public:
     void setDosView(std::function<DosView()> view) { m_dosView = std::move(view); }
     DosView dosView() const { return m_dosView ? m_dosView() : DosView{}; }
 
+    // The process id of the last start (for a DOS program, the DOS runner's);
+    // 0 when none is known. Keystrokes for a started program find its window
+    // through it.
+    qint64 lastProcessId() const { return m_lastProcessId; }
+
+protected:
+    void setLastProcessId(qint64 id) { m_lastProcessId = id; }
+
 private:
     std::function<DosView()> m_dosView;
+    qint64 m_lastProcessId = 0;
 };
 
 // The host's process start. A program the host can execute starts directly.
@@ -69,9 +78,10 @@ public:
     static constexpr int longestDosTail = 126;
 
 protected:
-    // Each start's process (the DOS runner for a DOS program); tests that
-    // start real programs wait for them and end what they started.
-    virtual void started(qint64 processId) { Q_UNUSED(processId); }
+    // Each start's process (the DOS runner for a DOS program), kept as the
+    // last one; tests that start real programs also wait for them and end
+    // what they started.
+    virtual void started(qint64 processId) { setLastProcessId(processId); }
 
 private:
     void start(const QString &program, const QStringList &arguments, const QString *tail, const QString &workingFolder,

@@ -108,11 +108,17 @@ Msg::Answer WidgetDialogs::message(const MessageRequest &request)
 
 QString WidgetDialogs::input(const InputRequest &request)
 {
+    return inputOrCancel(request).value_or(QString());
+}
+
+std::optional<QString> WidgetDialogs::inputOrCancel(const InputRequest &request)
+{
     bool ok = false;
-    const QString title = request.title;
-    QString text =
-        QInputDialog::getText(ownerWindow(), title, request.prompt, QLineEdit::Normal, request.defaultText, &ok);
-    return ok ? text : QString();
+    const QString text = QInputDialog::getText(ownerWindow(), request.title, request.prompt, QLineEdit::Normal,
+                                               request.defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
 }
 
 QString WidgetDialogs::qtFilter(const QString &filter)

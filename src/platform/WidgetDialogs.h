@@ -7,6 +7,7 @@ class WidgetDialogs : public Dialogs {
 public:
     Msg::Answer message(const MessageRequest &request) override;
     QString input(const InputRequest &request) override;
+    std::optional<QString> inputOrCancel(const InputRequest &request) override;
     QString openFile(const FileRequest &request) override;
     QString saveFile(const FileRequest &request) override;
     QString pickFolder(const QString &title, const QString &startFolder) override;

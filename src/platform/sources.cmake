@@ -21,9 +21,11 @@ list(APPEND KIV_CORE_SOURCES
 list(APPEND KIV_UI_SOURCES
   src/platform/WidgetDialogs.h src/platform/WidgetDialogs.cpp
   src/platform/HostDesktop.h src/platform/HostDesktop.cpp
+  src/platform/XTestKeys.h src/platform/XTestKeys.cpp
 )
 list(APPEND KIV_CORE_SOURCES
   src/platform/DosView.h src/platform/DosView.cpp
+  src/platform/KeyStrokes.h src/platform/KeyStrokes.cpp
 )
 # Kiv's DOS runner goes into the program folder beside kiv.
 configure_file(${CMAKE_SOURCE_DIR}/src/platform/kiv-dosbox ${KIV_PROGRAM_DIR}/kiv-dosbox COPYONLY

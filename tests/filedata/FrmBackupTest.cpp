@@ -1,4 +1,5 @@
 #include "filedata/FrmBackup.h"
+#include "app/ProgramWindows.h"
 #include "frame/ProgramContext.h"
 #include "frame/StartUp.h"
 #include "mainwindow/FrmMain.h"
@@ -84,8 +85,8 @@ protected:
         files = std::make_unique<FailingFileOperations>(*host);
         system.program = root.filePath(QStringLiteral("Kiv/kiv"));
         system.windows = root.filePath(QStringLiteral("Kiv"));
-        context =
-            std::make_unique<ProgramContext>(Services{*ini, dialogs, *files, processes, system, desktop, programExit});
+        context = std::make_unique<ProgramContext>(
+            Services{*ini, dialogs, *files, processes, system, desktop, programExit}, ProgramWindows::make);
         StartUp::findFolders(*context);
         game = std::make_unique<FakeGameFolder>(root.filePath(QStringLiteral("Duke3D")));
         game->withProgram(QStringLiteral("DUKE3D.EXE"));
@@ -144,7 +145,7 @@ TEST_F(Backup, TheSetIsNamedAfterTheVersionAndTheEdition)
         {0, true, "V10Full"},  {1, false, "V11SW"}, {2, true, "V12Full"},
         {3, true, "V13dFull"}, {4, false, "V14SW"}, {-1, false, "V00SW"},
     };
-    main().Loading = true; // the version list keeps its tips to itself
+    context->state().Loading = true; // the version list keeps its tips to itself
     for (const SetNameCase &c : cases) {
         options().cvno->setCurrentIndex(c.version);
         (c.full ? options().regfull : options().regsw)->setChecked(true);
@@ -284,7 +285,7 @@ TEST_F(Backup, WithoutAGameProgramTheWindowClosesAtOnce)
     dialogs.verify();
 
     // During the first run it closes without a word.
-    main().firsttimeload = true;
+    context->state().firsttimeload = true;
     context->showModal(backup());
     EXPECT_FALSE(QFileInfo::exists(root.filePath("Kiv/Data")));
 }

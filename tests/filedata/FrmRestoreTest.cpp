@@ -22,8 +22,8 @@ protected:
     FrmRestoreTest()
     {
         program.startFolders();
-        main().Loading = true;
-        main().dumpfile1 = program.programPath(QStringLiteral("Depend.dat"));
+        program.ctx().state().Loading = true;
+        program.ctx().state().dumpfile1 = program.programPath(QStringLiteral("Depend.dat"));
         QDir().mkpath(program.scratch(QStringLiteral("Duke3D")));
         QDir().mkpath(program.scratch(QStringLiteral("Maps")));
         program.ctx().frmOptions().pd->setText(program.scratch(QStringLiteral("Duke3D")));
@@ -63,7 +63,7 @@ protected:
 TEST_F(FrmRestoreTest, YesTakesTheCopiesOutPutsTheOriginalsBackAndEmptiesTheLists)
 {
     ASSERT_TRUE(copyForLaunch().outcome.dependcopysuccess);
-    EXPECT_TRUE(QFile::exists(main().dumpfile1));
+    EXPECT_TRUE(QFile::exists(program.ctx().state().dumpfile1));
 
     const QString game = program.scratch(QStringLiteral("Duke3D"));
     program.dialogs().expectModal(QStringLiteral("FrmRestore"), [&](QWidget &w) {
@@ -82,7 +82,7 @@ TEST_F(FrmRestoreTest, YesTakesTheCopiesOutPutsTheOriginalsBackAndEmptiesTheList
     EXPECT_EQ(bytes(game + QStringLiteral("/GAME.CON")).toStdString(), "the game's GAME.CON");
     EXPECT_FALSE(QFile::exists(game + QStringLiteral("/sky.art")));
     EXPECT_EQ(QDir(game).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString(), "GAME.CON");
-    EXPECT_FALSE(QFile::exists(main().dumpfile1));
+    EXPECT_FALSE(QFile::exists(program.ctx().state().dumpfile1));
     EXPECT_TRUE(lists().LstFilesCopied.isEmpty() && lists().LstFilesBackedup.isEmpty());
 }
 
@@ -95,7 +95,7 @@ TEST_F(FrmRestoreTest, NoForgetsTheListsAndTheLogAndLeavesTheFiles)
     const QString game = program.scratch(QStringLiteral("Duke3D"));
     EXPECT_EQ(bytes(game + QStringLiteral("/GAME.CON")).toStdString(), "the map's GAME.CON");
     EXPECT_EQ(bytes(program.programPath(QStringLiteral("Depends/GAME.CON"))).toStdString(), "the game's GAME.CON");
-    EXPECT_FALSE(QFile::exists(main().dumpfile1));
+    EXPECT_FALSE(QFile::exists(program.ctx().state().dumpfile1));
     EXPECT_TRUE(lists().LstFilesCopied.isEmpty() && lists().LstFilesBackedup.isEmpty());
 }
 
@@ -106,8 +106,9 @@ TEST_F(FrmRestoreTest, BackupsAloneAreNotOfferedAndEmptyListsShowNone)
     EXPECT_EQ(lists().LstFilesBackedup.size(), 1);
 
     lists().clear();
-    make(main().dumpfile1, "KIV Dependant Files Coping\r\nHollow.map\r\nnow\r\n \r\n<< Files Backed-up to "
-                           "Depends/\r\n\r\n<< Files Copied to The Duke Nukem Folder:\r\n<< FINISHED\r\n");
+    make(program.ctx().state().dumpfile1,
+         "KIV Dependant Files Coping\r\nHollow.map\r\nnow\r\n \r\n<< Files Backed-up to "
+         "Depends/\r\n\r\n<< Files Copied to The Duke Nukem Folder:\r\n<< FINISHED\r\n");
     program.dialogs().expectModal(QStringLiteral("FrmRestore"), [](QWidget &w) {
         auto &restore = static_cast<FrmRestore &>(w);
         EXPECT_EQ(rows(restore.List1).join(QLatin1Char('|')).toStdString(),
@@ -115,7 +116,7 @@ TEST_F(FrmRestoreTest, BackupsAloneAreNotOfferedAndEmptyListsShowNone)
         restore.Command1->click();
     });
     EXPECT_EQ(FrmRestore::offer(program.ctx(), QStringLiteral("Hollow.map")), FrmRestore::Yes);
-    EXPECT_FALSE(QFile::exists(main().dumpfile1));
+    EXPECT_FALSE(QFile::exists(program.ctx().state().dumpfile1));
 }
 
 TEST_F(FrmRestoreTest, EscapeDoesNotCloseIt)
@@ -135,20 +136,21 @@ TEST_F(FrmRestoreTest, ACopyThatFailsAfterCopyingRestoresBeforeTheFaultReport)
     int committed = 0;
     program.files().onStep = [&](const char *point) {
         if (QByteArray(point) == "committed" && ++committed == 2) {
-            QFile::remove(main().dumpfile1);
-            QDir().mkpath(main().dumpfile1);
+            QFile::remove(program.ctx().state().dumpfile1);
+            QDir().mkpath(program.ctx().state().dumpfile1);
         }
     };
     program.dialogs()
         .expectBox(QStringLiteral("KIV will now restore the Dependant Files already Backed up..."),
                    QStringLiteral("Dependant Files"), Msg::OkOnly, Msg::Information)
-        .expectModal(QStringLiteral("FrmRestore"),
-                     [this](QWidget &w) {
-                         auto &restore = static_cast<FrmRestore &>(w);
-                         EXPECT_EQ(rows(restore.List1).last().toStdString(), "game.con");
-                         QDir(main().dumpfile1).removeRecursively(); // the folder goes before the restore
-                         restore.Command1->click();
-                     })
+        .expectModal(
+            QStringLiteral("FrmRestore"),
+            [this](QWidget &w) {
+                auto &restore = static_cast<FrmRestore &>(w);
+                EXPECT_EQ(rows(restore.List1).last().toStdString(), "game.con");
+                QDir(program.ctx().state().dumpfile1).removeRecursively(); // the folder goes before the restore
+                restore.Command1->click();
+            })
         .expectModal(QStringLiteral("FrmCrashed"));
     const Dependants::LaunchCopy copied = copyForLaunch();
     program.files().onStep = nullptr;

@@ -57,7 +57,7 @@ TEST_F(AboutBox, BothTextsOpenTheHomePageAndTheBoxStays)
     });
     EXPECT_EQ(tp.desktop().openedUrls,
               (QStringList{QStringLiteral("http://www.vantrel.com"), QStringLiteral("http://www.vantrel.com")}));
-    EXPECT_EQ(tp.ctx().frmMain().InternetSite, QStringLiteral("home"));
+    EXPECT_EQ(tp.ctx().state().InternetSite, QStringLiteral("home"));
     EXPECT_EQ(&tp.ctx().frmAbout(), shown.data());
 }
 

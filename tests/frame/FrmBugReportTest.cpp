@@ -1,6 +1,5 @@
 #include "frame/FrmBugReport.h"
 #include "frame/FrmCrashed.h"
-#include "mainwindow/FrmMain.h"
 #include "support/TestProgram.h"
 
 #include <QCheckBox>
@@ -111,7 +110,7 @@ TEST_F(ReportPreview, ReportCopiesTheTextOpensTheBugPageAndComesBackToTheFaultDi
             EXPECT_TRUE(kept.open(QIODevice::ReadOnly));
             EXPECT_EQ(QString::fromUtf8(kept.readAll()), shown);
             EXPECT_EQ(tp.desktop().openedUrls, QStringList{QStringLiteral("http://www.vantrel.com/kiv/bug.htm")});
-            EXPECT_EQ(tp.ctx().frmMain().InternetSite, QStringLiteral("Bug Report"));
+            EXPECT_EQ(tp.ctx().state().InternetSite, QStringLiteral("Bug Report"));
             for (const QString &value : crashed.ProStatus)
                 EXPECT_TRUE(value.isEmpty());
             // Back in the fault dialog, which logged the fault once more.

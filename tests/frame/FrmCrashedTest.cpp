@@ -99,14 +99,14 @@ TEST_F(FaultDialog, ShowsTheFaultCodeMarksThePrematureEndAndLogsIt)
 {
     fault([this](FrmCrashed &dialog) {
         EXPECT_EQ(dialog.lbled->text(), QStringLiteral("LOMA-7581-407-53-1019100"));
-        EXPECT_TRUE(main().PremExit);
+        EXPECT_TRUE(tp.ctx().state().PremExit);
         EXPECT_EQ(readAll(logPath()), logLine(QStringLiteral("LOMA-7581-407-53-1019100")));
         EXPECT_EQ(dialog.ProStatus[0], QStringLiteral("E1L1.MAP"));
         dialog.Command1->click(); // Ok after start-up: no message
     });
     EXPECT_EQ(tp.exit().ends, 1);
     EXPECT_TRUE(tp.ctx().programEnded());
-    EXPECT_FALSE(main().Closing) << "Ok ends the program without any unload step";
+    EXPECT_FALSE(tp.ctx().state().Closing) << "Ok ends the program without any unload step";
 }
 
 TEST_F(FaultDialog, CaptionsAndButtonsAreThoseOfTheProgram)
@@ -173,8 +173,8 @@ TEST_F(FaultDialog, ALogThatCannotBeWrittenEndsTheProgramWithTheFatalMessage)
     tp.ctx().buffer().setLad(tp.scratch(QStringLiteral("missing")));
     tp.dialogs().expectMessage(QStringLiteral("FATAL ERROR LO 150: 76"), QStringLiteral("KIV For Duke Nukem 3D"));
     tp.ctx().reportFault(faultAt(QStringLiteral("LOMA7581"), QStringLiteral("407"), QStringLiteral("53")));
-    EXPECT_TRUE(main().Closing) << "the main window is unloaded";
-    EXPECT_TRUE(main().PremExit) << "so its unload step saves nothing";
+    EXPECT_TRUE(tp.ctx().state().Closing) << "the main window is unloaded";
+    EXPECT_TRUE(tp.ctx().state().PremExit) << "so its unload step saves nothing";
     EXPECT_EQ(tp.exit().ends, 1);
 }
 
@@ -193,7 +193,7 @@ TEST_F(FaultDialog, ALogThatIsAFolderIsAFailureToo)
 
 TEST_F(FaultDialog, OkWhileLoadingShowsTheStartupFailureMessageFirst)
 {
-    main().Loading = true;
+    tp.ctx().state().Loading = true;
     fault([this](FrmCrashed &dialog) {
         tp.dialogs().expectMessageWith([this](const MessageRequest &r) {
             EXPECT_EQ(r.title, QStringLiteral("Cannot load."));
@@ -217,8 +217,8 @@ TEST_F(FaultDialog, OkWhileLoadingShowsTheStartupFailureMessageFirst)
 TEST_F(FaultDialog, ExitUnloadsTheMainWindowWhichSavesNothing)
 {
     fault([](FrmCrashed &dialog) { dialog.Command2->click(); });
-    EXPECT_TRUE(main().Closing);
-    EXPECT_TRUE(main().PremExit);
+    EXPECT_TRUE(tp.ctx().state().Closing);
+    EXPECT_TRUE(tp.ctx().state().PremExit);
     EXPECT_EQ(tp.exit().ends, 1);
 }
 

@@ -113,7 +113,7 @@ TEST_F(HelpMenu, TheWebItemsOpenTheirPages)
     EXPECT_EQ(tp.desktop().openedUrls,
               (QStringList{"http://www.vantrel.com", "http://www.3drealms.com/duke3d/index.html",
                            "http://icculus.org/buildport/duke3d/"}));
-    EXPECT_EQ(main().InternetSite, QStringLiteral("Port"));
+    EXPECT_EQ(tp.ctx().state().InternetSite, QStringLiteral("Port"));
 }
 
 TEST_F(HelpMenu, CheckForUpdateStartsTheUpdaterPlainly)

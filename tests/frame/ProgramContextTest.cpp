@@ -1,6 +1,5 @@
 #include "frame/Buffer.h"
 #include "frame/FrmCrashed.h"
-#include "mainwindow/FrmMain.h"
 #include "support/TestProgram.h"
 
 #include <QDialog>
@@ -114,9 +113,8 @@ TEST(ProgramContext, AFaultReportLeavesTheFieldsItDoesNotWriteAndShowsTheFaultDi
     report.number = "76";
     report.context = {"first", "second"};
     QString shownCode;
-    program.dialogs().expectModal("FrmCrashed", [&](QWidget &w) {
-        shownCode = static_cast<FrmCrashed &>(w).lbled->text();
-    });
+    program.dialogs().expectModal("FrmCrashed",
+                                  [&](QWidget &w) { shownCode = static_cast<FrmCrashed &>(w).lbled->text(); });
     ctx.reportFault(report);
     EXPECT_EQ(ctx.buffer().errform, "FOOP1234");
     EXPECT_EQ(ctx.buffer().errsection, "12");
@@ -125,7 +123,7 @@ TEST(ProgramContext, AFaultReportLeavesTheFieldsItDoesNotWriteAndShowsTheFaultDi
     EXPECT_EQ(ctx.frmCrashed().ProStatus[1], "second");
     EXPECT_EQ(ctx.frmCrashed().ProStatus[2], "");
     EXPECT_EQ(shownCode, "FOOP-1234-12-76-1019100");
-    EXPECT_TRUE(ctx.frmMain().PremExit);
+    EXPECT_TRUE(ctx.state().PremExit);
 }
 
 TEST(ProgramContext, PathsUnderTheProgramFolderAreBuiltFromLad)

@@ -54,16 +54,16 @@ TEST_F(StartUpSteps, SubInitialiseSetsTheTableOnTheMainWindowAndBuffer)
     buffer.sww1 = "-l1";
     buffer.splitpos = "4000";
     main().pattern1->addItem("left over");
-    StartUp::SubInitialise(p.ctx());
-    EXPECT_TRUE(main().Loading);
+    p.ctx().frmMain().SubInitialise();
+    EXPECT_TRUE(p.ctx().state().Loading);
     EXPECT_TRUE(main().posfav->isHidden());
     EXPECT_FALSE(main().mnuoptionsd->menuAction()->isVisible());
-    EXPECT_EQ(main().viewmode, "1");
+    EXPECT_EQ(p.ctx().state().viewmode, "1");
     EXPECT_EQ(buffer.programversion, "1.55");
     EXPECT_EQ(buffer.Build, "1000");
     const QSize screen = StartUp::screenTwips();
-    EXPECT_EQ(main().ScreenResWidth, std::min(screen.width(), 32767));
-    EXPECT_EQ(main().ScreenResHeight, std::min(screen.height(), 32767));
+    EXPECT_EQ(p.ctx().state().ScreenResWidth, std::min(screen.width(), 32767));
+    EXPECT_EQ(p.ctx().state().ScreenResHeight, std::min(screen.height(), 32767));
     ASSERT_EQ(main().pattern1->count(), 2);
     EXPECT_EQ(main().pattern1->itemText(0), "All Files (*.*)");
     EXPECT_EQ(main().pattern1->itemText(1), "List Only Custom Types");
@@ -74,8 +74,8 @@ TEST_F(StartUpSteps, SubInitialiseSetsTheTableOnTheMainWindowAndBuffer)
     EXPECT_EQ(buffer.sww1, "");
     EXPECT_EQ(buffer.sb2, "0");
     EXPECT_EQ(buffer.splitpos, "2750");
-    EXPECT_EQ(buffer.osv, main().OSVersion());
-    EXPECT_EQ(main().dumpfile1, p.programPath("Depend.dat"));
+    EXPECT_EQ(buffer.osv, p.ctx().mainWindow().OSVersion());
+    EXPECT_EQ(p.ctx().state().dumpfile1, p.programPath("Depend.dat"));
 }
 
 TEST_F(StartUpSteps, TheScreenIsMeasuredInTwips)
@@ -88,10 +88,10 @@ TEST_F(StartUpSteps, TheScreenIsMeasuredInTwips)
 TEST_F(StartUpSteps, FoldersComeFromTheProgramFileAndTheSystem)
 {
     EXPECT_TRUE(StartUp::findFolders(p.ctx()));
-    EXPECT_EQ(main().RegName, "KIV");
+    EXPECT_EQ(p.ctx().state().RegName, "KIV");
     EXPECT_EQ(p.ctx().buffer().lad(), p.programFolder());
     EXPECT_EQ(p.ctx().buffer().WinDir, p.system().windows);
-    EXPECT_EQ(main().noflb, p.programFolder() + "/NOLFB.COM");
+    EXPECT_EQ(p.ctx().state().noflb, p.programFolder() + "/NOLFB.COM");
 }
 
 TEST_F(StartUpSteps, ALongProgramPathIsKeptWhole)
@@ -103,7 +103,7 @@ TEST_F(StartUpSteps, ALongProgramPathIsKeptWhole)
     p.system().program = folder + "/kiv";
     EXPECT_TRUE(StartUp::findFolders(p.ctx()));
     EXPECT_EQ(p.ctx().buffer().lad(), folder);
-    EXPECT_EQ(main().noflb, folder + "/NOLFB.COM");
+    EXPECT_EQ(p.ctx().state().noflb, folder + "/NOLFB.COM");
 }
 
 const char *const NoWindowsText = "Cannot Detemine The Windows Folder...";
@@ -133,7 +133,7 @@ TEST_F(StartUpSteps, AnAnswerThatIsNoFolderEndsTheProgram)
         q.dialogs().expectBox("That Path is Invalid...", "Unrecoverable Problem", Msg::OkOnly, Msg::Critical);
         EXPECT_FALSE(StartUp::findFolders(q.ctx())) << answer.toStdString();
         EXPECT_EQ(q.exit().ends, 1);
-        EXPECT_TRUE(q.ctx().frmMain().PremExit); // nothing is saved
+        EXPECT_TRUE(q.ctx().state().PremExit); // nothing is saved
     }
 }
 

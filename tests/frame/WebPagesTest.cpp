@@ -1,6 +1,7 @@
 #include "frame/WebPages.h"
+#include "app/ProgramWindows.h"
+#include "frame/MainWindow.h"
 #include "frame/StartUp.h"
-#include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "platform/ProcessStarter.h"
 #include "support/TestProgram.h"
@@ -62,13 +63,12 @@ protected:
 
 TEST_F(WebAndHelpPages, InternetOpensThePageOfTheKeywordAndNothingForAnOtherCase)
 {
-    FrmMain &main = tp.ctx().frmMain();
-    main.InternetSite = QStringLiteral("Port");
-    main.Internet();
-    main.InternetSite = QStringLiteral("PORT");
-    main.Internet();
+    tp.ctx().state().InternetSite = QStringLiteral("Port");
+    tp.ctx().mainWindow().Internet();
+    tp.ctx().state().InternetSite = QStringLiteral("PORT");
+    tp.ctx().mainWindow().Internet();
     EXPECT_EQ(tp.desktop().openedUrls, QStringList{QStringLiteral("http://icculus.org/buildport/duke3d/")});
-    EXPECT_EQ(main.InternetSite, QStringLiteral("PORT")) << "the keyword keeps its last value";
+    EXPECT_EQ(tp.ctx().state().InternetSite, QStringLiteral("PORT")) << "the keyword keeps its last value";
 }
 
 // A desktop that opens no web page (no opener installed) says nothing of its
@@ -78,8 +78,8 @@ TEST_F(WebAndHelpPages, APageTheDesktopRefusesGoesToTheBrowserOrIsNamed)
 {
     tp.desktop().accept = false;
     useBrowser(browser);
-    tp.ctx().frmMain().InternetSite = QStringLiteral("screenshots");
-    tp.ctx().frmMain().Internet();
+    tp.ctx().state().InternetSite = QStringLiteral("screenshots");
+    tp.ctx().mainWindow().Internet();
     EXPECT_EQ(tp.desktop().openedUrls, QStringList{"http://www.vantrel.com/kiv/download.htm"});
     ASSERT_EQ(tp.processes().starts.size(), 1);
     EXPECT_EQ(tp.processes().starts.at(0).program, browser);
@@ -88,7 +88,7 @@ TEST_F(WebAndHelpPages, APageTheDesktopRefusesGoesToTheBrowserOrIsNamed)
     useBrowser(tp.scratch(QStringLiteral("bin/gone")));
     tp.dialogs().expectBox(QStringLiteral("Cannot Load Internet/Help Site\r\nhttp://www.vantrel.com/kiv/download.htm"),
                            QStringLiteral("error  2"), Msg::OkOnly, Msg::Exclamation);
-    tp.ctx().frmMain().Internet();
+    tp.ctx().mainWindow().Internet();
     EXPECT_EQ(tp.processes().starts.size(), 1);
 }
 
@@ -147,7 +147,8 @@ TEST_F(WebAndHelpPages, ARealBrowserGetsExactlyThePagePath)
 
     HostProcessStarter host;
     ProgramContext ctx(
-        Services{tp.settings(), tp.dialogs(), tp.ctx().files(), host, tp.system(), tp.desktop(), tp.exit()});
+        Services{tp.settings(), tp.dialogs(), tp.ctx().files(), host, tp.system(), tp.desktop(), tp.exit()},
+        ProgramWindows::make);
     StartUp::findFolders(ctx);
     ctx.frmOptions().TxtBrowser->setText(script);
     WebPages::OpenInBrowser(ctx, page);

@@ -50,21 +50,21 @@ TEST_F(ConfigFilesTest, BothFilesMissingGiveTwoWarningsAndFailTheLaunch)
         .expectMessage(configWarning, inGame(QStringLiteral("GONE.CFG")))
         .expectMessage(conWarning, QStringLiteral(" Does not Exists."));
     check();
-    EXPECT_TRUE(main().DukeFail);
+    EXPECT_TRUE(p.ctx().launchCycle().DukeFail);
 }
 
 TEST_F(ConfigFilesTest, NoWarningDuringFirstRunOrForAChoiceAtStart)
 {
     page().ConfigFile->setText(inGame(QStringLiteral("GONE.CFG")));
     page().GameCon->setText(inGame(QStringLiteral("GONE.CON")));
-    main().firsttimeload = true;
+    p.ctx().state().firsttimeload = true;
     check();
-    main().firsttimeload = false;
+    p.ctx().state().firsttimeload = false;
 
     page().ConfigFile->setText(QStringLiteral("ChOoSe whatever"));
     page().GameCon->setText(inGame(QStringLiteral("GAME.CON")));
     check();
-    EXPECT_FALSE(main().DukeFail);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeFail);
 }
 
 TEST_F(ConfigFilesTest, OlderVersionsRefuseBrowsingAndTakeTheDefaultWithoutAQuestion)
@@ -169,7 +169,7 @@ TEST_F(ConfigFilesTest, AGameFolderWithCapitalNamesIsUsedWithoutAWarning)
     EXPECT_EQ(p.stored(QStringLiteral("Duke Options"), QStringLiteral("GameCon File")),
               inGame(QStringLiteral("GAME.CON")));
     page().LoadDOFromReg();
-    EXPECT_FALSE(main().DukeFail);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeFail);
 }
 
 TEST_F(ConfigFilesTest, SwitchesWritesTheBatchFileAndStartsItInTheGameFolder)
@@ -286,13 +286,13 @@ TEST_F(ConfigFilesTest, AFileWithoutADosNameFailsTheLaunchOfADosGame)
         .expectMessage(QStringLiteral("DOS programs cannot reach ") + config + rule, config)
         .expectMessage(QStringLiteral("DOS programs cannot reach ") + con + rule, con);
     check();
-    EXPECT_TRUE(main().DukeFail);
+    EXPECT_TRUE(p.ctx().launchCycle().DukeFail);
 
     // A host game takes them as they are.
-    main().DukeFail = false;
+    p.ctx().launchCycle().DukeFail = false;
     game->withProgram(QStringLiteral("Duke3D.exe"));
     check();
-    EXPECT_FALSE(main().DukeFail);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeFail);
 }
 
 TEST_F(ConfigFilesTest, TooltipsShowTheFullValues)

@@ -1,5 +1,6 @@
 #include "GameOptionsFixture.h"
 
+#include "app/ProgramWindows.h"
 #include "frame/StartUp.h"
 #include "platform/FileOperations.h"
 
@@ -167,7 +168,7 @@ TEST(DukeOptionsStoreCorrupt, EachCorruptValueResetsAndStoresTheDefaults)
         EXPECT_EQ(stored("Load Option"), QStringLiteral("1"));
         EXPECT_EQ(stored("Saved Game"), QStringLiteral("0"));
         EXPECT_EQ(stored("Config"), run.inGame(QStringLiteral("DUKE3D.CFG")));
-        EXPECT_FALSE(run.main().ClickDOptionsOk);
+        EXPECT_FALSE(run.p.ctx().state().ClickDOptionsOk);
         EXPECT_EQ(run.buffer().tmp2, QString());
     }
 }
@@ -213,14 +214,15 @@ TEST_F(DukeOptionsStoreTest, CorruptResetWithoutAConfigFileRefusesOkButStillStor
     EXPECT_EQ(stored("Spawn"), QStringLiteral("0"));
     EXPECT_EQ(stored("Config"), inGame(QStringLiteral("Duke3D.cfg")));
     EXPECT_EQ(stored("GameCon File"), inGame(QStringLiteral("GAME.CON")));
-    EXPECT_TRUE(main().DukeFail);
+    EXPECT_TRUE(p.ctx().launchCycle().DukeFail);
 }
 
 TEST_F(DukeOptionsStoreTest, SaveWritesTwentyNineKeysInOrder)
 {
     RecordingStore recording(p.settings());
     HostFileOperations files(p.dialogs(), p.scratch(QStringLiteral("Operations")));
-    ProgramContext ctx(Services{recording, p.dialogs(), files, p.processes(), p.system(), p.desktop(), p.exit()});
+    ProgramContext ctx(Services{recording, p.dialogs(), files, p.processes(), p.system(), p.desktop(), p.exit()},
+                       ProgramWindows::make);
     StartUp::findFolders(ctx);
     useGameFolder(ctx, *game);
     FrmDukeOptions &d = ctx.frmDukeOptions();

@@ -162,7 +162,7 @@ TEST_F(LevelShotsTest, NothingLoadsWhileTheProgramStartsUp)
     page().ssenable->setChecked(true);
     choose("2", "2");
     const QString caption = page().Frame1->title();
-    main().Loading = true;
+    p.ctx().state().Loading = true;
     choose("1", "3");
     EXPECT_EQ(shown(), none);
     EXPECT_EQ(page().Frame1->title(), caption);

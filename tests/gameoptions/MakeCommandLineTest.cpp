@@ -36,7 +36,7 @@ TEST_F(MakeCommandLineTest, PageDefaultsGiveEmptyStrings)
     page().MakeCommandLine();
     EXPECT_EQ(buffer().sww1, QString());
     EXPECT_EQ(buffer().sww2, QString());
-    EXPECT_EQ(main().CaptureFilename, QString());
+    EXPECT_EQ(p.ctx().state().CaptureFilename, QString());
 }
 
 TEST_F(MakeCommandLineTest, TypicalEpisodeChoiceFromThePageByteForByte)
@@ -80,7 +80,7 @@ TEST_F(MakeCommandLineTest, ClosingChangesNothing)
 {
     options().ChkSetBlaster->setChecked(true);
     buffer().sww1 = QStringLiteral(" /old");
-    main().Closing = true;
+    p.ctx().state().Closing = true;
     page().enemy->setChecked(true);
     page().MakeCommandLine();
     EXPECT_EQ(buffer().sww1, QStringLiteral(" /old"));
@@ -94,7 +94,7 @@ TEST_F(MakeCommandLineTest, MissingGameFolderStillRunsBlasterOnceAndKeepsTheOldS
     options().pd->setText(p.scratch(QStringLiteral("Gone")));
     buffer().sww1 = QStringLiteral(" /old1");
     buffer().sww2 = QStringLiteral(" /old2");
-    main().CaptureFilename = QStringLiteral(" >Capture.txt");
+    p.ctx().state().CaptureFilename = QStringLiteral(" >Capture.txt");
     main().mnucaptureload->setChecked(false);
     const QString folderError = QStringLiteral("The Duke Nukem Location in the Program Options Page is not Valid...");
     p.dialogs().expectMessage(folderError, QStringLiteral("Folder Error"));
@@ -105,10 +105,10 @@ TEST_F(MakeCommandLineTest, MissingGameFolderStillRunsBlasterOnceAndKeepsTheOldS
     EXPECT_EQ(p.processes().starts[0].program, blasterFile());
     EXPECT_EQ(p.processes().starts[0].workingFolder, buffer().lad());
     EXPECT_EQ(p.processes().starts[0].style, WindowStyle::MinimizedNoFocus);
-    EXPECT_TRUE(main().DoneSetBlaster);
+    EXPECT_TRUE(p.ctx().state().DoneSetBlaster);
     EXPECT_EQ(buffer().sww1, QStringLiteral(" /old1"));
     EXPECT_EQ(buffer().sww2, QStringLiteral(" /old2"));
-    EXPECT_EQ(main().CaptureFilename, QStringLiteral(" >Capture.txt"));
+    EXPECT_EQ(p.ctx().state().CaptureFilename, QStringLiteral(" >Capture.txt"));
 
     // Once per run: the next build neither writes nor starts it again.
     QFile::remove(blasterFile());
@@ -144,10 +144,10 @@ TEST_F(MakeCommandLineTest, CaptureFollowsTheMenuItem)
 {
     main().mnucaptureload->setChecked(true);
     page().MakeCommandLine();
-    EXPECT_EQ(main().CaptureFilename, QStringLiteral(" >Capture.txt"));
+    EXPECT_EQ(p.ctx().state().CaptureFilename, QStringLiteral(" >Capture.txt"));
     main().mnucaptureload->setChecked(false);
     page().MakeCommandLine();
-    EXPECT_EQ(main().CaptureFilename, QString());
+    EXPECT_EQ(p.ctx().state().CaptureFilename, QString());
 }
 
 TEST_F(MakeCommandLineTest, MissingFilesWarnSetDukeFailAndTheBuildCompletes)
@@ -161,7 +161,7 @@ TEST_F(MakeCommandLineTest, MissingFilesWarnSetDukeFailAndTheBuildCompletes)
         .expectMessageContaining(QStringLiteral("Game.con File Specified"),
                                  inGame(QStringLiteral("GAME.CON")) + QStringLiteral(" Does not Exists."));
     page().MakeCommandLine();
-    EXPECT_TRUE(main().DukeFail);
+    EXPECT_TRUE(p.ctx().launchCycle().DukeFail);
     EXPECT_EQ(buffer().sww1.toStdString(), " /setupfile DUKE3D.CFG /m");
 }
 
@@ -191,7 +191,7 @@ TEST_F(MakeCommandLineTest, AMissingDosRunnerForBlasterIsToldOnceAndTheBuildGoes
     page().enemy->setChecked(true);
     page().MakeCommandLine();
     EXPECT_EQ(p.exit().ends, 0);
-    EXPECT_TRUE(main().DoneSetBlaster);
+    EXPECT_TRUE(p.ctx().state().DoneSetBlaster);
     EXPECT_EQ(buffer().sww1, QStringLiteral(" /m"));
 
     // Not tried again in this run: no start and no message.
@@ -208,7 +208,7 @@ TEST_F(MakeCommandLineTest, ABlasterLineABatchFileCannotHoldIsRefusedAndNothingI
 {
     for (const char *line :
          {"SET BLASTER=A220 I5\r\ndel *.*", "SET BLASTER=A220\nx", "SET BLASTER=A220 \xe2\x82\xac"}) {
-        main().DoneSetBlaster = false;
+        p.ctx().state().DoneSetBlaster = false;
         options().ChkSetBlaster->setChecked(true);
         options().TxtSetBlaster->setText(QString::fromUtf8(line));
         p.dialogs().expectMessage(QLatin1Char('"') + QString::fromUtf8(line) +
@@ -217,7 +217,7 @@ TEST_F(MakeCommandLineTest, ABlasterLineABatchFileCannotHoldIsRefusedAndNothingI
                                                      "letter outside Latin-1."),
                                   QStringLiteral("Error  75"));
         page().MakeCommandLine();
-        EXPECT_TRUE(main().DoneSetBlaster) << line;
+        EXPECT_TRUE(p.ctx().state().DoneSetBlaster) << line;
         EXPECT_FALSE(QFile::exists(blasterFile())) << line;
     }
     EXPECT_TRUE(p.processes().starts.isEmpty());

@@ -47,7 +47,7 @@ TEST_F(MapdOptionsTest, AGoodSetGoesOntoThePageWithoutItsMultiplayerOptions)
     OptionSets::mapdoptions(p.ctx(), 9);
 
     FrmDukeOptions &d = page();
-    EXPECT_EQ(main().SaveConfig, QStringLiteral("SavedConfig 09"));
+    EXPECT_EQ(p.ctx().state().SaveConfig, QStringLiteral("SavedConfig 09"));
     EXPECT_EQ(buffer().sww1, QStringLiteral("-x"));
     EXPECT_EQ(box(d.dse), 1);
     EXPECT_EQ(box(d.dgm), 1);
@@ -73,7 +73,7 @@ TEST_F(MapdOptionsTest, AGoodSetGoesOntoThePageWithoutItsMultiplayerOptions)
     EXPECT_EQ(d.Cmbnetmode->currentIndex(), 0);
     EXPECT_EQ(d.Cmbpktlevel->currentIndex(), 0);
     EXPECT_EQ(d.txtfake->text(), QStringLiteral("2"));
-    EXPECT_FALSE(main().DukeFail);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeFail);
     // Nothing is stored.
     EXPECT_EQ(p.stored(QStringLiteral("Duke Options"), QStringLiteral("Sound Effects"), QStringLiteral("<missing>")),
               QStringLiteral("<missing>"));
@@ -88,7 +88,7 @@ TEST_F(MapdOptionsTest, TheSpawnAndCoOperativePlayerTypesAreChosen)
     OptionSets::mapdoptions(p.ctx(), 12);
     EXPECT_TRUE(page().mpco->isChecked());
     EXPECT_TRUE(page().Optdefault->isChecked());
-    EXPECT_EQ(main().SaveConfig, QStringLiteral("SavedConfig 12"));
+    EXPECT_EQ(p.ctx().state().SaveConfig, QStringLiteral("SavedConfig 12"));
 }
 
 TEST_F(MapdOptionsTest, ChoiceZeroPutsTheStoredCurrentOptionsBack)
@@ -102,7 +102,7 @@ TEST_F(MapdOptionsTest, ChoiceZeroPutsTheStoredCurrentOptionsBack)
     EXPECT_EQ(box(d.dgm), 1);
     EXPECT_EQ(d.wo->text(), QStringLiteral("3425689071"));
     EXPECT_EQ(d.ConfigFile->text(), inGame(QStringLiteral("DUKE3D.CFG")));
-    EXPECT_EQ(main().SaveConfig, QStringLiteral("SavedConfig 0"));
+    EXPECT_EQ(p.ctx().state().SaveConfig, QStringLiteral("SavedConfig 0"));
 }
 
 TEST_F(MapdOptionsTest, OneBadValueAnsweredYesIsPassedOver)
@@ -118,7 +118,7 @@ TEST_F(MapdOptionsTest, OneBadValueAnsweredYesIsPassedOver)
     EXPECT_EQ(d.skillcde->currentIndex(), 3);
     EXPECT_EQ(d.GameCon->text(), inGame(QStringLiteral("ALT.CON")));
     EXPECT_TRUE(d.optepisode->isChecked());
-    EXPECT_FALSE(main().DukeFail);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeFail);
 }
 
 TEST_F(MapdOptionsTest, OneBadValueAnsweredNoStopsAndFailsTheLaunch)
@@ -129,7 +129,7 @@ TEST_F(MapdOptionsTest, OneBadValueAnsweredNoStopsAndFailsTheLaunch)
     expectQuestion("Error -  77", Msg::No);
     OptionSets::mapdoptions(p.ctx(), 4);
     FrmDukeOptions &d = page();
-    EXPECT_TRUE(main().DukeFail);
+    EXPECT_TRUE(p.ctx().launchCycle().DukeFail);
     // What came before is applied ...
     EXPECT_EQ(box(d.dse), 1);
     EXPECT_EQ(d.wo->text(), QStringLiteral("1234567890"));
@@ -162,7 +162,7 @@ TEST_F(MapdOptionsTest, TheFiftiethFailureEndsTheCallQuietly)
     expectQuestion("Error -  55", Msg::Yes);
     OptionSets::mapdoptions(p.ctx(), 6);
     FrmDukeOptions &d = page();
-    EXPECT_FALSE(main().DukeFail);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeFail);
     EXPECT_EQ(d.wol->count(), 0);
     EXPECT_EQ(d.wo->text(), QString());
     expectDefaultsFrom(true, true);
@@ -195,6 +195,6 @@ TEST_F(MapdOptionsTest, FortyNineFailuresGoOnAndTheFiftiethStops)
         EXPECT_EQ(d.asww1->text(), fifty ? QString() : QStringLiteral("-x"));
         EXPECT_EQ(d.GameCon->text(), inGame(fifty ? QStringLiteral("GAME.CON") : QStringLiteral("ALT.CON")));
         EXPECT_EQ(d.optepisode->isChecked(), !fifty);
-        EXPECT_FALSE(main().DukeFail);
+        EXPECT_FALSE(p.ctx().launchCycle().DukeFail);
     }
 }

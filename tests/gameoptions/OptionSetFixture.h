@@ -2,8 +2,8 @@
 
 #include "GameOptionsFixture.h"
 
+#include "frame/OptionControls.h"
 #include "gameoptions/FrmLoadConfig.h"
-#include "options/OptionControls.h"
 
 #include <QMap>
 

@@ -257,7 +257,7 @@ TEST_F(SavedOptionSetsTest, TwoSetsSavedThenLoadedBackPutEveryOptionBack)
     apply(profileA());
     loadFrom(10, [this] { expectLoaded(); });
     expectOnPage(profileB());
-    EXPECT_EQ(main().SaveConfig, QStringLiteral("SavedConfig 11"));
+    EXPECT_EQ(p.ctx().state().SaveConfig, QStringLiteral("SavedConfig 11"));
 }
 
 TEST_F(SavedOptionSetsTest, TheOpenedListShowsEachSlotsDescription)

@@ -1,10 +1,10 @@
 #include "launcher/FrmLSHistory.h"
 #include "frame/Conversions.h"
+#include "frame/OptionControls.h"
 #include "frame/Twips.h"
 #include "launcher/FrmDemoDiag.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainSelection.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestProgram.h"
@@ -26,7 +26,7 @@ protected:
     FrmLSHistory &history() { return program.ctx().frmLSHistory(); }
     void launch(const QString &ls)
     {
-        program.ctx().frmMain().ls->setText(ls);
+        program.ctx().selection().ls->setText(ls);
         history().addtolist();
     }
     // Shows the history as the main window's command does, doing what the test asks.
@@ -158,7 +158,7 @@ protected:
     FrmDemoDiagTest()
     {
         program.startFolders();
-        program.ctx().frmMain().Loading = true;
+        program.ctx().state().Loading = true;
         OptionControls::setBoxValue(program.ctx().frmOptions().sld, 1);
     }
     int sld() { return OptionControls::boxValue(program.ctx().frmOptions().sld); }

@@ -15,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
@@ -29,18 +28,6 @@ const char *const e1l1Props = "!! KIV DATA FILE V1.55 - DO NOT EDIT OR SAVE !!\r
                               "Duke Match = 0\r\nCooperative = 0\r\nRating = 7\r\nDesign = 4\r\n"
                               "Difficultness = 3\r\nMap Size = 2\r\nDescription = \r\n\r\n"
                               "###End Description\r\nDependants = 0\r\n<< END OF FILE >>\r\n";
-
-// Every file under a folder with its bytes, by its path below the folder.
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), fileBytes(path));
-    }
-    return files;
-}
 
 class GameLaunch : public MainWindowFixture {
 public:
@@ -81,10 +68,10 @@ public:
 
     void expectAtRest()
     {
-        EXPECT_FALSE(main().DukeLoading);
-        EXPECT_FALSE(main().DukeFail);
-        EXPECT_FALSE(main().RanDuke);
-        EXPECT_EQ(main().OriginalGroupFileLocation, QString());
+        EXPECT_FALSE(p.ctx().launchCycle().DukeLoading);
+        EXPECT_FALSE(p.ctx().launchCycle().DukeFail);
+        EXPECT_FALSE(p.ctx().launchCycle().RanDuke);
+        EXPECT_EQ(p.ctx().launchCycle().OriginalGroupFileLocation, QString());
     }
 };
 
@@ -168,10 +155,10 @@ TEST_F(GameLaunch, EachKindOfSelectedFileLaunchesAsItShould)
         if (c.waits) {
             p.dialogs().expectModal("FrmWaiting", [&](QWidget &w) {
                 waited = true;
-                EXPECT_TRUE(main().DukeLoading);
-                EXPECT_TRUE(main().RanDuke);
+                EXPECT_TRUE(p.ctx().launchCycle().DukeLoading);
+                EXPECT_TRUE(p.ctx().launchCycle().RanDuke);
                 if (QLatin1String(c.file) == QLatin1String("ADDON.GRP")) {
-                    EXPECT_EQ(main().OriginalGroupFileLocation, maps);
+                    EXPECT_EQ(p.ctx().launchCycle().OriginalGroupFileLocation, maps);
                     p.dialogs().expectBox("Do You Wish to Remove The Group File That Was Copied\r\n"
                                           "to The Duke Nukem Folder Prior To Playing The Game?",
                                           "Finished With Group File.", Msg::YesNo, Msg::Information, Msg::Yes);
@@ -204,8 +191,8 @@ TEST_F(GameLaunch, RefusalsBeforeTheStartChangeNothing)
     p.dialogs().expectBox("The SavedGame Filename Must be in the Default Format: Game0.sav - Game9.sav",
                           "Filename Error", Msg::OkOnly, Msg::Exclamation);
     main().loadmap();
-    EXPECT_TRUE(main().DukeFail);
-    EXPECT_FALSE(main().DukeLoading);
+    EXPECT_TRUE(p.ctx().launchCycle().DukeFail);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeLoading);
 
     // A group file whose copy the player cancels is not copied, and leaves
     // no folder to take it back from.
@@ -215,7 +202,7 @@ TEST_F(GameLaunch, RefusalsBeforeTheStartChangeNothing)
                               Msg::Cancel);
     main().loadmap();
     EXPECT_FALSE(QFile::exists(game.file("ADDON.GRP")));
-    EXPECT_EQ(main().OriginalGroupFileLocation, QString());
+    EXPECT_EQ(p.ctx().launchCycle().OriginalGroupFileLocation, QString());
 
     // Another kind does nothing at all, and the game folder must be a folder.
     select(inMaps("notes.zip"));
@@ -243,7 +230,7 @@ TEST_F(GameLaunch, ASavedGameNamedOtherwiseIsRefused)
         SCOPED_TRACE(n.name);
         touch(inMaps(QLatin1String(n.name)));
         select(inMaps(QLatin1String(n.name)));
-        main().DukeFail = false;
+        p.ctx().launchCycle().DukeFail = false;
         if (n.refused)
             p.dialogs().expectBox("The SavedGame Filename Must be in the Default Format: Game0.sav - Game9.sav",
                                   "Filename Error", Msg::OkOnly, Msg::Exclamation);
@@ -253,8 +240,8 @@ TEST_F(GameLaunch, ASavedGameNamedOtherwiseIsRefused)
                                       Msg::Cancel);
         main().loadmap();
         p.dialogs().verify();
-        EXPECT_EQ(main().DukeFail, n.refused);
-        EXPECT_FALSE(main().DukeLoading);
+        EXPECT_EQ(p.ctx().launchCycle().DukeFail, n.refused);
+        EXPECT_FALSE(p.ctx().launchCycle().DukeLoading);
         QFile::remove(inMaps(QLatin1String(n.name)));
     }
     EXPECT_TRUE(p.processes().starts.isEmpty());
@@ -373,7 +360,7 @@ TEST_F(GameLaunch, AnAbandonedPreparationStartsNothingAndLeavesNothingDisplaced)
     touch(game.file("GAME.CON"), "the game's own GAME.CON");
     touch(game.file("USER.CON"), "the game's own USER.CON");
     start();
-    const QMap<QString, QByteArray> before = snapshot(game.path());
+    const QMap<QString, QByteArray> before = folderFiles(game.path());
     touch(inMaps("mine/GAME.CON"), "the map's GAME.CON");
     mapWithDependants("DEP", {"mine\\GAME.CON"});
     const QByteArray props = fileBytes(inMaps("DEP.kmp"));
@@ -387,7 +374,7 @@ TEST_F(GameLaunch, AnAbandonedPreparationStartsNothingAndLeavesNothingDisplaced)
     main().loadmap();
     EXPECT_TRUE(history().isEmpty());
     EXPECT_EQ(fileBytes(inMaps("DEP.kmp")), props);
-    EXPECT_EQ(snapshot(game.path()), before);
+    EXPECT_EQ(folderFiles(game.path()), before);
     main().mnueditls->trigger();
 
     // The GAME.CON of the game options is missing once the dependants are
@@ -408,9 +395,9 @@ TEST_F(GameLaunch, AnAbandonedPreparationStartsNothingAndLeavesNothingDisplaced)
     main().loadmap();
     EXPECT_TRUE(p.processes().starts.isEmpty());
     EXPECT_EQ(p.system().systemKeyCalls, (QList<bool>{true, false}));
-    EXPECT_EQ(snapshot(game.path()), before);
-    EXPECT_FALSE(main().DukeLoading);
-    EXPECT_TRUE(main().DukeFail);
+    EXPECT_EQ(folderFiles(game.path()), before);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeLoading);
+    EXPECT_TRUE(p.ctx().launchCycle().DukeFail);
     EXPECT_TRUE(p.ctx().buffer().tmp2.isEmpty());
 }
 
@@ -419,7 +406,7 @@ TEST_F(GameLaunch, AStartThatFailsPutsEverythingBack)
     p.system().systemKeys = true;
     touch(game.file("GAME.CON"), "the game's own GAME.CON");
     start();
-    const QMap<QString, QByteArray> before = snapshot(game.path());
+    const QMap<QString, QByteArray> before = folderFiles(game.path());
     touch(inMaps("GAME.CON"), "the map's GAME.CON");
     mapWithDependants("DEP", {"GAME.CON"});
     options().dskeys1->setChecked(true);
@@ -431,8 +418,44 @@ TEST_F(GameLaunch, AStartThatFailsPutsEverythingBack)
                           Msg::OkOnly, Msg::Information);
     p.dialogs().expectModal("FrmRestore", [](QWidget &w) { w.findChild<QPushButton *>("Command1")->click(); });
     main().loadmap();
-    EXPECT_EQ(snapshot(game.path()), before);
+    EXPECT_EQ(folderFiles(game.path()), before);
     EXPECT_EQ(p.system().systemKeyCalls, (QList<bool>{true, false}));
+    expectAtRest();
+}
+
+// A restore that empties the selected file name leaves no name for the group
+// file's copy: the game folder itself is never offered for removal.
+TEST_F(GameLaunch, AFailedGroupFileStartWhoseRestoreEmptiesTheSelectionKeepsTheGameFolder)
+{
+    touch(game.file("GAME.CON"), "the game's own GAME.CON");
+    start();
+    touch(inMaps("GAME.CON"), "the group's GAME.CON");
+    touch(inMaps("ADDON.kgp"), "!! KIV DATA FILE V1.55 - DO NOT EDIT OR SAVE !!\r\nTimes Loaded = 0\r\n"
+                               "Last Loaded = Never\r\nDuke Options = 0\r\nSingle Player = 0\r\n"
+                               "Duke Match = 0\r\nCooperative = 0\r\nRating = 1\r\nDesign = 0\r\n"
+                               "Difficultness = 0\r\nMap Size = 0\r\nDescription = \r\n\r\n"
+                               "###End Description\r\nDependants = 1\r\nFile 0 = GAME.CON\r\n<< END OF FILE >>\r\n");
+    select(inMaps("ADDON.GRP"));
+    p.processes().failWith = KivError(ErrNo::FileNotFound, QStringLiteral("File not found"));
+    p.dialogs().expectBox("If the Duke Nukem 3D Episode to Play Menu does not \r\n"
+                          "List This Group File, You will need to try Each Default \r\n"
+                          "Episode Until you find the one that start this Group File...\r\n\r\n"
+                          "(You may Disable this Message in The Program Option Page)",
+                          "Loading Group File", Msg::OkOnly, Msg::Information);
+    p.dialogs().expectBox("KIV Must Copy The Group File to The Duke Nukem Folder First...", "Launching Group File.",
+                          Msg::OkCancel, Msg::Information, Msg::Ok);
+    p.dialogs().expectBox("Cannot Load The File... \r\nDUKE3D.EXE /gADDON.GRP\r\nFile not found", "Load Error 53",
+                          Msg::OkOnly, Msg::Exclamation);
+    p.dialogs().expectBox("KIV will now restore the Dependant Files already Backed up...", "Dependant Files",
+                          Msg::OkOnly, Msg::Information);
+    p.dialogs().expectModal("FrmRestore", [](QWidget &w) { w.findChild<QPushButton *>("Command1")->click(); });
+    main().loadmap();
+    p.dialogs().verify();
+    EXPECT_EQ(main().umfi->text(), QString()); // the restore's Yes empties it
+    ASSERT_TRUE(QFileInfo(game.path()).isDir());
+    EXPECT_EQ(fileBytes(game.file("GAME.CON")), QByteArray("the game's own GAME.CON"));
+    EXPECT_TRUE(QFile::exists(game.file("DUKE3D.EXE")));
+    EXPECT_TRUE(QFile::exists(inMaps("ADDON.GRP")));
     expectAtRest();
 }
 
@@ -440,7 +463,7 @@ TEST_F(GameLaunch, DependantsStandInTheGameFolderDuringTheGameAndGoAfterYes)
 {
     touch(game.file("GAME.CON"), "the game's own GAME.CON");
     start();
-    const QMap<QString, QByteArray> before = snapshot(game.path());
+    const QMap<QString, QByteArray> before = folderFiles(game.path());
     touch(inMaps("GAME.CON"), "the map's GAME.CON");
     touch(inMaps("TILES020.ART"), "the map's tiles");
     mapWithDependants("DEP", {"TILES020.ART", "GAME.CON"});
@@ -461,7 +484,7 @@ TEST_F(GameLaunch, DependantsStandInTheGameFolderDuringTheGameAndGoAfterYes)
         w.findChild<QPushButton *>("Command1")->click();
     });
     main().loadmap();
-    EXPECT_EQ(snapshot(game.path()), before);
+    EXPECT_EQ(folderFiles(game.path()), before);
     EXPECT_FALSE(QFile::exists(p.programPath("Depend.dat")));
     EXPECT_EQ(main().umfi->text(), QString()); // Yes empties the selected file name
     EXPECT_TRUE(fileBytes(inMaps("DEP.kmp")).contains("\r\nTimes Loaded = 1\r\n"));
@@ -496,8 +519,8 @@ TEST_F(GameLaunch, ThePlainGameLeavesTheSelectedMapAlone)
     main().loadduke->trigger();
     EXPECT_EQ(p.processes().starts.size(), 1);
     EXPECT_EQ(history().size(), 1);
-    EXPECT_FALSE(main().DukeFail);
-    EXPECT_FALSE(main().DukeLoading);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeFail);
+    EXPECT_FALSE(p.ctx().launchCycle().DukeLoading);
 }
 
 TEST_F(GameLaunch, ExitAfterLaunchEndsTheProgramRightAfterTheStart)
@@ -508,9 +531,9 @@ TEST_F(GameLaunch, ExitAfterLaunchEndsTheProgramRightAfterTheStart)
         EXPECT_TRUE(r.title.startsWith("Deactivating Re-Open Feature")) << r.title.toStdString();
         return Msg::Ok;
     });
-    main().Loading = true; // and no other
+    p.ctx().state().Loading = true; // and no other
     options().exital->setChecked(true);
-    main().Loading = false;
+    p.ctx().state().Loading = false;
     select(inMaps("E1L1.MAP"));
     main().loadmap(); // no wait dialog is expected
     EXPECT_EQ(p.processes().starts.size(), 1);
@@ -637,7 +660,7 @@ TEST_F(GameLaunch, TheMapsOptionSetAndThePlayerNameCommand)
         return Msg::No;
     });
     main().mapdoptions();
-    EXPECT_EQ(main().SaveConfig, QStringLiteral("SavedConfig 03"));
+    EXPECT_EQ(p.ctx().state().SaveConfig, QStringLiteral("SavedConfig 03"));
 
     int shown = 0;
     for (int i = 0; i < 2; ++i)

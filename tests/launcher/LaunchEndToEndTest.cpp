@@ -140,9 +140,9 @@ TEST_F(LaunchEndToEnd, AMapWithDependantsRunsInDosBoxAndTheGameFolderIsAsBeforeA
     EXPECT_TRUE(fileBytes(dosMaps + "/E1L1.KMP").contains("\r\nTimes Loaded = 1\r\n"));
 
     // The same through Shell.bat, which DOSBox's own interpreter runs.
-    main().Loading = true; // the box's notices are not what is tested here
+    p.ctx().state().Loading = true; // the box's notices are not what is tested here
     p.ctx().frmOptions().usp->setChecked(true);
-    main().Loading = false;
+    p.ctx().state().Loading = false;
     click(main().ListView1, dosMaps + "/E1L1.MAP");
     launchAndRestore(before);
     const QByteArray batch = fileBytes(p.programPath("Shell.bat"));

@@ -18,10 +18,10 @@ protected:
     {
         program.startFolders();
         QDir().mkpath(program.scratch(QStringLiteral("Duke Nukem 3D")));
-        main().Loading = true; // the option boxes below keep their notices to themselves
+        program.ctx().state().Loading = true; // the option boxes below keep their notices to themselves
         options().pd->setText(program.scratch(QStringLiteral("Duke Nukem 3D")));
         options().med->setText(program.scratch(QStringLiteral("Duke Nukem 3D")));
-        main().ls->setText(QStringLiteral("Duke3D.exe /l2 -map maps/mine.map"));
+        program.ctx().selection().ls->setText(QStringLiteral("Duke3D.exe /l2 -map maps/mine.map"));
     }
 
     FrmMain &main() { return program.ctx().frmMain(); }
@@ -38,7 +38,7 @@ TEST_F(ShellProgTest, GameBatchIsWrittenAndTakesThePlaceOfTheLaunchString)
     ASSERT_TRUE(ShellProg::WriteGameBatch(program.ctx()));
 
     const QString batch = program.programPath(QStringLiteral("Shell.bat"));
-    EXPECT_EQ(main().ls->text().toStdString(), batch.toStdString());
+    EXPECT_EQ(program.ctx().selection().ls->text().toStdString(), batch.toStdString());
     const QByteArray expected = "@echo off\r\n"
                                 "Cls\r\n"
                                 "echo *******************************************\r\n"
@@ -66,15 +66,15 @@ TEST_F(ShellProgTest, ANameTheBatchCannotTakeIsRefusedAndTheGameStartsDirectly)
 {
     // A DOS name may hold "%", which a batch file would read as a variable.
     const QString odd = QStringLiteral("Duke3D.exe -map E:\\MAPS\\100%\\A.MAP");
-    main().ls->setText(odd);
+    program.ctx().selection().ls->setText(odd);
     program.dialogs().expectBox(QStringLiteral("Cannot Create Batch File... This Name holds a Character that a Batch "
                                                "File cannot take (& | < > ^ % \"):\r\n") +
                                     odd,
                                 QStringLiteral("Using Shell to Duke3D"), Msg::OkOnly, Msg::Exclamation);
     EXPECT_FALSE(ShellProg::WriteGameBatch(program.ctx()));
-    EXPECT_EQ(main().ls->text(), odd);
+    EXPECT_EQ(program.ctx().selection().ls->text(), odd);
     EXPECT_FALSE(QFile::exists(program.programPath(QStringLiteral("Shell.bat"))));
-    EXPECT_FALSE(main().DukeFail);
+    EXPECT_FALSE(program.ctx().launchCycle().DukeFail);
 }
 
 // A batch file runs in DOS: a game program built for this system starts
@@ -95,7 +95,7 @@ TEST_F(ShellProgTest, AGameDosCannotRunOrReachIsLoadedDirectly)
                                     native,
                                 QStringLiteral("Using Shell to Duke3D"), Msg::OkOnly, Msg::Exclamation);
     EXPECT_FALSE(ShellProg::WriteGameBatch(program.ctx()));
-    EXPECT_EQ(main().ls->text().toStdString(), "Duke3D.exe /l2 -map maps/mine.map");
+    EXPECT_EQ(program.ctx().selection().ls->text().toStdString(), "Duke3D.exe /l2 -map maps/mine.map");
 
     options().pdf->setText(QString());
     const QString longName = program.scratch(QStringLiteral("Duke Nukem 3D/Build Tools"));
@@ -105,13 +105,13 @@ TEST_F(ShellProgTest, AGameDosCannotRunOrReachIsLoadedDirectly)
                                     longName,
                                 QStringLiteral("Editor.bat Error  1- 5"), Msg::OkOnly, Msg::Critical);
     EXPECT_FALSE(ShellProg::WriteEditorBatch(program.ctx()));
-    EXPECT_TRUE(main().DukeFail);
+    EXPECT_TRUE(program.ctx().launchCycle().DukeFail);
     EXPECT_FALSE(QFile::exists(program.programPath(QStringLiteral("Shell.bat"))));
     EXPECT_FALSE(QFile::exists(program.programPath(QStringLiteral("Editor.bat"))));
 
     // A game folder that is gone has no DOS form either: Shell.bat is refused
     // before it is written, and the game starts directly.
-    main().DukeFail = false;
+    program.ctx().launchCycle().DukeFail = false;
     const QString gone = program.scratch(QStringLiteral("Duke Nukem 3D/gone"));
     options().pd->setText(gone);
     program.dialogs().expectBox(QStringLiteral("Cannot Create Batch File... This Folder has no MS-DOS Name:\r\n") +
@@ -146,14 +146,14 @@ TEST_F(ShellProgTest, ABatchFileThatCannotBeCreatedIsToldAndTheLaunchStringStays
         return Msg::Ok;
     });
     EXPECT_FALSE(ShellProg::WriteSetupBatch(program.ctx()));
-    EXPECT_EQ(main().ls->text().toStdString(), "Duke3D.exe /l2 -map maps/mine.map");
-    EXPECT_FALSE(main().DukeFail);
+    EXPECT_EQ(program.ctx().selection().ls->text().toStdString(), "Duke3D.exe /l2 -map maps/mine.map");
+    EXPECT_FALSE(program.ctx().launchCycle().DukeFail);
 }
 
 TEST_F(ShellProgTest, EditorBatchLeavesTheLaunchStringAndAFailureSetsDukeFail)
 {
     ASSERT_TRUE(ShellProg::WriteEditorBatch(program.ctx()));
-    EXPECT_EQ(main().ls->text().toStdString(), "Duke3D.exe /l2 -map maps/mine.map");
+    EXPECT_EQ(program.ctx().selection().ls->text().toStdString(), "Duke3D.exe /l2 -map maps/mine.map");
     EXPECT_TRUE(contents(program.programPath(QStringLiteral("Editor.bat")))
                     .startsWith("@echo off\r\ncd C:\\\r\nDuke3D.exe /l2 -map maps/mine.map\r\necho .\r\n"));
 
@@ -166,7 +166,7 @@ TEST_F(ShellProgTest, EditorBatchLeavesTheLaunchStringAndAFailureSetsDukeFail)
         return Msg::Ok;
     });
     EXPECT_FALSE(ShellProg::WriteEditorBatch(program.ctx()));
-    EXPECT_TRUE(main().DukeFail);
+    EXPECT_TRUE(program.ctx().launchCycle().DukeFail);
 }
 
 } // namespace

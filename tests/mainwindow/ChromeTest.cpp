@@ -333,7 +333,7 @@ TEST_F(Chrome, AReleaseDrivenButtonLooksPressedUntilItsRelease)
     start();
     // The maps button in favorites mode only takes its pressed look back.
     main().switchViewMode();
-    ASSERT_EQ(main().viewmode, QStringLiteral("2"));
+    ASSERT_EQ(p.ctx().state().viewmode, QStringLiteral("2"));
     press(b("Image9"), 2, Qt::MiddleButton);
     EXPECT_TRUE(b("Image9")->isDown());
     release(b("Image9"), 2, Qt::MiddleButton);
@@ -377,7 +377,7 @@ TEST_F(Chrome, TheFavoritesPassKeepsItsOwnMarginsAndSplit)
     startAt();
     buffer().posfav = QStringLiteral("3250");
     main().switchViewMode();
-    ASSERT_EQ(main().viewmode, QStringLiteral("2"));
+    ASSERT_EQ(p.ctx().state().viewmode, QStringLiteral("2"));
     EXPECT_EQ(placed(main().FavTree1), pane(50, 1030, 3170, 4225));   // H - 890 - 300 - 900 high
     EXPECT_EQ(placed(main().posfav), pane(3220, 1020, 90, 4115));     // H - 1000 - 300 - 900
     EXPECT_EQ(placed(main().FavFile1), pane(3300, 1030, 5425, 4225)); // W - p - 220 wide
@@ -415,16 +415,16 @@ TEST_F(Chrome, APassWritesOnlyWhatChanged)
     startAt();
     main().ResizeExpWindows();
     main().ResizeFavWindows();
-    p.settingsWrites().clear();
+    p.recording().writes.clear();
     main().ResizeExpWindows();
     main().ResizeFavWindows();
-    EXPECT_TRUE(p.settingsWrites().isEmpty()) << p.settingsWrites().first().key.toStdString();
+    EXPECT_TRUE(p.recording().writes.isEmpty()) << p.recording().writes.first().key.toStdString();
 
     buffer().splitpos = QStringLiteral("4000");
     main().ResizeExpWindows();
-    ASSERT_EQ(p.settingsWrites().size(), 1);
-    EXPECT_EQ(p.settingsWrites().at(0).key, QStringLiteral("Split Bar"));
-    EXPECT_EQ(p.settingsWrites().at(0).value, QStringLiteral("4000"));
+    ASSERT_EQ(p.recording().writes.size(), 1);
+    EXPECT_EQ(p.recording().writes.at(0).key, QStringLiteral("Split Bar"));
+    EXPECT_EQ(p.recording().writes.at(0).value, QStringLiteral("4000"));
 }
 
 TEST_F(Chrome, TheWindowKeepsItsMinimumSize)
@@ -443,10 +443,10 @@ TEST_F(Chrome, NoPassRunsWhileStartingOrMinimized)
 {
     startAt();
     p.store("Settings", "Window Width", "1");
-    main().Loading = true;
+    p.ctx().state().Loading = true;
     main().ResizeExpWindows();
     main().ResizeFavWindows();
-    main().Loading = false;
+    p.ctx().state().Loading = false;
     EXPECT_EQ(p.stored("Settings", "Window Width"), "1");
 }
 
@@ -605,9 +605,9 @@ TEST_F(Chrome, ACustomValueOfNoKindEmptiesTheTooltip)
     start();
     main().pattern1->setCurrentIndex(0);
     ASSERT_EQ(main().pattern1->toolTip(), QStringLiteral("(*.*)"));
-    main().Loading = true; // no dialog shows
+    p.ctx().state().Loading = true; // no dialog shows
     main().pattern1->setCurrentIndex(1);
-    main().Loading = false;
+    p.ctx().state().Loading = false;
     main().DoPattern();
     EXPECT_EQ(main().pattern1->toolTip(), QString());
     EXPECT_EQ(main().FilterFile, QString());
@@ -617,9 +617,9 @@ TEST_F(Chrome, ACustomValueOfNoKindEmptiesTheTooltip)
 TEST_F(Chrome, WhileStartingTheCustomEntryOnlyTicksTheBoxes)
 {
     start();
-    main().Loading = true;
+    p.ctx().state().Loading = true;
     main().pattern1->setCurrentIndex(1); // no dialog shows
-    main().Loading = false;
+    p.ctx().state().Loading = false;
     EXPECT_EQ(p.stored("Settings", "File Filter"), "1");
     QString ticked;
     for (QCheckBox *box : p.ctx().frmPPattern().boxes())

@@ -244,9 +244,9 @@ TEST_F(Commands, TheKeysWorkWhileTheListHasTheFocus)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
     main().ListView1->setFocus();
     QTest::keyClick(main().ListView1, Qt::Key_F6);
-    EXPECT_EQ(main().viewmode, QStringLiteral("2"));
+    EXPECT_EQ(p.ctx().state().viewmode, QStringLiteral("2"));
     QTest::keyClick(main().FavFile1, Qt::Key_F6);
-    EXPECT_EQ(main().viewmode, QStringLiteral("1"));
+    EXPECT_EQ(p.ctx().state().viewmode, QStringLiteral("1"));
     p.dialogs().expectModal("FrmDukeOptions");
     QTest::keyClick(main().ListView1, Qt::Key_F9);
     QTest::keyClick(main().ListView1, Qt::Key_F1, Qt::ShiftModifier);

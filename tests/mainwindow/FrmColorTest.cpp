@@ -19,7 +19,7 @@ protected:
     ColourDialog()
     {
         p.startFolders();
-        main().viewmode = "1";
+        p.ctx().state().viewmode = "1";
         d().setTargets({&program, &splitbar, &tree, &list, &filter}, {&program, &posfav, &favTree, &favList, nullptr});
     }
     FrmColor &d() { return p.ctx().frmColor(); }
@@ -130,13 +130,13 @@ TEST_F(ColourDialog, EachModeShowsItsOwnColours)
     d().setColour(ExplorerProgram, rgb(10, 0, 0));
     d().setColour(FavoritesProgram, rgb(0, 20, 0));
     d().setColour(FavoritesText, rgb(0, 0, 30));
-    main().viewmode = "2";
+    p.ctx().state().viewmode = "2";
     d().DoColor();
     EXPECT_EQ(FrmColor::backOf(&program, -1), rgb(0, 20, 0));
     EXPECT_EQ(FrmColor::backOf(&posfav, -1), rgb(0, 20, 0));
     EXPECT_EQ(FrmColor::textOf(&favList, -1), rgb(0, 0, 30));
     EXPECT_EQ(FrmColor::backOf(&splitbar, -1), -1);
-    main().viewmode = "1";
+    p.ctx().state().viewmode = "1";
     d().DoColor();
     EXPECT_EQ(FrmColor::backOf(&program, -1), rgb(10, 0, 0));
     EXPECT_EQ(FrmColor::textOf(&favList, -1), rgb(0, 0, 30));

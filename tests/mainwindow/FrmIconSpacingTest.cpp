@@ -1,5 +1,4 @@
 #include "mainwindow/FrmIconSpacing.h"
-#include "mainwindow/FrmMain.h"
 #include "support/TestProgram.h"
 
 #include <QApplication>
@@ -124,9 +123,9 @@ TEST_F(IconSpacing, TheMainBoxChecksNothingUntilEnterNorWhileStarting)
         d().Text1->setText("");
         QTest::keyClicks(d().Text1, "0");
         EXPECT_EQ(d().Text1->text(), "0");
-        p.ctx().frmMain().Loading = true;
+        p.ctx().state().Loading = true;
         QTest::keyClick(d().Text1, Qt::Key_Return);
-        p.ctx().frmMain().Loading = false;
+        p.ctx().state().Loading = false;
         EXPECT_EQ(d().UpDown1->value(), 57);
     });
 }

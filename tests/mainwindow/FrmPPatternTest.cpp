@@ -19,9 +19,9 @@ protected:
         main().pattern1->addItems({"All Files (*.*)", "List Only Custom Types"});
         // The filter box on its custom entry, as start-up leaves it: the
         // choice handler only places the dialog and ticks its boxes then.
-        main().Loading = true;
+        p.ctx().state().Loading = true;
         main().pattern1->setCurrentIndex(1);
-        main().Loading = false;
+        p.ctx().state().Loading = false;
         for (QCheckBox *box : d().boxes())
             box->setChecked(false);
         QObject::connect(&d(), &FrmPPattern::DoPattern, [this] { ++applied; });

@@ -88,12 +88,11 @@ TEST_F(Tips, TheBoxStoresTheStartupSwitchAndMovesTheMenuMark)
 
 TEST_F(Tips, TheFirstRunShowsHowToLaunchFilesOnce)
 {
-    FrmMain &main = p.ctx().frmMain();
-    main.FirstTimeConstant = true;
+    p.ctx().state().FirstTimeConstant = true;
     t().activated();
     EXPECT_EQ(t().windowTitle(), "Using KIV to Load Duke Nukem 3D.");
     EXPECT_TRUE(t().Label1->isHidden());
-    EXPECT_FALSE(main.FirstTimeConstant);
+    EXPECT_FALSE(p.ctx().state().FirstTimeConstant);
     EXPECT_EQ(t().lblTipText->text(), "=============================================\r\n"
                                       "           LOADING DUKE NUKEM FILES          \r\n"
                                       "=============================================\r\n"
@@ -126,9 +125,8 @@ TEST_F(Tips, AnOrdinaryStartShowsTheTipWindowAsItIs)
 
 TEST_F(Tips, AWindowOffTheScreenComesBackTo3000)
 {
-    FrmMain &main = p.ctx().frmMain();
-    main.ScreenResWidth = 10240; // 1024 pixels
-    main.ScreenResHeight = 7680;
+    p.ctx().state().ScreenResWidth = 10240; // 1024 pixels
+    p.ctx().state().ScreenResHeight = 7680;
     t().move(Twips::toPixels(9000), Twips::toPixels(7500));
     t().activated();
     EXPECT_EQ(t().pos(), QPoint(Twips::toPixels(9000), Twips::toPixels(3000)));

@@ -110,7 +110,10 @@ TEST_F(MainWindow, TheRightButtonOpensTheContextMenuFittedToTheFile)
     click(main().ListView1, inMaps("readme.txt"), Qt::RightButton);
     EXPECT_TRUE(shown);
     ASSERT_EQ(p.processes().starts.size(), 1);
-    EXPECT_EQ(p.processes().starts[0].commandLine, viewer + " \"" + inMaps("readme.txt") + "\"");
+    // The viewer gets the file as its one argument: no blank can split it.
+    EXPECT_EQ(p.processes().starts[0].program, viewer);
+    EXPECT_EQ(p.processes().starts[0].arguments, QStringList{inMaps("readme.txt")});
+    EXPECT_EQ(main().ls->text(), viewer + " \"" + inMaps("readme.txt") + "\"");
 
     // A key after the right click runs the pipeline without the menu.
     QTest::keyClick(main().ListView1, Qt::Key_Up);

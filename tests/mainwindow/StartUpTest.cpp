@@ -4,15 +4,19 @@
 
 #include "filedata/FrmBackup.h"
 #include "frame/FrmCrashed.h"
+#include "frame/SettingsKeys.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/FrmPlayer.h"
 #include "mainwindow/FileView.h"
 #include "mainwindow/FolderView.h"
+#include "mainwindow/FrmColor.h"
 #include "mainwindow/FrmIconSpacing.h"
 #include "mainwindow/FrmMain.h"
+#include "mainwindow/FrmPPattern.h"
 #include "mainwindow/FrmTips.h"
 #include "options/FrmOptions.h"
 #include "support/FakeGameFolder.h"
+#include "support/KeyLists.h"
 #include "support/TestProgram.h"
 #include "support/UnreadableStoreProgram.h"
 
@@ -40,6 +44,63 @@
 namespace {
 
 const char *const WelcomeText = "Please take the time to set up the Program Options .";
+
+// --- The key list of "Settings" ---
+
+using WindowColours::Item;
+
+// How one key fares over the two runs: the text stored (null where the value
+// is checked on the window it comes back to), whether the program writes it
+// and whether the next start reads it.
+struct SettingsRow {
+    const SettingKey *key;
+    const char *stored;
+    bool written = true;
+    bool read = true;
+};
+
+const SettingsRow settingsRows[] = {
+    {&SettingsKeys::splitBar, "4200"},
+    {&SettingsKeys::posFav, "3600"},
+    {&SettingsKeys::windowTop, nullptr},
+    {&SettingsKeys::windowLeft, nullptr},
+    {&SettingsKeys::windowWidth, nullptr},
+    {&SettingsKeys::windowHeight, nullptr},
+    {&SettingsKeys::fileColumn[0], nullptr},
+    {&SettingsKeys::fileColumn[1], nullptr},
+    {&SettingsKeys::fileColumn[2], nullptr},
+    {&SettingsKeys::fileColumn[3], nullptr},
+    {&SettingsKeys::fileFilter, "1"},
+    {&SettingsKeys::fileFilterCustom, "123456"},
+    {&SettingsKeys::editRequester, nullptr, false}, // read, but nothing of this program writes it
+    {&SettingsKeys::viewStatusBar, "False"},
+    {&SettingsKeys::showLaunchBar, "False"},
+    {&SettingsKeys::showSwitchBar, "False"},
+    {&SettingsKeys::displayToolTips, "False"},
+    {&SettingsKeys::showStartupTips, "0"},
+    {&SettingsKeys::iconSpace1, "40"},
+    {&SettingsKeys::iconSpace2, "9"},
+    {&SettingsKeys::passName, "1"},
+    {&SettingsKeys::playerName, "Duke"},
+    {&SettingsKeys::explorerProgram, "255"},
+    {&SettingsKeys::explorerWindow, "65280"},
+    {&SettingsKeys::explorerText, "16711680"},
+    {&SettingsKeys::favoritesProgram, "65535"},
+    {&SettingsKeys::favoritesWindow, "16776960"},
+    {&SettingsKeys::favoritesText, "16711935"},
+    {&SettingsKeys::firstRun, "1"},
+    {&SettingsKeys::version120, "1", true, false}, // a mark nothing reads
+    // The running version, read only to leave a value already stored alone.
+    {&SettingsKeys::currentVersion, nullptr},
+    {&SettingsKeys::currentBuild, nullptr},
+    {&SettingsKeys::nextUpdateCheck, nullptr, false, false}, // an updater's own
+};
+
+const Item dayColourItems[] = {Item::ExplorerProgram,  Item::ExplorerWindow,  Item::ExplorerText,
+                               Item::FavoritesProgram, Item::FavoritesWindow, Item::FavoritesText};
+const WindowColours::Code dayColourCodes[] = {255, 65280, 16711680, 65535, 16776960, 16711935};
+
+const int dayWidths[4] = {260, 90, 120, 180};
 
 // The offscreen screen is 800 by 800 pixels at 96 DPI: 12000 twips each way,
 // 15 twips to the pixel.
@@ -106,6 +167,72 @@ protected:
         QCoreApplication::sendEvent(box, &out);
     }
 
+    // The first run as a new player goes through it.
+    void newPlayersFirstRun()
+    {
+        FrmOptions &options = p.ctx().frmOptions();
+        p.dialogs().expectModal("FrmOptions", [&](QWidget &) {
+            p.dialogs().expectMessage("Please take the time to set up the Program Options .", "Welcome to KIV");
+            options.CmdNext->click();
+            QTest::keyClicks(options.pdf, game.file("DUKE3D.EXE"));
+            options.md->setText(maps);
+            p.dialogs().expectModal("FrmBackup", [&](QWidget &) { p.ctx().frmBackup().Command2->click(); });
+            options.ok->click();
+        });
+        main().load();
+        p.dialogs().expectModal("FrmTips", [&](QWidget &) {
+            p.ctx().frmTips().chkLoadTipsAtStartup->setChecked(false);
+            p.ctx().frmTips().cmdOK->click();
+        });
+        // No updater comes with KIV, so no update reminder follows the tips.
+        show();
+        waitForTheDeferredTasks();
+        ASSERT_TRUE(p.dialogs().empty());
+    }
+
+    // What the player changes on the first day, each through the program's
+    // own procedure.
+    void newPlayersDay()
+    {
+        FrmMain &m = main();
+        m.move(150, 90);
+        m.resize(820, 560 + m.menuBar()->sizeHint().height());
+        for (int column = 0; column < 4; ++column)
+            m.ListView1->setColumnWidthOf(column, dayWidths[column]);
+        p.ctx().buffer().splitpos = QStringLiteral("4200");
+        p.ctx().buffer().posfav = QStringLiteral("3600");
+        m.ResizeFavWindows();
+
+        p.dialogs().expectModal("FrmPPattern", [&](QWidget &) {
+            p.ctx().frmPPattern().boxes().at(5)->setChecked(true);
+            p.ctx().frmPPattern().Command1->click();
+        });
+        m.pattern1->setCurrentIndex(1);
+
+        for (QAction *toggle : {m.mvlb, m.mvsb, m.vls, m.mnushowtooltips})
+            toggle->trigger();
+        m.mnutipsstartup->trigger(); // on and off again
+        m.mnutipsstartup->trigger();
+
+        p.dialogs().expectModal("FrmIconSpacing", [&](QWidget &) {
+            p.ctx().frmIconSpacing().UpDown1->setValue(40);
+            p.ctx().frmIconSpacing().UpDown2->setValue(9);
+            p.ctx().frmIconSpacing().Command1->click();
+        });
+        m.iconspace->trigger();
+
+        FrmPlayer &player = p.ctx().frmPlayer();
+        player.newplayer->setChecked(true);
+        player.Text1->setText("Duke");
+        player.Command1->click();
+
+        FrmColor &colours = p.ctx().frmColor();
+        for (int i = 0; i < 6; ++i)
+            colours.setColour(dayColourItems[i], dayColourCodes[i]);
+        colours.cmdOk->click();
+        ASSERT_TRUE(p.dialogs().empty());
+    }
+
     FrmMain &main() { return p.ctx().frmMain(); }
     FrmOptions &options() { return p.ctx().frmOptions(); }
 
@@ -114,7 +241,7 @@ protected:
     void expectTheFirstRunWizard()
     {
         p.dialogs().expectModal("FrmOptions", [&](QWidget &) {
-            EXPECT_TRUE(main().Loading);
+            EXPECT_TRUE(p.ctx().state().Loading);
             EXPECT_FALSE(options().IntroFrame->isHidden());
             EXPECT_FALSE(options().Image1->pixmap().isNull());
             EXPECT_TRUE(options().ok->isHidden());
@@ -155,7 +282,9 @@ protected:
         return {
             {"split", p.ctx().buffer().splitpos + " " + p.ctx().buffer().posfav},
             {"window", window()},
-            {"columns", QStringList{m.FileColumn0, m.FileColumn1, m.FileColumn2, m.FileColumn3}.join(' ')},
+            {"columns", QStringList{p.ctx().state().FileColumn0, p.ctx().state().FileColumn1,
+                                    p.ctx().state().FileColumn2, p.ctx().state().FileColumn3}
+                            .join(' ')},
             {"filter", QString::number(m.pattern1->currentIndex())},
             {"status bar", tick(m.vls->isChecked())},
             {"main toolbar", tick(m.mvlb->isChecked())},
@@ -253,7 +382,7 @@ TEST_P(RestoredSettings, EachValueReachesItsControlAndTheCorruptOnesAreReportedO
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         EXPECT_EQ(got.value(it.key()).toStdString(), it.value().toStdString())
             << c.name << ": " << it.key().toStdString();
-    EXPECT_TRUE(main().Loading);
+    EXPECT_TRUE(p.ctx().state().Loading);
     EXPECT_EQ(p.exit().ends, 0);
     // Replacements live in memory only. The filter box and the tips box
     // store their own values through their reactions.
@@ -302,7 +431,7 @@ TEST_P(ResetQuestion, EndsTheRunWithoutSavingAndYesRemovesTheSettings)
     main().load();
 
     EXPECT_EQ(p.exit().ends, 1);
-    EXPECT_TRUE(main().PremExit);
+    EXPECT_TRUE(p.ctx().state().PremExit);
     EXPECT_EQ(p.stored("Program Options", "Duke3D Full"), game.file("DUKE3D.EXE"));
     if (c.answer == Msg::Yes) {
         EXPECT_EQ(p.stored("Settings", "First Run", "<missing>"), "<missing>");
@@ -333,7 +462,7 @@ TEST_F(StartUp, AFailureAppliesOnlyTheStepsBeforeIt)
         "\r\n\r\nDo you want to resets the Settings to the Defaults?",
         "Cannot Load. Error  150", Msg::No);
     main().load();
-    EXPECT_EQ(main().FileColumn0, "321");
+    EXPECT_EQ(p.ctx().state().FileColumn0, "321");
     EXPECT_FALSE(main().mvsb->isChecked());
     EXPECT_NE(p.ctx().frmPlayer().Text1->text(), "Duke");
 }
@@ -390,10 +519,10 @@ TEST_F(StartUp, TheFirstActivationFinishesTheStartUpAndTheTimerRunsOnce)
     p.dialogs().expectModal("FrmTips", [&](QWidget &) {
         ++tipsShown;
         EXPECT_TRUE(main().isVisible());
-        EXPECT_FALSE(main().Loading);
+        EXPECT_FALSE(p.ctx().state().Loading);
     });
     show();
-    EXPECT_FALSE(main().Loading);
+    EXPECT_FALSE(p.ctx().state().Loading);
     EXPECT_FALSE(main().FolderTree1->isHidden());
     EXPECT_FALSE(main().ListView1->isHidden());
     EXPECT_FALSE(main().pattern1->isHidden());
@@ -447,8 +576,8 @@ TEST_P(Unload, SavesWhatTheStateAllows)
             .join(' ');
     };
     const QString placeBefore = placeNow();
-    main().Loading = c.loading;
-    main().PremExit = c.premExit;
+    p.ctx().state().Loading = c.loading;
+    p.ctx().state().PremExit = c.premExit;
     if (c.minimised)
         main().setWindowState(Qt::WindowMinimized);
 
@@ -486,7 +615,7 @@ TEST_F(StartUp, ANewPlayersFirstRunAndWhatTheNextStartBringsBack)
     expectTheFirstRunWizard();
     main().load();
     ASSERT_TRUE(p.dialogs().empty());
-    EXPECT_TRUE(main().Loading);
+    EXPECT_TRUE(p.ctx().state().Loading);
 
     p.dialogs().expectModal("FrmTips", [&](QWidget &tips) {
         EXPECT_EQ(tips.windowTitle(), "Using KIV to Load Duke Nukem 3D.");
@@ -593,9 +722,74 @@ TEST_F(StartUp, AMissingMapsFolderIsReportedAtTheFirstActivation)
         "Cannot Move to Maps Folder", Msg::OkOnly, Msg::Exclamation);
     main().show();
     p.ctx().activate(main());
-    EXPECT_FALSE(main().Loading);
+    EXPECT_FALSE(p.ctx().state().Loading);
     EXPECT_FALSE(main().FolderTree1->isHidden());
     EXPECT_FALSE(main().ListView1->isHidden());
+}
+
+// The key list of "Settings": a new player's first day writes its keys
+// through the program's own procedures, and the next start reads every one
+// back under the spelling it was written with, and shows what was stored.
+TEST_F(StartUp, EverySettingsKeyTheProgramWritesIsReadBackByTheNextStart)
+{
+    QList<const SettingKey *> tableKeys;
+    for (const SettingsRow &row : settingsRows)
+        tableKeys << row.key;
+    ASSERT_EQ(keyNames(tableKeys), keyNames(SettingsKeys::all)) << "every key of the list has its row";
+
+    newPlayersFirstRun();
+    newPlayersDay();
+    main().close();
+    ASSERT_EQ(p.exit().ends, 1);
+
+    // Everything written went under a name of the list, as the list spells it.
+    const QStringList written = p.recording().keysWritten(SettingsKeys::section);
+    for (const QString &key : written)
+        EXPECT_TRUE(keyNames(SettingsKeys::all).contains(key))
+            << key.toStdString() << " is written but not in the key list";
+    for (const SettingsRow &row : settingsRows) {
+        SCOPED_TRACE(row.key->name.toStdString());
+        EXPECT_EQ(written.contains(row.key->name), row.written);
+        if (row.stored) {
+            EXPECT_EQ(p.stored(SettingsKeys::section, row.key->name).toStdString(), row.stored);
+        }
+        if (row.written && row.read) {
+            EXPECT_NE(p.stored(SettingsKeys::section, row.key->name), row.key->missing);
+        }
+    }
+
+    p.restart();
+    main().load();
+    show();
+    waitForTheDeferredTasks();
+    ASSERT_TRUE(p.dialogs().empty());
+    const QStringList read = p.recording().keysRead(SettingsKeys::section);
+    for (const QString &key : read)
+        EXPECT_TRUE(keyNames(SettingsKeys::all).contains(key))
+            << key.toStdString() << " is read but not in the key list";
+    for (const SettingsRow &row : settingsRows) {
+        SCOPED_TRACE(row.key->name.toStdString());
+        EXPECT_EQ(read.contains(row.key->name), row.read);
+    }
+
+    // And the values come back to the windows that hold them.
+    FrmMain &m = main();
+    EXPECT_EQ(p.ctx().buffer().splitpos, QStringLiteral("4200"));
+    EXPECT_EQ(p.ctx().buffer().posfav, QStringLiteral("3600"));
+    EXPECT_EQ(window(), "150,90 820x560");
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(m.ListView1->ColumnWidth(column), dayWidths[column]) << column;
+    EXPECT_EQ(m.pattern1->currentIndex(), 1);
+    EXPECT_EQ(m.ListView1->FilePattern(), QStringLiteral("*.map;*.txt;*.kmp;*.kgp;*.dmo;*.pcx;*.exe"));
+    for (QAction *toggle : {m.mvlb, m.mvsb, m.vls, m.mnushowtooltips, m.mnutipsstartup})
+        EXPECT_FALSE(toggle->isChecked()) << toggle->objectName().toStdString();
+    EXPECT_EQ(p.ctx().frmIconSpacing().UpDown1->value(), 40);
+    EXPECT_EQ(p.ctx().frmIconSpacing().UpDown2->value(), 9);
+    EXPECT_EQ(p.ctx().frmPlayer().Text1->text(), QStringLiteral("Duke"));
+    EXPECT_TRUE(p.ctx().frmPlayer().newplayer->isChecked());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(p.ctx().frmColor().colour(dayColourItems[i]), dayColourCodes[i]) << i;
+    EXPECT_FALSE(p.ctx().frmOptions().IntroFrame->isVisible()); // no second first run
 }
 
 } // namespace

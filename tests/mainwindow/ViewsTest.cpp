@@ -3,8 +3,8 @@
 #include "MainWindowFixture.h"
 
 #include "files/FSearch.h"
+#include "frame/OptionControls.h"
 #include "mainwindow/FrmDiag.h"
-#include "options/OptionControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -42,7 +42,7 @@ TEST_F(Views, SwitchingToTheFavoritesAndBack)
     start();
     click(main().ListView1, inMaps("E1L1.MAP"));
     main().Image8->click();
-    EXPECT_EQ(main().viewmode, QStringLiteral("2"));
+    EXPECT_EQ(p.ctx().state().viewmode, QStringLiteral("2"));
     EXPECT_TRUE(main().FolderTree1->isHidden());
     EXPECT_TRUE(main().ListView1->isHidden());
     EXPECT_TRUE(main().pattern1->isHidden());
@@ -63,7 +63,7 @@ TEST_F(Views, SwitchingToTheFavoritesAndBack)
     EXPECT_EQ(main().FavFile1->ColumnName(0), QStringLiteral("Entry Name"));
 
     main().mnusearch->trigger();
-    EXPECT_EQ(main().viewmode, QStringLiteral("1"));
+    EXPECT_EQ(p.ctx().state().viewmode, QStringLiteral("1"));
     EXPECT_FALSE(main().ListView1->isHidden());
     EXPECT_TRUE(main().FavFile1->isHidden());
     EXPECT_EQ(main().FolderTree1->SelectedNodePath(), maps);
@@ -76,7 +76,7 @@ TEST_F(Views, AMissingFavoritesFolderIsCreatedWhenItsParentExists)
     options().TxtFavFileToUse->setText(fresh);
     main().Image8->click();
     EXPECT_TRUE(QFileInfo(fresh).isDir());
-    EXPECT_EQ(main().viewmode, QStringLiteral("2"));
+    EXPECT_EQ(p.ctx().state().viewmode, QStringLiteral("2"));
     EXPECT_EQ(main().FavTree1->RootFolder(), fresh);
 }
 
@@ -89,7 +89,7 @@ TEST_F(Views, AFavoritesFolderThatCannotBeMadeLeavesTheExplorer)
         "Cannot Create the Favorites Folder... Please check the Location in the Program Options Page,", "Error  76",
         Msg::OkOnly, Msg::Exclamation);
     main().Image8->click();
-    EXPECT_EQ(main().viewmode, QStringLiteral("1"));
+    EXPECT_EQ(p.ctx().state().viewmode, QStringLiteral("1"));
     EXPECT_FALSE(main().ListView1->isHidden());
     EXPECT_EQ(main().ls->text(), QString()); // only the line was emptied
     EXPECT_EQ(main().umfi->text(), QStringLiteral("E1L1.MAP"));
@@ -238,11 +238,11 @@ TEST_F(Views, TheSearchButtonShowsTheNoticeUntilItIsTurnedOff)
     p.dialogs().expectModal("FSearch");
     main().mnusearch2->trigger();
 
-    // The right button asks for the desktop's own find window, which this
-    // desktop lacks; the menu item then does the same.
-    p.dialogs().expectMessageContaining("Find window is not available", "Search");
+    // The right button asks for the desktop's own file search tool, which
+    // this desktop lacks; the menu item then does the same.
+    p.dialogs().expectBox("Cannot Open Windows Search Page...", "File Error  5: 80", Msg::OkOnly, Msg::Exclamation);
     release(main().Image0, Qt::RightButton);
-    p.dialogs().expectMessageContaining("Find window is not available", "Search");
+    p.dialogs().expectBox("Cannot Open Windows Search Page...", "File Error  5: 80", Msg::OkOnly, Msg::Exclamation);
     main().mnusearch2->trigger();
 }
 
@@ -250,10 +250,14 @@ TEST_F(Views, TheSearchLeadsTheWindowToAResult)
 {
     start();
     FSearch &search = p.ctx().fSearch();
-    search.search(maps, QStringLiteral("demo"));
+    search.show();
+    search.ssf->setText(maps);
+    search.fft->setText(QStringLiteral("demo"));
+    search.Command2->click();
     ASSERT_EQ(search.List1->count(), 1);
     search.List1->setCurrentRow(0);
-    emit search.List1->itemClicked(search.List1->item(0));
+    QTest::mouseClick(search.List1->viewport(), Qt::LeftButton, {},
+                      search.List1->visualItemRect(search.List1->item(0)).center());
     EXPECT_EQ(main().umfi->text(), QStringLiteral("DEMO1.DMO"));
     EXPECT_EQ(main().ListView1->firstSelectedPath(), inMaps("DEMO1.DMO"));
     EXPECT_EQ(main().ls->text(), "DUKE3D.EXE /d" + inMaps("DEMO1.DMO"));

@@ -82,8 +82,8 @@ TEST_F(FirstRunTest, PicturePageThenOptionsThenTheBackupOffer)
     };
     p.dialogs().expectModal("FrmOptions", [&](QWidget &) {
         // The picture page covers the page; nothing else can be used.
-        EXPECT_TRUE(main().firsttimeload);
-        EXPECT_TRUE(main().Loading);
+        EXPECT_TRUE(p.ctx().state().firsttimeload);
+        EXPECT_TRUE(p.ctx().state().Loading);
         EXPECT_EQ(options().windowTitle(), "Running KIV for the First Time");
         EXPECT_FALSE(options().IntroFrame->isHidden());
         EXPECT_EQ(options().IntroFrame->geometry(), options().rect());
@@ -99,9 +99,9 @@ TEST_F(FirstRunTest, PicturePageThenOptionsThenTheBackupOffer)
         p.dialogs().expectBox(WelcomeText, "Welcome to KIV", Msg::OkOnly, Msg::Information);
         options().CmdNext->click();
 
-        EXPECT_TRUE(main().FirstTimeConstant);
-        EXPECT_TRUE(main().FirstTimeCheckUD);
-        EXPECT_TRUE(main().dlite);
+        EXPECT_TRUE(p.ctx().state().FirstTimeConstant);
+        EXPECT_TRUE(p.ctx().state().FirstTimeCheckUD);
+        EXPECT_TRUE(p.ctx().state().dlite);
         EXPECT_EQ(p.stored("Settings", "Version 120"), "1");
         EXPECT_FALSE(options().SSTab1->isHidden());
         EXPECT_FALSE(options().ok->isHidden());
@@ -115,7 +115,7 @@ TEST_F(FirstRunTest, PicturePageThenOptionsThenTheBackupOffer)
     });
     FirstRun::SubGetSystemFolders(p.ctx());
 
-    EXPECT_FALSE(main().firsttimeload);
+    EXPECT_FALSE(p.ctx().state().firsttimeload);
     EXPECT_EQ(p.stored("Program Options", "Duke3D Full"), game.file("DUKE3D.EXE"));
     QFile copy(p.programPath("Data/V14Full/GAME.CON"));
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
@@ -183,7 +183,7 @@ TEST_F(FirstRunTest, AMarkedRunSkipsTheSetUp)
 {
     p.store("Settings", "First Run", "1");
     FirstRun::SubGetSystemFolders(p.ctx()); // no window expected
-    EXPECT_FALSE(main().firsttimeload);
+    EXPECT_FALSE(p.ctx().state().firsttimeload);
     for (const char *mark : {"0", "yes", " 1", ""}) {
         p.store("Settings", "First Run", mark);
         EXPECT_TRUE(FirstRun::isFirstRun(p.ctx())) << mark;
@@ -207,7 +207,7 @@ TEST(FirstRunFault, AStoreThatCannotBeReadGoesToTheFaultDialog)
 TEST_F(FirstRunTest, OpeningThePageFillsAMissingVersionAndFavoritesFolder)
 {
     p.startFolders();
-    main().Loading = true; // the version list keeps its tips to itself
+    p.ctx().state().Loading = true; // the version list keeps its tips to itself
     options().cvno->setCurrentIndex(-1);
     options().TxtFavFileToUse->setText("   ");
     p.ctx().activate(options());

@@ -88,7 +88,7 @@ class GameEditionOnDisk : public GameDetection, public ::testing::WithParamInter
 TEST_P(GameEditionOnDisk, IsToldFromTheGroupFileSize)
 {
     const GroupCase c = GetParam();
-    main().firsttimeload = true; // no questions but the edition's
+    p.ctx().state().firsttimeload = true; // no questions but the edition's
     game.withConfig(configWithVersion(QStringLiteral("1.3D")), QStringLiteral("duke3d.cfg"));
     if (c.size >= 0)
         game.withGroupFile(c.size, QStringLiteral("duke3d.grp"));
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GameEditionOnDisk,
 
 TEST_F(GameDetection, AskedEditionNoMeansShareware)
 {
-    main().firsttimeload = true;
+    p.ctx().state().firsttimeload = true;
     game.withConfig(configWithVersion(QStringLiteral("1.3D")));
     page().regfull->setChecked(true);
     p.dialogs().expectBox(EditionText, EditionTitle, Msg::YesNo, Msg::Question, Msg::No);
@@ -197,9 +197,9 @@ TEST_F(GameDetection, TheVersionComesFromTheHeadOfARegularConfigurationFileOnly)
         QFile::remove(cfg);
         QDir(cfg).removeRecursively();
         c.arrange();
-        main().Loading = true; // the list's own tip stays quiet
+        p.ctx().state().Loading = true; // the list's own tip stays quiet
         page().cvno->setCurrentIndex(2);
-        main().Loading = false;
+        p.ctx().state().Loading = false;
         if (!c.text.isEmpty())
             p.dialogs().expectBox(c.text, c.title, Msg::OkOnly, Msg::Exclamation);
         page().version();
@@ -211,11 +211,11 @@ TEST_F(GameDetection, TheVersionComesFromTheHeadOfARegularConfigurationFileOnly)
 
 TEST_F(GameDetection, NoGameFolderMeansNoVersion)
 {
-    main().Loading = true;
+    p.ctx().state().Loading = true;
     page().cvno->setCurrentIndex(2);
     page().version(); // nothing said, nothing changed
     EXPECT_EQ(page().cvno->currentIndex(), 2);
-    main().Loading = false;
+    p.ctx().state().Loading = false;
 
     p.dialogs().expectBox(
         QStringLiteral("You Must Enter The Duke3D.exe Location in the File Locations Section first..."),
@@ -230,9 +230,9 @@ TEST_F(GameDetection, NoGameFolderMeansNoVersion)
 
 TEST_F(GameDetection, VersionListTipsOnlyOutsideStartUpAndBelowV13d)
 {
-    main().Loading = true;
+    p.ctx().state().Loading = true;
     page().cvno->setCurrentIndex(4);
-    main().Loading = false;
+    p.ctx().state().Loading = false;
     p.dialogs().expectBox(QStringLiteral("You must enter the Duke3D.exe location first"),
                           QStringLiteral("Cannot find Duke3d.exe"), Msg::OkOnly, Msg::Exclamation);
     page().cvno->setCurrentIndex(1);
@@ -242,7 +242,7 @@ TEST_F(GameDetection, VersionListTipsOnlyOutsideStartUpAndBelowV13d)
     page().cvno->setCurrentIndex(3); // V1.3d: no tip
     p.dialogs().expectMessage(TipText, QStringLiteral("KIV Tip"));
     page().cvno->setCurrentIndex(0);
-    main().Loading = true;
+    p.ctx().state().Loading = true;
     page().cvno->setCurrentIndex(2); // start-up: silent
 }
 
@@ -313,7 +313,7 @@ TEST_F(GameDetection, NewProgramAnsweredNoChangesNothingElse)
 
 TEST_F(GameDetection, FirstRunSetsGameOptionsWithoutAskingOrBackingUp)
 {
-    main().firsttimeload = true;
+    p.ctx().state().firsttimeload = true;
     game.withConfig(configWithVersion(QStringLiteral("1.3D"))).withGroupFile(30000000);
     page().pdf->setText(game.file(QStringLiteral("DUKE3D.EXE")));
     page().enteredduke(); // the script is empty: any question fails
@@ -332,7 +332,7 @@ TEST_F(GameDetection, EnterInTheProgramBoxDetectsOrWarns)
     EXPECT_TRUE(pressEnter(page().pdf));
     EXPECT_EQ(page().pd->text(), QString());
 
-    main().firsttimeload = true;
+    p.ctx().state().firsttimeload = true;
     game.withConfig(configWithVersion(QStringLiteral("1.1"))).withGroupFile(11000000);
     page().pdf->setText(game.file(QStringLiteral("DUKE3D.EXE")));
     p.dialogs().expectMessage(TipText, QStringLiteral("KIV Tip"));
@@ -375,7 +375,7 @@ TEST_F(GameDetection, ProgramBoxDerivesOnlyWhileLoading)
 {
     page().pdf->setText(QStringLiteral("/a/DUKE3D.EXE"));
     EXPECT_EQ(page().pd->text(), QString());
-    main().Loading = true;
+    p.ctx().state().Loading = true;
     page().pdf->setText(QStringLiteral("/b/DUKE3D.EXE"));
     EXPECT_EQ(page().pd->text(), QStringLiteral("/b"));
     EXPECT_EQ(page().PF->text(), QStringLiteral("DUKE3D.EXE"));

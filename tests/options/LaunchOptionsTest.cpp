@@ -68,13 +68,13 @@ TEST_F(LaunchOptionsTest, UntickingTheBatchFileAsksNothingWhileStartingUpOrReset
 {
     for (bool loading : {true, false}) {
         batchFileWithSvga();
-        main().Loading = loading;
+        context->state().Loading = loading;
         ctx().buffer().tmp5 = loading ? "" : "DEF";
         page().usp->setChecked(false);
         EXPECT_EQ(box(page().ChkSVGA), 1);
         EXPECT_EQ(box(page().reopenkiv), 1);
         EXPECT_FALSE(page().cpdl->isEnabled());
-        main().Loading = false;
+        context->state().Loading = false;
         ctx().buffer().tmp5.clear();
     }
 }
@@ -94,7 +94,7 @@ TEST_F(LaunchOptionsTest, ExitAfterLaunchDropsReOpenWithoutTheBatchFileAndStores
     EXPECT_EQ(box(page().reopenkiv), 1); // disabled, its tick kept
 
     // During start-up only the first notice keeps quiet.
-    main().Loading = true;
+    context->state().Loading = true;
     put("Reopen KIV", "1");
     dialogs.expectMessage(deactivating, "Deactivating Re-Open Feature\"");
     page().exital->setChecked(true);
@@ -181,7 +181,7 @@ TEST_F(LaunchOptionsTest, EditorBatchFileWarnsWhenTheOpeningScreenIsSuppressed)
     dialogs.expectMessage(editorWarning, "Settings Warning");
     page().uspflme->click();
     page().uspflme->click(); // unticking says nothing
-    main().Loading = true;
+    context->state().Loading = true;
     page().uspflme->click();
 }
 
@@ -205,7 +205,7 @@ TEST_F(LaunchOptionsTest, SuppressingTheOpeningScreenByMouseGivesItsNotes)
     page().sbos->click();
     EXPECT_EQ(box(page().sbos), 1);
     page().sbos->setChecked(false);
-    main().Loading = true;
+    context->state().Loading = true;
     mouseClick(page().sbos);
     EXPECT_EQ(box(page().sbos), 1);
 }
@@ -213,16 +213,17 @@ TEST_F(LaunchOptionsTest, SuppressingTheOpeningScreenByMouseGivesItsNotes)
 TEST_F(LaunchOptionsTest, UpdateCheckFollowsItsBox)
 {
     page().ChKCheckUpdate->click();
-    EXPECT_EQ(main().UpdateCheck, 1);
+    EXPECT_EQ(context->state().UpdateCheck, 1);
     page().ChKCheckUpdate->click();
-    EXPECT_EQ(main().UpdateCheck, 0);
+    EXPECT_EQ(context->state().UpdateCheck, 0);
 }
 
 TEST_F(LaunchOptionsTest, PausesFollowTheBatchFileBox)
 {
     // A run loads the stored options before the page is first shown.
-    dialogs.expectMessage("The Favorites Folder in the Program Options Page Does not exist... KIV will try to Create it.",
-                          "KIV For Duke Nukem 3D");
+    dialogs.expectMessage(
+        "The Favorites Folder in the Program Options Page Does not exist... KIV will try to Create it.",
+        "KIV For Duke Nukem 3D");
     startUpLoad();
     page().activated();
     EXPECT_FALSE(page().cpdl->isEnabled());

@@ -155,7 +155,7 @@ TEST_F(Locations, ToolBoxesDeriveTheirFoldersOnlyWhileLoading)
     EXPECT_EQ(page().npd->text(), QString());
     EXPECT_EQ(page().pvd->text(), QString());
 
-    main().Loading = true;
+    p.ctx().state().Loading = true;
     page().medf->setText(QStringLiteral("/tools2/build/BUILD.EXE"));
     page().npdf->setText(QStringLiteral("/text2/view"));
     page().pvdf->setText(QStringLiteral(" /pics2/view\" "));
@@ -227,7 +227,7 @@ TEST_F(Locations, GameProgramBrowseChangesTheLocationOnlyWhenOneIsChosen)
 
 TEST_F(Locations, GameProgramBrowseInTheFirstRunNeitherWarnsNorMarksAChange)
 {
-    main().firsttimeload = true;
+    p.ctx().state().firsttimeload = true;
     p.dialogs().expectOpenFile(QStringLiteral("Select the Duke3D Program file"),
                                game.file(QStringLiteral("DUKE3D.EXE")));
     page().Command21->click();
@@ -295,7 +295,7 @@ TEST_F(Locations, FolderBrowsesWriteThePickersAnswer)
     p.dialogs().expectFolder(QStringLiteral("Select the Destination Folder..."), QStringLiteral("/"));
     page().Command20->click();
     EXPECT_EQ(page().md->text(), QString()); // the root without its separator
-    EXPECT_EQ(main().TxtDestDir->text(), QStringLiteral("/"));
+    EXPECT_EQ(p.ctx().selection().TxtDestDir->text(), QStringLiteral("/"));
 
     p.dialogs().expectFolder(QStringLiteral("Select the Default Favorites Start Folder..."), QStringLiteral("/"));
     page().Command11->click();
@@ -331,7 +331,7 @@ TEST_F(Locations, GameProgramDefaultLooksInTheHomeFolder)
     // Found without regard to case, and detected; the first run asks nothing.
     FakeGameFolder installed(home + QStringLiteral("/duke3d"));
     installed.withProgram(QStringLiteral("DUKE3D.EXE")).withConfig({"SetupVersion = \"1.4\""}).withGroupFile(11000000);
-    main().firsttimeload = true;
+    p.ctx().state().firsttimeload = true;
     page().Command18->click();
     EXPECT_EQ(page().pdf->text(), installed.file(QStringLiteral("DUKE3D.EXE")));
     EXPECT_EQ(page().pd->text(), installed.path());
@@ -450,7 +450,7 @@ TEST_P(LocationViewerDefault, TakesTheAssociatedProgram)
     if (c.code) {
         EXPECT_EQ(page().pvdf->text(), QStringLiteral("None Found")) << c.name;
         EXPECT_EQ(page().pvd->text(), QString()) << c.name;
-        EXPECT_EQ(main().InternetSite, QString()) << c.name;
+        EXPECT_EQ(p.ctx().state().InternetSite, QString()) << c.name;
     } else {
         const QString expected = QString::fromLatin1(c.expected).replace(QLatin1Char('@'), p.scratch());
         EXPECT_EQ(page().pvdf->text(), expected) << c.name;
@@ -474,7 +474,7 @@ TEST_F(LocationDefaults, ViewerDownloadOffersTheScreenshotsPage)
     p.dialogs().expectMessage(ViewerQuestion, QStringLiteral("No Program Found: CodeNFAL"), Msg::Yes);
     page().Command4->click();
     EXPECT_EQ(page().pvdf->text(), QStringLiteral("None Found"));
-    EXPECT_EQ(main().InternetSite, QStringLiteral("screenshots"));
+    EXPECT_EQ(p.ctx().state().InternetSite, QStringLiteral("screenshots"));
     EXPECT_EQ(p.desktop().openedUrls, QStringList{QStringLiteral("http://www.vantrel.com/kiv/download.htm")});
 }
 
@@ -520,7 +520,7 @@ TEST_F(Locations, BrowserDefaultNamesWhatWasMissing)
     }
 
     // The first run keeps the box as it was.
-    main().firsttimeload = true;
+    p.ctx().state().firsttimeload = true;
     page().TxtBrowser->setText(QStringLiteral("kept"));
     page().lookUpDefaultBrowser();
     EXPECT_EQ(page().TxtBrowser->text(), QStringLiteral("kept"));
@@ -549,7 +549,7 @@ TEST_F(Locations, AssociationKeysAnswerOnlyForTheClassesRoot)
 TEST_F(Locations, TheTabFillsFromARealGameFolder)
 {
     game.withFile(QStringLiteral("Build.Exe"));
-    main().firsttimeload = true;
+    p.ctx().state().firsttimeload = true;
 
     p.dialogs().expectOpenFile(QStringLiteral("Select the Duke3D Program file"),
                                game.file(QStringLiteral("DUKE3D.EXE")));

@@ -39,11 +39,11 @@ TEST_F(OptionConfirmTest, WritesEveryOptionInItsOrderOnceTheFirstRunIsOver)
     put("SwitchBar Order", "12345678A9");
     put("SwitchBar Order2", "0");
     main().LoadToolbarOrder();
-    main().firsttimeload = true;
+    context->state().firsttimeload = true;
     bool firstRunAtFirstWrite = true;
     store->onWrite = [&](const RecordingSettingsStore::Write &) {
         if (store->writes.isEmpty())
-            firstRunAtFirstWrite = main().firsttimeload;
+            firstRunAtFirstWrite = context->state().firsttimeload;
     };
 
     page().ok->click();
@@ -180,7 +180,7 @@ TEST_F(OptionConfirmTest, SetBlasterLineOfBlanksPassesAndStartUpSkipsTheEmptyLin
     EXPECT_EQ(stored("Setblaster Command"), "  ");
 
     page().TxtSetBlaster->setText("");
-    main().Loading = true;
+    context->state().Loading = true;
     page().ok1();
     EXPECT_EQ(stored("Setblaster Command"), "");
     EXPECT_EQ(stored("SetBlaster Enable"), "1");
@@ -213,7 +213,7 @@ TEST_F(OptionConfirmTest, ChangedGameLocationStoresTheOptionsAndEndsTheProgramWi
     dialogs.expectMessage("KIV will now quit so you can reload it with the new Duke Nukem Location...",
                           "Location changed");
     page().ok1();
-    EXPECT_TRUE(main().PremExit);
+    EXPECT_TRUE(context->state().PremExit);
     EXPECT_EQ(programExit.ends, 1);
     EXPECT_EQ(stored("SVGA Support"), "0");
     EXPECT_EQ(stored("Icon Space 2", "Settings"), "72");
@@ -255,7 +255,7 @@ TEST_F(OptionConfirmTest, ACaptionThatIsNoToolbarItemOffersTheReset)
             EXPECT_EQ(page().SSTab1->currentIndex(), 2);
             expectResetOrdersStored();
             EXPECT_EQ(rows(page().List1), resetMainRows);
-            EXPECT_FALSE(main().saveicons);
+            EXPECT_FALSE(context->state().saveicons);
         }
         EXPECT_EQ(stored("Form"), "<missing>");
     }
@@ -286,8 +286,8 @@ TEST_F(OptionConfirmTest, CancelDuringTheFirstRunOffersToEndTheProgram)
         "Setup is not Completed... KIV cannot continue until\r\nthe Options are saved by Clicking the OK "
         "Button.\r\n\r\n              Do you still want to Exit?");
     // As the first-run set-up leaves them.
-    main().firsttimeload = true;
-    main().Loading = true;
+    context->state().firsttimeload = true;
+    context->state().Loading = true;
     page().show();
     dialogs.expectMessage(question, "Exiting KIV", Msg::No);
     page().Command2->click();

@@ -27,7 +27,7 @@ protected:
     // Every box of the reset the other way round, set while starting up so no reaction asks.
     void turnEverythingOver()
     {
-        main().Loading = true;
+        context->state().Loading = true;
         FrmOptions &p = page();
         for (QCheckBox *b : {p.exital, p.dskeys1, p.dskeys2, p.ChkSetBlaster, p.ChkSVGA, p.sbos, p.usp, p.ChkShellSetup,
                              p.uspflme, p.cpdl, p.reopenkiv})
@@ -43,7 +43,7 @@ protected:
         p.pdf->setText("/games/duke3d.exe");
         p.cvno->setCurrentIndex(3);
         p.regfull->setChecked(true);
-        main().Loading = false;
+        context->state().Loading = false;
         store->writes.clear();
     }
 
@@ -140,7 +140,7 @@ TEST_F(OptionDefaultsTest, AllPagesResetsEveryTabWithoutAQuestion)
     EXPECT_TRUE(toolbarsAreReset());
     EXPECT_EQ(box(page().usp), 0); // the SVGA box went first
     EXPECT_FALSE(page().cpdl->isEnabled());
-    EXPECT_FALSE(main().defaultall);
+    EXPECT_FALSE(context->state().defaultall);
     EXPECT_EQ(ctx().buffer().tmp5, "");
     EXPECT_EQ(stored("ToolBar Order"), "4236");
 }
@@ -157,17 +157,17 @@ TEST_F(OptionDefaultsTest, SaveIconsStoresTheToolbarResetAndResetsNothingElse)
 {
     turnEverythingOver();
     page().SSTab1->setCurrentIndex(0);
-    main().saveicons = true;
-    main().defaultall = true;
+    context->state().saveicons = true;
+    context->state().defaultall = true;
     page().icondefaults();
     EXPECT_TRUE(toolbarsAreReset());
     EXPECT_FALSE(generalIsReset());
     EXPECT_FALSE(advancedIsReset());
     expectResetOrdersStored();
-    EXPECT_FALSE(main().saveicons);
+    EXPECT_FALSE(context->state().saveicons);
     // The lists were refilled from memory, which used up the one-shot flag.
     EXPECT_EQ(rows(page().List3), resetSmallRows);
-    EXPECT_FALSE(main().IgnoreToolbarGetSettings);
+    EXPECT_FALSE(context->state().IgnoreToolbarGetSettings);
 }
 
 TEST_F(OptionDefaultsTest, SkipToolTwiceLeavesTheListsAndIsUsedOnce)
@@ -176,17 +176,17 @@ TEST_F(OptionDefaultsTest, SkipToolTwiceLeavesTheListsAndIsUsedOnce)
     ctx().buffer().tmp2 = "skiptooltwice";
     thisPage(2);
     EXPECT_EQ(page().List1->item(page().List1->count() - 1)->text(), "left as it was");
-    EXPECT_TRUE(main().IgnoreToolbarGetSettings);
+    EXPECT_TRUE(context->state().IgnoreToolbarGetSettings);
     EXPECT_EQ(ctx().buffer().tmp2, "");
     thisPage(0);
     EXPECT_EQ(rows(page().List1), resetMainRows);
-    EXPECT_FALSE(main().IgnoreToolbarGetSettings);
+    EXPECT_FALSE(context->state().IgnoreToolbarGetSettings);
 }
 
 TEST_F(OptionDefaultsTest, AFaultInTheResetGoesToTheFaultDialog)
 {
     page().SSTab1->setCurrentIndex(2);
-    main().saveicons = true;
+    context->state().saveicons = true;
     store->failWrites = true;
     dialogs.expectBox("The settings store cannot be written", "Settings Error", Msg::OkOnly, Msg::Exclamation);
     dialogs.expectModal("FrmCrashed");

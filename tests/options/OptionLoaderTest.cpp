@@ -13,7 +13,7 @@ const QString programTitle = QStringLiteral("KIV For Duke Nukem 3D");
 
 class OptionLoaderTest : public OptionsTest {
 protected:
-    OptionLoaderTest() { main().Loading = true; }
+    OptionLoaderTest() { context->state().Loading = true; }
 
     // A store that passes the page's checks once the loader re-stores it.
     void storeValidLocations()
@@ -73,8 +73,8 @@ TEST_F(OptionLoaderTest, EmptySectionGivesTheTableValuesAndMakesTheFavoritesFold
     EXPECT_EQ(p.cmd->text(), " -MAP");
     EXPECT_EQ(p.TxtFavFileToUse->text(), programPath("Favorites"));
     EXPECT_TRUE(QFileInfo(programPath("Favorites")).isDir());
-    EXPECT_EQ(main().UpdateCheck, 1);
-    EXPECT_EQ(main().DefaultSetup, "/Setup.exe");
+    EXPECT_EQ(context->state().UpdateCheck, 1);
+    EXPECT_EQ(context->state().DefaultSetup, "/Setup.exe");
     EXPECT_TRUE(store->writes.isEmpty());
 }
 
@@ -153,7 +153,7 @@ TEST_F(OptionLoaderTest, LongPathsAndValuesComeBackWholeAndAreStoredWhole)
     EXPECT_EQ(page().pd->text(), deep);
     EXPECT_EQ(page().saf->text(), longSwitches);
 
-    main().Loading = false;
+    context->state().Loading = false;
     page().ok1();
     EXPECT_EQ(stored("Duke3D Full"), program);
     EXPECT_EQ(stored("Switch After Name"), longSwitches);
@@ -253,7 +253,7 @@ TEST_F(OptionLoaderTest, ReadOrderDecides)
     EXPECT_EQ(box(page().usp), 0);
     EXPECT_EQ(box(page().exital), 1);
     EXPECT_TRUE(page().reopenkiv->isEnabled());
-    EXPECT_EQ(main().UpdateCheck, 0);
+    EXPECT_EQ(context->state().UpdateCheck, 0);
 
     put("SVGA Support", "1");
     load();
@@ -290,7 +290,7 @@ TEST_F(OptionLoaderTest, DefaultSetupFollowsTheGameFolder)
     FakeGameFolder(scratch("Duke3D")).withFile("SETUP.EXE");
     page().pd->setText(scratch("Duke3D"));
     load();
-    EXPECT_EQ(main().DefaultSetup, scratch("Duke3D/SETUP.EXE"));
+    EXPECT_EQ(context->state().DefaultSetup, scratch("Duke3D/SETUP.EXE"));
 }
 
 TEST_F(OptionLoaderTest, UnreadableStoreCountsEveryReadAndTheFavoritesFolderItCannotMake)
@@ -323,7 +323,7 @@ TEST_F(OptionLoaderTest, AFavoritesFolderWhoseParentIsMissingIsNotMadeWithItsPar
 TEST_F(OptionLoaderTest, TheFiftiethFaultEndsTheLoadingThroughTheFaultDialog)
 {
     store->failReads = true;
-    main().DefaultSetup = "unchanged";
+    context->state().DefaultSetup = "unchanged";
     dialogs.expectModal("FrmCrashed");
     OptionLoader::LoadFaults faults{45, 0};
     OptionLoader::loadoptionreg(ctx(), faults);
@@ -332,7 +332,7 @@ TEST_F(OptionLoaderTest, TheFiftiethFaultEndsTheLoadingThroughTheFaultDialog)
     EXPECT_EQ(ctx().buffer().errsection, "6"); // the fifth read of this run: "Duke3D Full"
     EXPECT_EQ(ctx().buffer().errno_, "9002");
     EXPECT_EQ(ctx().buffer().errcontinue, "1");
-    EXPECT_EQ(main().DefaultSetup, "unchanged");
+    EXPECT_EQ(context->state().DefaultSetup, "unchanged");
     EXPECT_FALSE(QFileInfo::exists(programPath("Favorites")));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ProgramWindows.h"
 #include "frame/ProgramContext.h"
 #include "frame/StartUp.h"
 #include "gameoptions/FrmDukeOptions.h"
@@ -78,7 +79,7 @@ protected:
         system.windows = root.filePath(QStringLiteral("scratch"));
         system.record = VersionRecord{true, 10, 0, 2};
         context = std::make_unique<ProgramContext>(
-            Services{*store, dialogs, *files, processes, system, desktop, programExit});
+            Services{*store, dialogs, *files, processes, system, desktop, programExit}, ProgramWindows::make);
         StartUp::findFolders(*context);
     }
 
@@ -141,9 +142,9 @@ protected:
     // change only what differs, as in a run of the program.
     void startUpLoad()
     {
-        main().Loading = true;
-        main().loadoptionreg();
-        main().Loading = false;
+        context->state().Loading = true;
+        context->mainWindow().loadoptionreg();
+        context->state().Loading = false;
     }
 
     static int box(const QCheckBox *b)

@@ -234,7 +234,7 @@ TEST_F(PageLayoutTest, DefaultButtonHidesOnTheFileLocationsTabOutsideTheFirstRun
         EXPECT_EQ(p.default_->isHidden(), tab == 1) << tab;
     }
     p.SSTab1->setCurrentIndex(1);
-    main().firsttimeload = true;
+    context->state().firsttimeload = true;
     p.SSTab1->setCurrentIndex(2);
     EXPECT_TRUE(p.default_->isHidden());
     p.default_->show();

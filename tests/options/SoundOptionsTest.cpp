@@ -142,14 +142,14 @@ TEST_F(SoundOptionsTest, SvgaPatchTicksTheBatchFileAndNeedsNolfb)
     const QString missing = QStringLiteral("The `NOFLB.COM` File does not exist in the KIV Folder...\r\n\r\nDownload "
                                            "`NOFLB.ZIP` in the KIV Download Page from \r\n") +
                             KIV_MAKER_SITE + ". ";
-    dialogs.expectMessage(missing, "Missing File: " + main().noflb);
+    dialogs.expectMessage(missing, "Missing File: " + context->state().noflb);
     page().ChkSVGA->click();
     EXPECT_EQ(box(page().ChkSVGA), 0);
     EXPECT_EQ(box(page().usp), 1);
 
     // While starting up the check waits.
     page().usp->setChecked(false);
-    main().Loading = true;
+    context->state().Loading = true;
     page().ChkSVGA->click();
     EXPECT_EQ(box(page().ChkSVGA), 1);
     EXPECT_EQ(box(page().usp), 1);
@@ -160,7 +160,7 @@ TEST_F(SoundOptionsTest, SvgaPatchTicksTheBatchFileAndNeedsNolfb)
     EXPECT_EQ(box(page().usp), 1);
 
     // The helper is found whatever its letter case.
-    main().Loading = false;
+    context->state().Loading = false;
     QFile(programPath("nolfb.com")).open(QIODevice::WriteOnly);
     page().ChkSVGA->click();
     EXPECT_EQ(box(page().ChkSVGA), 1);
@@ -169,7 +169,7 @@ TEST_F(SoundOptionsTest, SvgaPatchTicksTheBatchFileAndNeedsNolfb)
 TEST_F(SoundOptionsTest, PortLinkOpensThePortsPage)
 {
     emit page().lblDNP->clicked();
-    EXPECT_EQ(main().InternetSite, "Port");
+    EXPECT_EQ(context->state().InternetSite, "Port");
 }
 
 } // namespace

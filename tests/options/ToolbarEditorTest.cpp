@@ -145,7 +145,7 @@ TEST_F(ToolbarEditorTest, TheLocationsTabHidesTheDefaultButtonExceptDuringTheFir
     page().SSTab1->setCurrentIndex(4);
     EXPECT_FALSE(page().default_->isHidden());
 
-    main().firsttimeload = true;
+    context->state().firsttimeload = true;
     page().SSTab1->setCurrentIndex(1);
     EXPECT_FALSE(page().default_->isHidden());
     page().default_->hide();

@@ -107,8 +107,8 @@ TEST_F(ToolbarOrdersTest, CorruptOrdersAnsweredYesStoreTheResetAndFillTheListsNe
     EXPECT_TRUE(listsEmpty());
     EXPECT_EQ(page().SSTab1->currentIndex(), 2);
     expectResetOrdersStored();
-    EXPECT_TRUE(main().IgnoreToolbarGetSettings);
-    EXPECT_FALSE(main().saveicons);
+    EXPECT_TRUE(context->state().IgnoreToolbarGetSettings);
+    EXPECT_FALSE(context->state().saveicons);
     EXPECT_EQ(ctx().buffer().tmp2, "");
 
     // The next run takes the strings in memory once.
@@ -117,7 +117,7 @@ TEST_F(ToolbarOrdersTest, CorruptOrdersAnsweredYesStoreTheResetAndFillTheListsNe
     main().LoadToolbarOrder();
     EXPECT_EQ(rows(page().List1), resetMainRows);
     EXPECT_EQ(rows(page().List3), resetSmallRows);
-    EXPECT_FALSE(main().IgnoreToolbarGetSettings);
+    EXPECT_FALSE(context->state().IgnoreToolbarGetSettings);
     main().LoadToolbarOrder();
     EXPECT_EQ(rows(page().List1), mainRows4236);
 }

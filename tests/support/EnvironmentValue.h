@@ -14,6 +14,13 @@ public:
             m_old = qgetenv(name);
         qputenv(name, value);
     }
+    // Unsets the variable for the life of the object.
+    EnvironmentValue(const char *name, std::nullopt_t) : m_name(name)
+    {
+        if (qEnvironmentVariableIsSet(name))
+            m_old = qgetenv(name);
+        qunsetenv(name);
+    }
     ~EnvironmentValue()
     {
         if (m_old)

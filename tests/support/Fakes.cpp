@@ -7,8 +7,11 @@ void FakeProcessStarter::startCommandLine(const QString &commandLine, const QStr
     if (failWith)
         throw *failWith;
     starts.append({commandLine, {}, {}, workingFolder, style, {}});
-    if (passTo)
+    setLastProcessId(++lastFakeId);
+    if (passTo) {
         passTo->startCommandLine(commandLine, workingFolder, style);
+        setLastProcessId(passTo->lastProcessId());
+    }
 }
 
 void FakeProcessStarter::startProgram(const QString &program, const QStringList &arguments,
@@ -19,6 +22,9 @@ void FakeProcessStarter::startProgram(const QString &program, const QStringList 
     if (failWith)
         throw *failWith;
     starts.append({{}, program, arguments, workingFolder, style, outputFile});
-    if (passTo)
+    setLastProcessId(++lastFakeId);
+    if (passTo) {
         passTo->startProgram(program, arguments, workingFolder, style, outputFile);
+        setLastProcessId(passTo->lastProcessId());
+    }
 }

@@ -25,8 +25,10 @@ public:
     std::optional<KivError> failWith;
     // A refusal with a message for the player (no DOS runner and the like).
     std::optional<StartRefused> refuseWith;
-    // Also starts what it records (an end-to-end test's real starter).
+    // Also starts what it records (an end-to-end test's real starter), whose
+    // process ids it gives; else each start counts up from 1000.
     ProcessStarter *passTo = nullptr;
+    qint64 lastFakeId = 999;
 
     void startCommandLine(const QString &commandLine, const QString &workingFolder, WindowStyle style) override;
     void startProgram(const QString &program, const QStringList &arguments, const QString &workingFolder,
@@ -73,8 +75,28 @@ public:
     }
     QString systemOpener() const override { return opener; }
     void showFileProperties(const QString &path) override { properties << path; }
-    bool openShellFind() override { return false; }
-    bool sendKeys(const QString &) override { return false; }
+    // The desktop's file search tool: counted; there only when findTool is set.
+    int shellFinds = 0;
+    bool findTool = false;
+    bool openShellFind() override
+    {
+        ++shellFinds;
+        return findTool;
+    }
+    // The keystroke texts sent, with the process each went to; a real
+    // desktop (an end-to-end test's) may send them on.
+    struct Keys {
+        QByteArray keys;
+        qint64 processId = 0;
+    };
+    QList<Keys> sentKeys;
+    bool keysArrive = false;
+    Desktop *passKeysTo = nullptr;
+    bool sendKeys(const QByteArray &keys, qint64 processId) override
+    {
+        sentKeys << Keys{keys, processId};
+        return passKeysTo ? passKeysTo->sendKeys(keys, processId) : keysArrive;
+    }
 };
 
 // Records the end of the program instead of ending the test.

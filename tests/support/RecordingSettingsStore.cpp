@@ -11,11 +11,21 @@ QStringList RecordingSettingsStore::keysWritten(const QString &section) const
     return keys;
 }
 
+QStringList RecordingSettingsStore::keysRead(const QString &section) const
+{
+    QStringList keys;
+    for (const Read &r : reads)
+        if (r.section.compare(section, Qt::CaseInsensitive) == 0)
+            keys << r.key;
+    return keys;
+}
+
 QString RecordingSettingsStore::read(const QString &app, const QString &section, const QString &key,
                                      const QString &defaultValue) const
 {
     if (failReads)
         throw KivError(ErrNo::PathFileAccess, QStringLiteral("The settings store cannot be read"));
+    reads << Read{section, key};
     return m_inner.read(app, section, key, defaultValue);
 }
 

@@ -6,8 +6,8 @@
 #include <QString>
 #include <functional>
 
-// A settings store over another that records every write in order, and can
-// be told to fail its reads or writes as a broken store would.
+// A settings store over another that records every read and write in order,
+// and can be told to fail its reads or writes as a broken store would.
 class RecordingSettingsStore : public SettingsStore {
 public:
     struct Write {
@@ -16,9 +16,15 @@ public:
         QString value;
     };
 
+    struct Read {
+        QString section;
+        QString key;
+    };
+
     explicit RecordingSettingsStore(SettingsStore &inner) : m_inner(inner) {}
 
     QList<Write> writes;
+    mutable QList<Read> reads;
     bool failReads = false;
     bool failWrites = false;
     // Called before each write is passed on (to look at the program's state then).
@@ -26,6 +32,8 @@ public:
 
     // The keys written to a section, in order.
     QStringList keysWritten(const QString &section) const;
+    // The keys read from a section, in order, as the reader spelled them.
+    QStringList keysRead(const QString &section) const;
 
     QString read(const QString &app, const QString &section, const QString &key,
                  const QString &defaultValue) const override;

@@ -7,8 +7,8 @@ namespace {
 
 const char *kindName(int kind)
 {
-    static const char *names[] = {"message", "input box", "open-file dialog", "folder picker", "colour picker",
-                                  "modal window", "save-file dialog"};
+    static const char *names[] = {"message",       "input box",    "open-file dialog", "folder picker",
+                                  "colour picker", "modal window", "save-file dialog"};
     return names[kind];
 }
 
@@ -87,6 +87,16 @@ ScriptedDialogs &ScriptedDialogs::expectInput(const QString &prompt, const QStri
     return *this;
 }
 
+ScriptedDialogs &ScriptedDialogs::expectInputCancelled(const QString &prompt)
+{
+    Step step;
+    step.kind = Kind::Input;
+    step.text = prompt;
+    step.cancelled = true;
+    m_script.push_back(step);
+    return *this;
+}
+
 ScriptedDialogs &ScriptedDialogs::expectFile(Kind kind, const QString &title, const QString &answer,
                                              std::function<void(const FileRequest &)> check)
 {
@@ -145,8 +155,7 @@ void ScriptedDialogs::verify()
 {
     for (const Step &step : m_script)
         ADD_FAILURE() << "Expected " << kindName(int(step.kind)) << " never came: title \""
-                      << visible(step.title).toStdString() << "\", text \"" << visible(step.text).toStdString()
-                      << "\"";
+                      << visible(step.title).toStdString() << "\", text \"" << visible(step.text).toStdString() << "\"";
     m_script.clear();
 }
 
@@ -160,8 +169,8 @@ bool ScriptedDialogs::take(Kind kind, const QString &what, Step &step)
     m_script.pop_front();
     if (step.kind != kind) {
         ADD_FAILURE() << "Expected a " << kindName(int(step.kind)) << " (title \"" << visible(step.title).toStdString()
-                      << "\", text \"" << visible(step.text).toStdString() << "\") but got a "
-                      << kindName(int(kind)) << ": " << what.toStdString();
+                      << "\", text \"" << visible(step.text).toStdString() << "\") but got a " << kindName(int(kind))
+                      << ": " << what.toStdString();
         return false;
     }
     return true;
@@ -176,9 +185,8 @@ Msg::Answer ScriptedDialogs::message(const MessageRequest &request)
     if (step.checkMessage)
         return step.checkMessage(request);
     if (step.containing)
-        EXPECT_TRUE(request.text.contains(step.text))
-            << "Message text \"" << visible(request.text).toStdString() << "\" lacks \""
-            << visible(step.text).toStdString() << "\"";
+        EXPECT_TRUE(request.text.contains(step.text)) << "Message text \"" << visible(request.text).toStdString()
+                                                      << "\" lacks \"" << visible(step.text).toStdString() << "\"";
     else
         EXPECT_EQ(visible(request.text).toStdString(), visible(step.text).toStdString());
     EXPECT_EQ(visible(request.title).toStdString(), visible(step.title).toStdString())
@@ -188,10 +196,17 @@ Msg::Answer ScriptedDialogs::message(const MessageRequest &request)
 
 QString ScriptedDialogs::input(const InputRequest &request)
 {
+    return inputOrCancel(request).value_or(QString());
+}
+
+std::optional<QString> ScriptedDialogs::inputOrCancel(const InputRequest &request)
+{
     Step step;
     if (!take(Kind::Input, request.prompt, step))
-        return QString();
+        return std::nullopt;
     EXPECT_EQ(visible(request.prompt).toStdString(), visible(step.text).toStdString());
+    if (step.cancelled)
+        return std::nullopt;
     return step.reply;
 }
 

@@ -27,6 +27,8 @@ public:
     // A message box checked by the test's own function, which returns the answer.
     ScriptedDialogs &expectMessageWith(std::function<Msg::Answer(const MessageRequest &)> check);
     ScriptedDialogs &expectInput(const QString &prompt, const QString &answer);
+    // An input box answered with Cancel (an empty answer to input()).
+    ScriptedDialogs &expectInputCancelled(const QString &prompt);
     ScriptedDialogs &expectOpenFile(const QString &title, const QString &answer,
                                     std::function<void(const FileRequest &)> check = {});
     ScriptedDialogs &expectSaveFile(const QString &title, const QString &answer,
@@ -45,6 +47,7 @@ public:
 
     Msg::Answer message(const MessageRequest &request) override;
     QString input(const InputRequest &request) override;
+    std::optional<QString> inputOrCancel(const InputRequest &request) override;
     QString openFile(const FileRequest &request) override;
     QString saveFile(const FileRequest &request) override;
     QString pickFolder(const QString &title, const QString &startFolder) override;
@@ -60,6 +63,7 @@ private:
         bool containing = false;
         Msg::Answer answer = Msg::Ok;
         QString reply;
+        bool cancelled = false;
         int colour = -1;
         std::function<Msg::Answer(const MessageRequest &)> checkMessage;
         std::function<void(const FileRequest &)> checkFile;

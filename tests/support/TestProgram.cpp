@@ -1,7 +1,8 @@
 #include "support/TestProgram.h"
 
+#include "app/ProgramWindows.h"
+
 #include "frame/StartUp.h"
-#include "mainwindow/FrmMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,13 +23,15 @@ TestProgram::TestProgram(const QByteArray &settingsFileBytes)
     QDir(m_root.path()).mkpath(QStringLiteral("scratch"));
     QDir(m_root.path()).mkpath(QStringLiteral("Windows"));
     m_settings = std::make_unique<IniSettingsStore>(m_root.filePath(QStringLiteral("settings/kiv.ini")));
+    m_recording = std::make_unique<RecordingSettingsStore>(*m_settings);
     m_files =
         std::make_unique<SteppedFileOperations>(m_dialogs, m_root.filePath(QStringLiteral("settings/Operations")));
     m_system.program = m_root.filePath(QStringLiteral("Kiv/kiv"));
     m_system.windows = m_root.filePath(QStringLiteral("Windows"));
     m_recording = std::make_unique<RecordingSettingsStore>(*m_settings);
     m_ctx = std::make_unique<ProgramContext>(
-        Services{*m_recording, m_dialogs, *m_files, m_processes, m_system, m_desktop, m_exit, &m_associations});
+        Services{*m_recording, m_dialogs, *m_files, m_processes, m_system, m_desktop, m_exit, &m_associations},
+        ProgramWindows::make);
 }
 
 void TestProgram::restart()
@@ -39,7 +42,8 @@ void TestProgram::restart()
     m_settings = std::make_unique<IniSettingsStore>(m_root.filePath(QStringLiteral("settings/kiv.ini")));
     m_recording = std::make_unique<RecordingSettingsStore>(*m_settings);
     m_ctx = std::make_unique<ProgramContext>(
-        Services{*m_recording, m_dialogs, *m_files, m_processes, m_system, m_desktop, m_exit, &m_associations});
+        Services{*m_recording, m_dialogs, *m_files, m_processes, m_system, m_desktop, m_exit, &m_associations},
+        ProgramWindows::make);
 }
 
 TestProgram::~TestProgram()

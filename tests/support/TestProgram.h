@@ -25,9 +25,8 @@ public:
     ProgramContext &ctx() { return *m_ctx; }
     ScriptedDialogs &dialogs() { return m_dialogs; }
     IniSettingsStore &settings() { return *m_settings; }
-    // Every write the program made to the settings store since the start (or
-    // the test cleared the list); the test's own store() is not among them.
-    QList<RecordingSettingsStore::Write> &settingsWrites() { return m_recording->writes; }
+    // The program's own reads and writes of the settings, as it spelled them.
+    RecordingSettingsStore &recording() { return *m_recording; }
     FakeProcessStarter &processes() { return m_processes; }
     FakeSystemInfo &system() { return m_system; }
     FakeDesktop &desktop() { return m_desktop; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ProgramWindows.h"
 #include "frame/ProgramContext.h"
 #include "platform/FileOperations.h"
 #include "platform/IniSettingsStore.h"
@@ -14,7 +15,7 @@
 struct UnreadableStoreProgram {
     UnreadableStoreProgram()
         : ini(root.filePath(QStringLiteral("kiv.ini"))), store(ini), files(dialogs),
-          ctx(Services{store, dialogs, files, processes, system, desktop, programExit})
+          ctx(Services{store, dialogs, files, processes, system, desktop, programExit}, ProgramWindows::make)
     {
         store.failReads = true;
         system.program = root.filePath(QStringLiteral("kiv"));

@@ -41,6 +41,7 @@ WatchedProcessStarter::~WatchedProcessStarter()
 
 void WatchedProcessStarter::started(qint64 processId)
 {
+    HostProcessStarter::started(processId);
     // A detached start is its own session, so its group holds it and every
     // program it starts (the runner's DOSBox).
     const pid_t group = ::getpgid(pid_t(processId));

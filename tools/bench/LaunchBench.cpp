@@ -14,6 +14,7 @@
 //                   history row, switch check), to the game's start
 //   loadmap + batch the same through Shell.bat
 #include "filedata/FrmRestore.h"
+#include "app/ProgramWindows.h"
 #include "frame/ProgramContext.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "mainwindow/FrmMain.h"
@@ -151,7 +152,8 @@ int main(int argc, char *argv[])
     HostSystemInfo system;
     HostDesktop desktop;
     HostProgramExit exit;
-    ProgramContext ctx(Services{settings, dialogs, files, processes, system, desktop, exit, nullptr});
+    ProgramContext ctx(Services{settings, dialogs, files, processes, system, desktop, exit, nullptr},
+                       ProgramWindows::make);
     FrmMain &main = ctx.frmMain();
     main.load();
     main.show();
@@ -176,9 +178,9 @@ int main(int argc, char *argv[])
             QThread::msleep(1500); // DOSBox ends
         }
         for (const bool throughBatch : {false, true}) {
-            main.Loading = true;
+            ctx.state().Loading = true;
             ctx.frmOptions().usp->setChecked(throughBatch);
-            main.Loading = false;
+            ctx.state().Loading = false;
             main.umdi->setText(maps);
             main.umfi->setText(QStringLiteral("E1L1.MAP"));
             main.umdf = maps + QStringLiteral("/E1L1.MAP");

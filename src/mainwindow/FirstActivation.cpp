@@ -1,14 +1,13 @@
-#include "frame/FirstActivation.h"
+#include "mainwindow/FirstActivation.h"
 
 #include "frame/BlasterBatch.h"
 #include "frame/Conversions.h"
 #include "frame/Help.h"
+#include "frame/OptionControls.h"
 #include "frame/PathHelpers.h"
 #include "frame/ProgramContext.h"
 #include "frame/Updater.h"
-#include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
-#include "options/OptionControls.h"
 #include "platform/KivError.h"
 #include "platform/ProcessStarter.h"
 #include "platform/SystemInfo.h"
@@ -19,9 +18,8 @@ namespace FirstActivation {
 
 void setBlaster(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
     FrmOptions &options = ctx.frmOptions();
-    if (OptionControls::boxValue(options.ChkSetBlaster) != 1 || main.DoneSetBlaster)
+    if (!OptionControls::ticked(options.ChkSetBlaster) || ctx.state().DoneSetBlaster)
         return;
     const QString line = options.TxtSetBlaster->text();
     try {
@@ -40,7 +38,7 @@ void setBlaster(ProgramContext &ctx)
                    QStringLiteral("Error ") + Conv::numText(error.number()));
     }
     // Once per run, whether or not it worked.
-    main.DoneSetBlaster = true;
+    ctx.state().DoneSetBlaster = true;
 }
 
 bool isOldFavoritesSetting(const QString &setting)
@@ -51,7 +49,7 @@ bool isOldFavoritesSetting(const QString &setting)
 void convertOldFavorites(ProgramContext &ctx)
 {
     FrmOptions &options = ctx.frmOptions();
-    if (isOldFavoritesSetting(options.TxtFavFileToUse->text()))
+    if (isOldFavoritesSetting(options.favoritesFolder()))
         options.SubOldFavFormat(false);
 }
 
@@ -74,18 +72,17 @@ QString updateReminderText()
 
 void offerUpdate(ProgramContext &ctx)
 {
-    FrmMain &main = ctx.frmMain();
-    if (!main.FirstTimeCheckUD || !updateReminderDue(ctx.system().now().date()))
+    if (!ctx.state().FirstTimeCheckUD || !updateReminderDue(ctx.system().now().date()))
         return;
     // No updater comes with KIV: a question whose Yes could only say so is
     // not asked.
     if (!PathHelpers::FileExists(Updater::updaterPath(ctx))) {
-        main.FirstTimeCheckUD = false;
+        ctx.state().FirstTimeCheckUD = false;
         return;
     }
     if (ctx.msgBox(updateReminderText(), Msg::YesNo, Msg::Information, QStringLiteral("Check for Update")) == Msg::Yes)
         Help::SubUpdate(ctx);
-    main.FirstTimeCheckUD = false;
+    ctx.state().FirstTimeCheckUD = false;
 }
 
 QList<Task> deferredTasks(ProgramContext &ctx, const std::function<void()> &showTipsIfTicked)

@@ -1,4 +1,4 @@
-#include "options/OptionControls.h"
+#include "frame/OptionControls.h"
 
 #include "frame/Conversions.h"
 #include "platform/KivError.h"
@@ -19,6 +19,11 @@ constexpr int invalidPropertyValue = 380;
 }
 
 } // namespace
+
+bool ticked(const QCheckBox *box)
+{
+    return boxValue(box) == 1;
+}
 
 int boxValue(const QCheckBox *box)
 {

@@ -1,4 +1,4 @@
-#include "frame/FirstActivation.h"
+#include "mainwindow/FirstActivation.h"
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "support/TestProgram.h"
@@ -31,10 +31,10 @@ protected:
     FrmOptions &options() { return p.ctx().frmOptions(); }
     void soundCard(bool ticked, const QString &line)
     {
-        main().Loading = true; // the page's reactions stay quiet
+        p.ctx().state().Loading = true; // the page's reactions stay quiet
         options().ChkSetBlaster->setChecked(ticked);
         options().TxtSetBlaster->setText(line);
-        main().Loading = false;
+        p.ctx().state().Loading = false;
     }
     QString batch() { return p.programPath("Blaster.bat"); }
 
@@ -49,7 +49,7 @@ TEST_F(FirstActivationTest, TheSoundCardLineIsWrittenAndStartedOncePerRun)
     ASSERT_EQ(p.processes().starts.size(), 1);
     EXPECT_EQ(p.processes().starts.first().program, batch());
     EXPECT_EQ(p.processes().starts.first().style, WindowStyle::MinimizedNoFocus);
-    EXPECT_TRUE(main().DoneSetBlaster);
+    EXPECT_TRUE(p.ctx().state().DoneSetBlaster);
 
     QFile::remove(batch());
     FirstActivation::setBlaster(p.ctx());
@@ -60,10 +60,10 @@ TEST_F(FirstActivationTest, TheSoundCardLineIsWrittenAndStartedOncePerRun)
 TEST_F(FirstActivationTest, AlreadyRunOrNotTickedWritesNothing)
 {
     soundCard(true, "SET BLASTER=A220 I5 D1 T6");
-    main().DoneSetBlaster = true; // the switch build ran it during the first-run set-up
+    p.ctx().state().DoneSetBlaster = true; // the switch build ran it during the first-run set-up
     FirstActivation::setBlaster(p.ctx());
     soundCard(false, "SET BLASTER=A220 I5 D1 T6");
-    main().DoneSetBlaster = false;
+    p.ctx().state().DoneSetBlaster = false;
     FirstActivation::setBlaster(p.ctx());
     EXPECT_FALSE(QFile::exists(batch()));
     EXPECT_TRUE(p.processes().starts.isEmpty());
@@ -76,7 +76,7 @@ TEST_F(FirstActivationTest, ALineWithALineBreakIsRefused)
     FirstActivation::setBlaster(p.ctx());
     EXPECT_FALSE(QFile::exists(batch()));
     EXPECT_TRUE(p.processes().starts.isEmpty());
-    EXPECT_TRUE(main().DoneSetBlaster);
+    EXPECT_TRUE(p.ctx().state().DoneSetBlaster);
 }
 
 TEST_F(FirstActivationTest, AStartThatFailsIsReportedAndCountsAsDone)
@@ -86,7 +86,7 @@ TEST_F(FirstActivationTest, AStartThatFailsIsReportedAndCountsAsDone)
     p.dialogs().expectBox("Unable to Inilialise the Setblaster Command...", "Error  53", Msg::OkOnly, Msg::Exclamation);
     FirstActivation::setBlaster(p.ctx());
     EXPECT_EQ(bytesOf(batch()), "SET BLASTER=A220 I5 D1 T6\r\n");
-    EXPECT_TRUE(main().DoneSetBlaster);
+    EXPECT_TRUE(p.ctx().state().DoneSetBlaster);
 }
 
 // A start the player can mend names what is missing, as the switch build
@@ -97,7 +97,7 @@ TEST_F(FirstActivationTest, ARefusedStartSaysWhatIsMissing)
     p.processes().refuseWith = StartRefused(ErrNo::FileNotFound, "DOSBox is not installed.");
     p.dialogs().expectBox("DOSBox is not installed.", "Error  53", Msg::OkOnly, Msg::Exclamation);
     FirstActivation::setBlaster(p.ctx());
-    EXPECT_TRUE(main().DoneSetBlaster);
+    EXPECT_TRUE(p.ctx().state().DoneSetBlaster);
 }
 
 TEST(UpdateReminder, ComesMoreThanSixtyDaysAfterTheRelease)
@@ -114,30 +114,30 @@ const char *const ReminderText = "This Version of KIV was released more than 60 
 
 TEST_F(FirstActivationTest, TheReminderIsOfferedOnceAfterTheFirstRunWhenThereIsAnUpdater)
 {
-    main().FirstTimeCheckUD = true;
+    p.ctx().state().FirstTimeCheckUD = true;
     p.system().clock = QDateTime(QDate(2005, 1, 23), QTime(9, 0));
     // No updater comes with KIV: a question whose Yes could only fail is
     // not asked.
     FirstActivation::offerUpdate(p.ctx());
-    EXPECT_FALSE(main().FirstTimeCheckUD);
+    EXPECT_FALSE(p.ctx().state().FirstTimeCheckUD);
 
-    main().FirstTimeCheckUD = true;
+    p.ctx().state().FirstTimeCheckUD = true;
     touchFile(p.programPath("update.EXE"));
     p.dialogs().expectBox(ReminderText, "Check for Update", Msg::YesNo, Msg::Information, Msg::Yes);
     FirstActivation::offerUpdate(p.ctx());
     ASSERT_EQ(p.processes().starts.size(), 1);
     EXPECT_EQ(p.processes().starts.at(0).program, p.programPath("update.EXE"));
     EXPECT_TRUE(p.processes().starts.at(0).arguments.isEmpty());
-    EXPECT_FALSE(main().FirstTimeCheckUD);
+    EXPECT_FALSE(p.ctx().state().FirstTimeCheckUD);
     FirstActivation::offerUpdate(p.ctx()); // never again in this run
 }
 
 TEST_F(FirstActivationTest, TooEarlyOrNotAFirstRunAsksNothing)
 {
-    main().FirstTimeCheckUD = true;
+    p.ctx().state().FirstTimeCheckUD = true;
     p.system().clock = QDateTime(QDate(2005, 1, 22), QTime(9, 0));
     FirstActivation::offerUpdate(p.ctx());
-    main().FirstTimeCheckUD = false;
+    p.ctx().state().FirstTimeCheckUD = false;
     p.system().clock = QDateTime(QDate(2026, 1, 1), QTime(9, 0));
     FirstActivation::offerUpdate(p.ctx());
     EXPECT_TRUE(p.processes().starts.isEmpty());
@@ -154,7 +154,7 @@ TEST(OldFavoritesSetting, TheOldFormatEndsInKfl)
 TEST_F(FirstActivationTest, TheDeferredTasksRunInTheirOrder)
 {
     QStringList ran;
-    main().FirstTimeCheckUD = true;
+    p.ctx().state().FirstTimeCheckUD = true;
     touchFile(p.programPath("Update.exe"));
     options().TxtFavFileToUse->setText("/home/p/MyFavs.kfl");
     // The old setting is replaced first (the page refuses the options here:

@@ -8,12 +8,16 @@ class QCheckBox;
 class QComboBox;
 class QWidget;
 
-// Option values as the program holds them in its controls: a check box is
+// Option values as the program holds them in its controls (the options
+// pages' and any other window's): a check box is
 // 0 (unticked), 1 (ticked) or 2 (greyed); a list is its selected index, -1
 // for none.
 namespace OptionControls {
 
 int boxValue(const QCheckBox *box);
+// Whether a box is ticked: 1, not greyed. A box that should be "on" is tested
+// this way; QCheckBox::isChecked() is true for a greyed box too.
+bool ticked(const QCheckBox *box);
 // Gives the box a new state; its change reaction runs when the state differs.
 // Any value but 0, 1 and 2 is refused with KivError 380.
 void setBoxValue(QCheckBox *box, int value);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The search engine's found list: one row per found file, kept in ascending
+// order without regard to case, a new row after the rows equal to it. It
+// holds at most 32,767 rows (the engine counts in 16 bits).
+class FoundList {
+public:
+    static constexpr int capacity = 32767;
+
+    // The two rows of a walk that found nothing, the first above the second.
+    static QString noMatchRow() { return QStringLiteral("              No Matching Files Found."); }
+    static QString checkRow() { return QStringLiteral(" Check the Drive & Search String is correct."); }
+
+    // False when the list is full; the row is not added then.
+    bool add(const QString &row);
+    int count() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    // The rows in the list's order.
+    const QStringList &rows() const;
+    void clear();
+
+    // The list's order: ascending, letters compared without regard to case.
+    static bool before(const QString &a, const QString &b);
+
+private:
+    // Rows are gathered in the walk's order and put in their places when read:
+    // a stable sort gives each row the place its insertion would have.
+    mutable QStringList m_rows;
+    mutable qsizetype m_sorted = 0;
+};

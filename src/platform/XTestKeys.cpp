@@ -1,0 +1,178 @@
+#include "platform/XTestKeys.h"
+
+#include "platform/KeyStrokes.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QThread>
+
+// X11 last: its headers define names (None, Bool, KeyPress) that Qt's use.
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace XTestKeys {
+
+namespace {
+
+// The process and every process below it.
+QSet<qint64> processTree(qint64 root)
+{
+    QHash<qint64, QList<qint64>> children;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1)
+            children[fields.at(1).toLongLong()] << pid;
+    }
+    QSet<qint64> tree{root};
+    QList<qint64> todo{root};
+    while (!todo.isEmpty())
+        for (qint64 child : children.value(todo.takeFirst()))
+            if (!tree.contains(child)) {
+                tree.insert(child);
+                todo << child;
+            }
+    return tree;
+}
+
+// A shown top-level window whose _NET_WM_PID is one of the processes.
+Window windowOf(Display *display, const QSet<qint64> &processes)
+{
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
+    if (pidAtom == 0)
+        return 0;
+    Window root = 0, parent = 0, *windows = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &windows, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char *data = nullptr;
+        if (XGetWindowProperty(display, windows[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                               &data) == Success &&
+            data && items == 1 && format == 32) {
+            const qint64 pid = static_cast<qint64>(*reinterpret_cast<unsigned long *>(data));
+            XWindowAttributes attributes;
+            if (processes.contains(pid) && XGetWindowAttributes(display, windows[i], &attributes) &&
+                attributes.map_state == IsViewable)
+                found = windows[i];
+        }
+        if (data)
+            XFree(data);
+    }
+    if (windows)
+        XFree(windows);
+    return found;
+}
+
+Window awaitWindow(Display *display, qint64 processId, int waitMs)
+{
+    QDeadlineTimer deadline(waitMs);
+    for (;;) {
+        if (const Window window = windowOf(display, processTree(processId)))
+            return window;
+        if (deadline.hasExpired())
+            return 0;
+        QThread::msleep(100);
+    }
+}
+
+KeySym keySymOf(char c)
+{
+    switch (c) {
+    case '\r':
+    case '\n':
+        return XK_Return;
+    case '\t':
+        return XK_Tab;
+    case '\b':
+        return XK_BackSpace;
+    case '\x1b':
+        return XK_Escape;
+    default:
+        // Latin-1 characters are their own key symbols.
+        return static_cast<unsigned char>(c);
+    }
+}
+
+void focus(Display *display, Window window)
+{
+    XRaiseWindow(display, window);
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, window, &attributes)) {
+        int x = 0, y = 0;
+        Window child = 0;
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), attributes.width / 2, attributes.height / 2,
+                              &x, &y, &child);
+        XTestFakeMotionEvent(display, DefaultScreen(display), x, y, CurrentTime);
+    }
+    XSync(display, False);
+}
+
+bool type(Display *display, char c)
+{
+    const KeySym symbol = keySymOf(c);
+    const KeyCode code = XKeysymToKeycode(display, symbol);
+    if (code == 0)
+        return false;
+    const bool shifted = XkbKeycodeToKeysym(display, code, 0, 0) != symbol;
+    const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+    if (shifted)
+        XTestFakeKeyEvent(display, shift, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    if (shifted)
+        XTestFakeKeyEvent(display, shift, False, CurrentTime);
+    XSync(display, False);
+    // A program that polls its events sees each key on its own.
+    QThread::msleep(40);
+    return true;
+}
+
+} // namespace
+
+bool send(const QByteArray &keys, qint64 processId, int windowWaitMs)
+{
+    if (processId <= 0)
+        return false;
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    int event = 0, error = 0, major = 0, minor = 0;
+    bool sent = XTestQueryExtension(display, &event, &error, &major, &minor);
+    const Window window = sent ? awaitWindow(display, processId, windowWaitMs) : 0;
+    sent = window != 0;
+    for (const KeyStrokes::Step &step : KeyStrokes::parse(keys)) {
+        if (!sent)
+            break;
+        if (step.key == 0) {
+            QThread::msleep(step.pauseMs);
+            continue;
+        }
+        focus(display, window);
+        sent = type(display, step.key);
+    }
+    XCloseDisplay(display);
+    return sent;
+}
+
+} // namespace XTestKeys

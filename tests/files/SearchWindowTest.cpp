@@ -1,0 +1,330 @@
+#include "files/FSearch.h"
+#include "files/SeekFolderList.h"
+#include "files/WinSeek.h"
+#include "mainwindow/MainWindowFixture.h"
+
+#include "SearchFakes.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+class SearchWindow : public MainWindowFixture {
+protected:
+    FSearch &search() { return p.ctx().fSearch(); }
+    WinSeek &seek() { return p.ctx().winSeek(); }
+
+    // The Search Assistant as the main toolbar's search button opens it;
+    // the test acts on it while it shows.
+    void openSearch(std::function<void(FSearch &)> act)
+    {
+        p.dialogs().expectModal("FSearch", [act](QWidget &w) { act(static_cast<FSearch &>(w)); });
+        main().buttonvalue = 1;
+        main().image0mouseup();
+        p.dialogs().verify();
+    }
+    static void letters(FSearch &s, const QString &text)
+    {
+        s.fft->setText(text);
+        s.Command2->click();
+    }
+    static void clickRow(FSearch &s, int row, Qt::MouseButton button = Qt::LeftButton)
+    {
+        s.List1->setCurrentRow(row);
+        QTest::mouseClick(s.List1->viewport(), button, {}, s.List1->visualItemRect(s.List1->item(row)).center());
+    }
+    // Runs the action on the window's thread once the walk waits in the
+    // pausing folder, then lets the walk go on.
+public:
+    static QTimer *whenPaused(PausingFolders &folders, std::function<void()> action)
+    {
+        auto *timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [timer, &folders, action] {
+            if (!folders.paused)
+                return;
+            timer->stop();
+            action();
+            folders.resume.release();
+        });
+        timer->start(5);
+        return timer;
+    }
+    QString sub(const QString &relative) { return inMaps(relative); }
+};
+
+} // namespace
+
+TEST_F(SearchWindow, ALettersSearchListsEveryMatchUpperCasedAndResetsTheEngine)
+{
+    start();
+    touch(sub("Levels/Lava.MAP"));
+    touch(sub("Levels/deep/lavaPIT.grp"));
+    touch(sub("LAVA.txt"));
+    openSearch([&](FSearch &s) {
+        EXPECT_EQ(s.ssf->text(), maps);
+        EXPECT_TRUE(s.ofaf->isChecked());
+        letters(s, QStringLiteral("  lava "));
+        EXPECT_EQ(s.fft2->text(), QStringLiteral("*lava*"));
+        EXPECT_EQ(rowsOf(s.List1), (QStringList{sub("LAVA.txt").toUpper(), sub("Levels/deep/lavaPIT.grp").toUpper(),
+                                                sub("Levels/Lava.MAP").toUpper()}));
+        EXPECT_EQ(s.statusText(), QStringLiteral("  3 Matches Found"));
+        EXPECT_EQ(s.wt->text(), QStringLiteral("faf"));
+        EXPECT_EQ(s.Command2->text(), QStringLiteral("&Search"));
+        EXPECT_TRUE(s.fft->isEnabled());
+        EXPECT_FALSE(s.List1->isHidden());
+        EXPECT_TRUE(s.Dirlist->isHidden());
+        EXPECT_EQ(seek().txtSearchSpec->text(), QStringLiteral("Duke3d.exe"));
+        EXPECT_TRUE(seek().foundRows().isEmpty());
+        EXPECT_EQ(p.ctx().buffer().tmp1, QStringLiteral("0"));
+        EXPECT_EQ(p.ctx().buffer().sfvis, QStringLiteral("1"));
+        s.Command3->click();
+    });
+    EXPECT_EQ(p.ctx().fSearchLoaded(), nullptr);
+    EXPECT_EQ(p.ctx().buffer().sfvis, QStringLiteral("0"));
+    EXPECT_EQ(main().umfi->text(), QString());
+    EXPECT_EQ(main().ls->text(), QString());
+}
+
+TEST_F(SearchWindow, AResultLeadsTheMainWindowToItsFileAndEnterLaunchesIt)
+{
+    start();
+    touch(sub("Levels/Lava.MAP"));
+    openSearch([&](FSearch &s) {
+        letters(s, QStringLiteral("lava"));
+        ASSERT_EQ(s.List1->count(), 1);
+        clickRow(s, 0);
+        EXPECT_EQ(main().FolderTree1->SelectedNodePath(), sub("Levels"));
+        EXPECT_EQ(main().umfi->text(), QStringLiteral("Lava.MAP"));
+        EXPECT_EQ(main().umdf, sub("Levels/Lava.MAP"));
+        EXPECT_EQ(s.statusText(), sub("Levels/Lava.MAP"));
+        EXPECT_FALSE(s.Command2->isDefault());
+
+        expectGameWait();
+        QTest::keyClick(s.List1, Qt::Key_Return);
+        ASSERT_EQ(p.processes().starts.size(), 1);
+        EXPECT_EQ(p.processes().starts[0].commandLine, "DUKE3D.EXE -MAP " + sub("Levels/Lava.MAP"));
+        EXPECT_TRUE(s.List1->selectedItems().isEmpty());
+    });
+}
+
+TEST_F(SearchWindow, TheEmptyResultRowAndAMissingFileLaunchNothing)
+{
+    start();
+    touch(sub("Levels/Lava.MAP"));
+    openSearch([&](FSearch &s) {
+        letters(s, QStringLiteral("nothing like it"));
+        EXPECT_EQ(rowsOf(s.List1), QStringList{FSearch::emptyResultRow()});
+        EXPECT_EQ(s.statusText(), QString());
+        EXPECT_EQ(s.nff->text(), QStringLiteral("1"));
+        clickRow(s, 0);
+        QTest::keyClick(s.List1, Qt::Key_Return);
+
+        letters(s, QStringLiteral("lava"));
+        QFile::remove(sub("Levels/Lava.MAP"));
+        p.dialogs().expectBox("There is an Error Accessing That File...  LAVA.MAP", "Error  0", Msg::OkOnly,
+                              Msg::Exclamation);
+        clickRow(s, 0);
+        const QString selected = main().umfi->text();
+        QTest::keyClick(s.List1, Qt::Key_Return);
+        EXPECT_EQ(main().umfi->text(), selected);
+    });
+    EXPECT_TRUE(p.processes().starts.isEmpty());
+}
+
+TEST_F(SearchWindow, APropertySearchWalksMapsThenGroupFiles)
+{
+    start();
+    const QByteArray rated = "!! KIV\r\nTimes Loaded = 1\r\nLast Loaded = Never\r\nDuke Options = 0\r\n"
+                             "Single Player = 1\r\nDuke Match = 0\r\nCooperative = 0\r\nRating = 8\r\n";
+    // Only group property files: the first pass finds nothing.
+    touch(sub("Addons/Mod.kgp"), rated);
+    touch(sub("Addons/Low.kgp"), QByteArray(rated).replace("Rating = 8", "Rating = 2"));
+    openSearch([&](FSearch &s) {
+        s.mwcom1->setCurrentIndex(0);
+        s.mwcom2->setCurrentIndex(6);
+        EXPECT_TRUE(s.omw->isChecked());
+        EXPECT_EQ(s.mwcom3->itemText(0), QStringLiteral("7"));
+        s.mwcom3->setCurrentIndex(3);
+        s.Command2->click();
+        // The fixture's E1L1.KMP holds a rating of 7.
+        EXPECT_EQ(rowsOf(s.List1), (QStringList{sub("Addons/Mod.grp"), sub("E1L1.map")}));
+        EXPECT_EQ(s.statusText(), QStringLiteral("  2 Matches Found"));
+
+        // Maps too: both passes' rows are taken.
+        touch(sub("Levels/Hot.KMP"), rated);
+        s.Command2->click();
+        EXPECT_EQ(rowsOf(s.List1), (QStringList{sub("Addons/Mod.grp"), sub("E1L1.map"), sub("Levels/Hot.map")}));
+
+        // Words of a description: no file holds them (the short ones end
+        // before their description and are passed over).
+        QTest::keyClicks(s.sst, QStringLiteral("lava"));
+        EXPECT_TRUE(s.oss->isChecked());
+        s.Command2->click();
+        EXPECT_EQ(rowsOf(s.List1), QStringList{FSearch::emptyResultRow()});
+        // The choices stay as they were.
+        EXPECT_EQ(s.mwcom2->currentText(), QStringLiteral("7"));
+        EXPECT_EQ(s.mwcom3->currentText(), QStringLiteral("10"));
+    });
+}
+
+TEST_F(SearchWindow, AtMostTwoThousandFoundFilesAreListed)
+{
+    start();
+    for (int i = 0; i < 2001; ++i)
+        touch(sub(QStringLiteral("Many/m%1.dat").arg(i, 4, 10, QLatin1Char('0'))));
+    openSearch([&](FSearch &s) {
+        p.dialogs().expectBox("To Many Results... Listing the First 2000 Matches Only", "Limit Overflow", Msg::OkOnly,
+                              Msg::Exclamation);
+        letters(s, QStringLiteral(".dat"));
+        EXPECT_EQ(s.List1->count(), 2000);
+        EXPECT_EQ(s.List1->item(1999)->text(), sub("Many/m1999.dat").toUpper());
+        QFile::remove(sub("Many/m2000.dat"));
+        letters(s, QStringLiteral(".dat"));
+        EXPECT_EQ(s.List1->count(), 2000);
+    });
+}
+
+TEST_F(SearchWindow, StopKeepsWhatTheLettersFoundAndEndsARangeSearchEmpty)
+{
+    start();
+    touch(sub("a/lava1.map"));
+    touch(sub("b/lava2.map"));
+    touch(sub("b/Lava.kmp"), "!! KIV\r\nTimes Loaded = 1\r\nLast Loaded = Never\r\nDuke Options = 0\r\n"
+                             "Single Player = 1\r\nDuke Match = 0\r\nCooperative = 0\r\nRating = 8\r\n");
+    // The walk takes b, then a: it waits in a until Stop was pressed.
+    HostFolderSource host;
+    PausingFolders folders(host, sub("a"));
+    seek().setFolderSource([&folders](bool) { return std::make_unique<ForwardFolders>(folders); });
+    openSearch([&](FSearch &s) {
+        std::unique_ptr<QTimer> timer(whenPaused(folders, [&s] {
+            EXPECT_EQ(s.Command2->text(), QStringLiteral("Stop"));
+            EXPECT_FALSE(s.fft->isEnabled());
+            // The day button stays usable; the search still lists letters.
+            s.CmdExpand->click();
+            EXPECT_TRUE(s.ompl->isChecked());
+            EXPECT_FALSE(s.Dirlist->isHidden());
+            EXPECT_TRUE(s.List1->isHidden());
+            s.Command2->click();
+        }));
+        letters(s, QStringLiteral("lava"));
+        EXPECT_EQ(rowsOf(s.List1), (QStringList{sub("b/Lava.kmp").toUpper(), sub("b/lava2.map").toUpper()}));
+        EXPECT_EQ(s.sto->text(), QStringLiteral("0"));
+        EXPECT_EQ(p.ctx().buffer().tmp1, QStringLiteral("0"));
+
+        folders.paused = false;
+        timer.reset(whenPaused(folders, [&s] { s.Command2->click(); }));
+        s.omw->setChecked(true);
+        s.Command2->click();
+        EXPECT_EQ(rowsOf(s.List1), QStringList{FSearch::emptyResultRow()});
+        EXPECT_TRUE(s.fft->isEnabled());
+    });
+}
+
+TEST_F(SearchWindow, ClosingDuringASearchStopsItAndUnloadsTheWindowAfterwards)
+{
+    start();
+    touch(sub("a/lava1.map"));
+    HostFolderSource host;
+    PausingFolders folders(host, sub("a"));
+    seek().setFolderSource([&folders](bool) { return std::make_unique<ForwardFolders>(folders); });
+    openSearch([&](FSearch &s) {
+        std::unique_ptr<QTimer> timer(whenPaused(folders, [&s, this] {
+            s.Command3->click();
+            EXPECT_FALSE(s.isVisible());
+            EXPECT_EQ(p.ctx().buffer().sfvis, QStringLiteral("0"));
+        }));
+        letters(s, QStringLiteral("lava"));
+    });
+    EXPECT_EQ(p.ctx().fSearchLoaded(), nullptr);
+    EXPECT_EQ(p.ctx().buffer().tmp1, QStringLiteral("0"));
+    EXPECT_FALSE(seek().running());
+}
+
+TEST_F(SearchWindow, StartFolderAndSearchTextAreCheckedFirst)
+{
+    start();
+    openSearch([&](FSearch &s) {
+        s.List1->addItem(QStringLiteral("an earlier result"));
+        p.dialogs().expectBox("  You Must Enter a Search String...  ", "Incomplete Entry", Msg::OkOnly,
+                              Msg::Exclamation);
+        s.Command2->click();
+        EXPECT_EQ(s.List1->count(), 0);
+        EXPECT_TRUE(s.fft->isEnabled());
+
+        s.ssf->setText(sub("not there"));
+        p.dialogs().expectBox("The Start Location Path does not exist...", "Search Error", Msg::OkOnly,
+                              Msg::Exclamation);
+        letters(s, QStringLiteral("x"));
+        s.ssf->clear();
+        p.dialogs().expectBox("You Must Enter a `Start Search From` Location...", "", Msg::OkOnly, Msg::Exclamation);
+        s.Command2->click();
+
+        // Browse: a chosen folder becomes the start folder; Cancel keeps it.
+        p.dialogs().expectFolder("Select the Destination Folder...", game.path());
+        s.Command1->click();
+        EXPECT_EQ(s.ssf->text(), game.path());
+        p.dialogs().expectFolder("Select the Destination Folder...", QString());
+        s.Command1->click();
+        EXPECT_EQ(s.ssf->text(), game.path());
+    });
+}
+
+TEST_F(SearchWindow, WinFindStartsTheDesktopsSearchToolOrSaysItCannot)
+{
+    start();
+    openSearch([&](FSearch &s) {
+        p.desktop().findTool = true;
+        s.Command5->click();
+        EXPECT_EQ(p.desktop().shellFinds, 1);
+        p.desktop().findTool = false;
+        p.dialogs().expectBox("Cannot Open Windows Search Page...", "File Error  5: 1", Msg::OkOnly, Msg::Exclamation);
+        s.Command5->click();
+        EXPECT_EQ(p.ctx().fSearchLoaded(), &s);
+    });
+}
+
+TEST_F(SearchWindow, TheChoicesKeepEachOtherConsistent)
+{
+    start();
+    openSearch([&](FSearch &s) {
+        EXPECT_EQ(s.mwcom1->currentText(), QStringLiteral("Rating"));
+        EXPECT_EQ(s.mwcom2->currentText(), QStringLiteral("1"));
+        EXPECT_EQ(s.TxtDateFull->text(), QStringLiteral(" 14 December 2026"));
+        EXPECT_TRUE(s.ofaf->isChecked());
+
+        s.CmdExpand->click();
+        EXPECT_TRUE(s.ompl->isChecked());
+        EXPECT_FALSE(s.mpcom->isHidden());
+        EXPECT_EQ(s.CmdExpand->text(), QStringLiteral("<<"));
+        s.CmdExpand->click();
+        EXPECT_TRUE(s.mpcom->isHidden());
+        EXPECT_EQ(s.TxtDateFull->text(), QStringLiteral(" 14 December 2026"));
+
+        s.CmdExpand->click();
+        s.mpcom->setSelectedDate(QDate(2005, 3, 3));
+        emit s.mpcom->clicked(QDate(2005, 3, 3));
+        EXPECT_TRUE(s.mpcom->isHidden());
+        EXPECT_EQ(s.CmdExpand->text(), QStringLiteral(">>"));
+        EXPECT_EQ(s.TxtDateFull->text(), QStringLiteral(" 3 March 2005"));
+
+        QTest::keyClicks(s.sst, QStringLiteral("l"));
+        EXPECT_TRUE(s.oss->isChecked());
+        s.mwcom1->setCurrentIndex(1);
+        EXPECT_TRUE(s.omw->isChecked());
+        EXPECT_EQ(s.mwcom2->count(), 5);
+        EXPECT_EQ(s.mwcom3->currentText(), QStringLiteral("Small"));
+        s.mwcom2->setCurrentIndex(2);
+        EXPECT_EQ(s.mwcom3->count(), 3);
+        EXPECT_EQ(s.mwcom3->currentText(), QStringLiteral("Medium"));
+        QTest::keyClicks(s.fft, QStringLiteral("e"));
+        EXPECT_TRUE(s.ofaf->isChecked());
+        EXPECT_FALSE(s.omw->isChecked());
+    });
+}

@@ -1,0 +1,259 @@
+// The Search Assistant's searches, each timed against a named baseline over
+// the same files in the same run, and the longest stall of the window's
+// event loop while each search runs:
+//   letters   a search by letters over 100,000 files in 5,000 folders,
+//             against  find <root> -iname '*<letters>*'
+//   1 folder  the same over one folder of 100,000 files
+//   words     a description search over 10,000 property files,
+//             against  grep -ril <word> <root>
+//   range     a rating search (7 to 10) over the same property files,
+//             against the same grep
+// Each figure is the median of the runs, after one run of each to warm the
+// caches. The stall is the longest gap between two ticks of a 1 ms timer of
+// the window's thread while the search runs (the Search button's click to
+// its return).
+#include "app/ProgramWindows.h"
+#include "files/FSearch.h"
+#include "frame/ProgramContext.h"
+#include "platform/FileOperations.h"
+#include "platform/HostDesktop.h"
+#include "platform/IniSettingsStore.h"
+#include "platform/ProcessStarter.h"
+#include "platform/ProgramExit.h"
+#include "platform/SystemInfo.h"
+#include "platform/WidgetDialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+}
+
+// 100,000 files in 5,000 folders: 50 folders of 99 subfolders each, 20
+// files in every folder; one name in a hundred holds the letters.
+int makeFileTree(const QString &root)
+{
+    int files = 0;
+    for (int top = 0; top < 50; ++top) {
+        const QString a = QStringLiteral("%1/Area%2").arg(root).arg(top, 2, 10, QLatin1Char('0'));
+        QStringList folders{a};
+        for (int s = 0; s < 99; ++s)
+            folders << QStringLiteral("%1/Part%2").arg(a).arg(s, 2, 10, QLatin1Char('0'));
+        for (const QString &folder : folders) {
+            QDir().mkpath(folder);
+            for (int f = 0; f < 20; ++f, ++files) {
+                const QString name = files % 100 == 7 ? QStringLiteral("LavaPit%1.map").arg(files)
+                                                      : QStringLiteral("level%1.map").arg(files);
+                write(folder + QLatin1Char('/') + name, QByteArray());
+            }
+        }
+    }
+    return files;
+}
+
+QByteArray propertyFile(int i)
+{
+    const QByteArray description = i % 10 == 3 ? "A hot map\r\nwith a lava pit" : "A cold map\r\nof ice";
+    return "!! KIV DATA FILE V1.55 - DO NOT EDIT OR SAVE !!\r\nTimes Loaded = 2\r\nLast Loaded = Never\r\n"
+           "Duke Options = 0\r\nSingle Player = 1\r\nDuke Match = 0\r\nCooperative = 0\r\nRating = " +
+           QByteArray::number(i % 10 + 1) +
+           "\r\nDesign = 3\r\nDifficultness = 2\r\nMap Size = 2\r\nDescription = \r\n" + description +
+           "\r\n###End Description\r\nDependants = 0\r\n<< END OF FILE >>\r\n";
+}
+
+// 100,000 files in one folder, one name in a hundred with the letters.
+void makeOneFolder(const QString &folder)
+{
+    QDir().mkpath(folder);
+    for (int i = 0; i < 100000; ++i)
+        write(folder + (i % 100 == 7 ? QStringLiteral("/LavaPit%1.map") : QStringLiteral("/level%1.map")).arg(i),
+              QByteArray());
+}
+
+// 10,000 property files in 500 folders.
+void makePropertyTree(const QString &root)
+{
+    for (int i = 0; i < 10000; ++i) {
+        const QString folder = QStringLiteral("%1/Pack%2").arg(root).arg(i / 20, 3, 10, QLatin1Char('0'));
+        if (i % 20 == 0)
+            QDir().mkpath(folder);
+        write(QStringLiteral("%1/map%2.kmp").arg(folder).arg(i), propertyFile(i));
+    }
+}
+
+double timeProcess(const QString &program, const QStringList &arguments, int *lines)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    *lines = int(process.readAllStandardOutput().count('\n'));
+    return ms;
+}
+
+// Answers every message with Ok and counts them.
+class BenchDialogs : public WidgetDialogs {
+public:
+    int messages = 0;
+    Msg::Answer message(const MessageRequest &) override
+    {
+        ++messages;
+        return Msg::Ok;
+    }
+};
+
+struct Figure {
+    double ms = 0;
+    double stall = 0;
+    int rows = 0;
+};
+
+// One search through the window's Search button, with the stall monitor.
+Figure runSearch(FSearch &search)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0, longest = 0;
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    ticks.setInterval(1);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    ticks.start();
+    search.Command2->click();
+    const qint64 end = clock.nsecsElapsed();
+    longest = std::max(longest, end - last);
+    ticks.stop();
+    return {end / 1e6, longest / 1e6, search.List1->count()};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5;
+    QTemporaryDir root;
+    const QString files = root.filePath(QStringLiteral("files"));
+    const QString props = root.filePath(QStringLiteral("props"));
+    const QString flat = root.filePath(QStringLiteral("flat"));
+    const QString programs = root.filePath(QStringLiteral("kiv"));
+    QDir().mkpath(programs);
+    std::fprintf(stderr, "Making the trees...\n");
+    const int fileCount = makeFileTree(files);
+    makePropertyTree(props);
+    makeOneFolder(flat);
+
+    qputenv("KIV_HOME", programs.toLocal8Bit());
+    IniSettingsStore settings(root.filePath(QStringLiteral("kiv.ini")));
+    BenchDialogs dialogs;
+    HostFileOperations operations(dialogs, root.filePath(QStringLiteral("Operations")));
+    HostProcessStarter processes;
+    HostSystemInfo system;
+    HostDesktop desktop;
+    HostProgramExit exit;
+    ProgramContext ctx(Services{settings, dialogs, operations, processes, system, desktop, exit, nullptr},
+                       ProgramWindows::make);
+    FSearch &search = ctx.fSearch();
+    search.show();
+
+    struct Kind {
+        const char *name;
+        QString folder;
+        std::function<void()> choose;
+        QString program;
+        QStringList arguments;
+        std::vector<double> ms, stall, base;
+        int rows = 0, baseRows = 0;
+    };
+    std::vector<Kind> kinds = {
+        {"letters",
+         files,
+         [&] {
+             search.fft->setText(QStringLiteral("lavapit"));
+             search.ofaf->setChecked(true);
+         },
+         QStringLiteral("find"),
+         {files, QStringLiteral("-iname"), QStringLiteral("*lavapit*")}},
+        {"1 folder",
+         flat,
+         [&] {
+             search.fft->setText(QStringLiteral("lavapit"));
+             search.ofaf->setChecked(true);
+         },
+         QStringLiteral("find"),
+         {flat, QStringLiteral("-iname"), QStringLiteral("*lavapit*")}},
+        {"words",
+         props,
+         [&] {
+             search.sst->setText(QStringLiteral("lava"));
+             search.oss->setChecked(true);
+         },
+         QStringLiteral("grep"),
+         {QStringLiteral("-ril"), QStringLiteral("lava"), props}},
+        {"range",
+         props,
+         [&] {
+             search.mwcom1->setCurrentIndex(0);
+             search.mwcom2->setCurrentIndex(6);
+             search.mwcom3->setCurrentIndex(3);
+         },
+         QStringLiteral("grep"),
+         {QStringLiteral("-ril"), QStringLiteral("lava"), props}},
+    };
+    for (int run = -1; run < runs; ++run) {
+        for (Kind &kind : kinds) {
+            search.ssf->setText(kind.folder);
+            kind.choose();
+            const Figure figure = runSearch(search);
+            int lines = 0;
+            const double base = timeProcess(kind.program, kind.arguments, &lines);
+            if (run < 0)
+                continue; // the warm-up
+            kind.ms.push_back(figure.ms);
+            kind.stall.push_back(figure.stall);
+            kind.base.push_back(base);
+            kind.rows = figure.rows;
+            kind.baseRows = lines;
+        }
+    }
+    std::printf("%d files in 5,000 folders; 10,000 property files. Median of %d runs, ms:\n", fileCount, runs);
+    for (const Kind &kind : kinds) {
+        const double ms = median(kind.ms), base = median(kind.base);
+        std::printf("  %-8s Kiv %8.1f  %s %8.1f  ratio %.2f  longest stall %6.1f ms  (rows %d, baseline lines %d)\n",
+                    kind.name, ms, qPrintable(kind.program), base, ms / base, median(kind.stall), kind.rows,
+                    kind.baseRows);
+    }
+    std::printf("  messages answered: %d (the 2000-row limit of the property searches)\n", dialogs.messages);
+    return 0;
+}
