@@ -2,6 +2,7 @@
 #include "frame/Conversions.h"
 #include "platform/FileOperations.h"
 #include "platform/SideFiles.h"
+#include "support/FileBytes.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
@@ -34,21 +35,9 @@ protected:
     QString property() const { return dir.filePath(QStringLiteral("maps/E1L1.kmp")); }
     QString dependLog() const { return dir.filePath(QStringLiteral("Kiv/Depend.dat")); }
     QString journals() const { return dir.filePath(QStringLiteral("Operations")); }
-    static void put(const QString &path, const QByteArray &bytes)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    static QByteArray content(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    static QStringList entries(const QString &folder)
-    {
-        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    }
+    static void put(const QString &path, const QByteArray &bytes) { ASSERT_TRUE(putFile(path, bytes)); }
+    static QByteArray content(const QString &path) { return fileBytes(path); }
+    static QStringList entries(const QString &folder) { return folderEntries(folder); }
 
     // Runs the write in a child that the system kills in the middle of it: a
     // file may grow to 160 bytes (a record of the side file's path fits), and

@@ -2,6 +2,7 @@
 #include "platform/FileOperations.h"
 #include "platform/KivError.h"
 #include "support/EnvironmentValue.h"
+#include "support/FileBytes.h"
 #include "support/MountedFolder.h"
 #include "support/ScriptedDialogs.h"
 
@@ -35,19 +36,10 @@ protected:
     static void put(const QString &path, const QByteArray &content)
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
+        ASSERT_TRUE(putFile(path, content));
     }
-    static QByteArray content(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    static QStringList entries(const QString &folder)
-    {
-        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    }
+    static QByteArray content(const QString &path) { return fileBytes(path); }
+    static QStringList entries(const QString &folder) { return folderEntries(folder); }
     static int mode(const QString &path)
     {
         struct stat info;
