@@ -65,6 +65,14 @@ bool WatchedProcessStarter::allEnded(int milliseconds) const
 
 void WatchedProcessStarter::endAll() const
 {
+    // Asked first, so the runner ends its DOSBox and clears its drive links;
+    // whatever does not end within a few seconds is killed.
+    bool asked = false;
+    for (qint64 group : m_groups)
+        if (groupRuns(group) && ::kill(-pid_t(group), SIGTERM) == 0)
+            asked = true;
+    if (!asked || allEnded(3000))
+        return;
     for (qint64 group : m_groups)
         if (groupRuns(group))
             ::kill(-pid_t(group), SIGKILL);

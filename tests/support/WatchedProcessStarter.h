@@ -17,7 +17,9 @@ public:
     // has ended; false when one still runs after the bound.
     bool allEnded(int milliseconds) const;
     qsizetype startCount() const { return m_groups.size(); }
-    // Ends every program of the starts' groups that still runs.
+    // Ends every program of the starts' groups that still runs: asked to end
+    // first (the runner then ends DOSBox and clears up), killed after a few
+    // seconds.
     void endAll() const;
 
 protected:
