@@ -2,6 +2,7 @@
 
 #include "files/FSearch.h"
 #include "files/RenameRules.h"
+#include "frame/MainWindow.h"
 #include "frame/Twips.h"
 
 #include <QEvent>
@@ -56,8 +57,9 @@ FrmRename::FrmRename(ProgramContext &ctx) : m_ctx(ctx)
 void FrmRename::activated()
 {
     IVFN = RenameRules::invalidNameMessage();
-    if (m_ctx.buffer().sfvis == QLatin1String("1"))
-        m_ctx.fSearch().List1->setEnabled(false);
+    FSearch *search = m_ctx.fSearchLoaded();
+    if (search && search->isVisible())
+        search->List1->setEnabled(false);
     Text2->setFocus();
     Text2->selectAll();
 }
@@ -104,7 +106,7 @@ void FrmRename::reject()
 
 bool FrmRename::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseMove && SubMouseMove)
-        SubMouseMove();
+    if (event->type() == QEvent::MouseMove)
+        m_ctx.mainWindow().SubMouseMove();
     return QDialog::eventFilter(watched, event);
 }

@@ -4,7 +4,6 @@
 #include "frame/ProgramContext.h"
 
 #include <QDialog>
-#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -28,9 +27,6 @@ public:
     bool ValidName = true;
     // RenameFail and NameNotChanged: the dialog's outcome for the operation.
     RenameFlags flags;
-    // What a mouse move over Ok or the name box does: the main window's
-    // SubMouseMove, given by the operation that shows the dialog.
-    std::function<void()> SubMouseMove;
 
     // A second name test, which refuses \ / $ * < > with its own message.
     bool CheckValidName();

@@ -1,14 +1,17 @@
 #include "files/RenameCommands.h"
 
-#include "files/FileCommandViews.h"
 #include "files/FrmRename.h"
 #include "files/RenameRules.h"
+#include "frame/ProgramOptions.h"
 #include "mainwindow/ChromeSupport.h"
 #include "mainwindow/FileView.h"
 #include "mainwindow/FolderView.h"
+#include "mainwindow/MainSelection.h"
+#include "mainwindow/MainViews.h"
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
+#include "platform/PathRules.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -30,10 +33,9 @@ void show(ProgramContext &ctx, const MessageRequest &request)
 
 // Fills the name box with the item's name, as the operation's own write
 // (the guard word keeps it from counting as an edit), and shows the dialog.
-Outcome ask(ProgramContext &ctx, const FileCommandViews &views, const QString &shown)
+Outcome ask(ProgramContext &ctx, const QString &shown)
 {
     FrmRename &dialog = ctx.frmRename();
-    dialog.SubMouseMove = views.SubMouseMove;
     ctx.buffer().tmp5 = guardWord;
     dialog.Text2->setText(shown);
     ctx.buffer().tmp5.clear();
@@ -65,27 +67,33 @@ void startRun(ProgramContext &ctx, const QString &caption)
 }
 
 // One dialog per item, in order, until the player cancels.
-void renameEach(ProgramContext &ctx, const FileCommandViews &views, Kind kind, const QStringList &paths, int &step)
+void renameEach(ProgramContext &ctx, Kind kind, const QStringList &paths, int &step)
 {
     for (const QString &path : paths) {
         step = 65;
         const QString shown = RenameRules::shownName(kind, path);
         step = 75;
-        const Outcome outcome = ask(ctx, views, shown);
+        const Outcome outcome = ask(ctx, shown);
         step = 82;
         if (outcome == Outcome::Cancelled)
             break;
         step = 92;
-        if (outcome == Outcome::Rename)
+        if (outcome == Outcome::Rename &&
             renameItem(ctx, path,
-                       RenameRules::target(kind, path, ctx.frmRename().Text2->text(), QFileInfo(path).isDir()));
+                       RenameRules::target(kind, path, ctx.frmRename().Text2->text(), QFileInfo(path).isDir())) &&
+            kind == Kind::File &&
+            path == PathRules::host().join(ctx.selection().umdi->text(), ctx.selection().umfi->text())) {
+            // The launch line named the file by its old name.
+            ctx.selection().umfi->clear();
+            ctx.selection().ls->clear();
+        }
     }
 }
 
-void renameList(ProgramContext &ctx, const FileCommandViews &views, Kind kind)
+void renameList(ProgramContext &ctx, Kind kind)
 {
     const bool entries = kind == Kind::Entry;
-    FileView *list = entries ? views.FavFile1 : views.ListView1;
+    FileView *list = entries ? ctx.views().FavFile1 : ctx.views().ListView1;
     int step = 10;
     try {
         startRun(ctx, entries ? QStringLiteral("Rename Entry") : QStringLiteral("Rename File"));
@@ -99,7 +107,7 @@ void renameList(ProgramContext &ctx, const FileCommandViews &views, Kind kind)
         // which items are visited.
         const QStringList paths = list->selectedPaths();
         step = 62;
-        renameEach(ctx, views, kind, paths, step);
+        renameEach(ctx, kind, paths, step);
         step = 99;
         ctx.frmRename().Text2->clear();
         if (entries)
@@ -108,30 +116,30 @@ void renameList(ProgramContext &ctx, const FileCommandViews &views, Kind kind)
     } catch (const KivError &error) {
         QStringList context;
         if (!entries)
-            context = {ctx.frmRename().Text2->text(), views.umdi, list->CurrentFolder()};
+            context = {ctx.frmRename().Text2->text(), ctx.selection().umdi->text(), list->CurrentFolder()};
         ctx.reportFault({QStringLiteral("F3RF4491"), QString::number(step), QString::number(error.number()),
                          QStringLiteral("0"), error.description(), context});
     }
 }
 
-void renameTreeFolder(ProgramContext &ctx, const FileCommandViews &views, Kind kind)
+void renameTreeFolder(ProgramContext &ctx, Kind kind)
 {
     const bool favorites = kind == Kind::FavFolder;
-    FolderView *tree = favorites ? views.FavTree1 : views.FolderTree1;
+    FolderView *tree = favorites ? ctx.views().FavTree1 : ctx.views().FolderTree1;
     int step = 10;
     try {
         startRun(ctx, QStringLiteral("Rename Folder"));
         step = 16;
         const QString path = tree->hasSelectedNode() ? tree->SelectedNodePath() : QString();
         const bool favoritesRoot =
-            favorites && FileSystem::canonical(path) == FileSystem::canonical(views.favoritesFolder);
+            favorites && FileSystem::canonical(path) == FileSystem::canonical(ctx.options().favoritesFolder());
         const auto refusal = RenameRules::folderRefusal(kind, path, FileSystem::isMountPoint(path), favoritesRoot);
         if (refusal != RenameRules::FolderRefusal::None) {
             show(ctx, RenameRules::refusalMessage(refusal));
             return;
         }
         step = 20;
-        const Outcome outcome = ask(ctx, views, RenameRules::shownName(kind, path));
+        const Outcome outcome = ask(ctx, RenameRules::shownName(kind, path));
         step = 38;
         if (outcome == Outcome::Rename) {
             const QString target = RenameRules::target(kind, path, ctx.frmRename().Text2->text(), true);
@@ -152,24 +160,24 @@ void renameTreeFolder(ProgramContext &ctx, const FileCommandViews &views, Kind k
 
 } // namespace
 
-void RenameFiles(ProgramContext &ctx, const FileCommandViews &views)
+void RenameFiles(ProgramContext &ctx)
 {
-    renameList(ctx, views, Kind::File);
+    renameList(ctx, Kind::File);
 }
 
-void RenameFolder(ProgramContext &ctx, const FileCommandViews &views)
+void RenameFolder(ProgramContext &ctx)
 {
-    renameTreeFolder(ctx, views, Kind::Folder);
+    renameTreeFolder(ctx, Kind::Folder);
 }
 
-void RenameFavEntries(ProgramContext &ctx, const FileCommandViews &views)
+void RenameFavEntries(ProgramContext &ctx)
 {
-    renameList(ctx, views, Kind::Entry);
+    renameList(ctx, Kind::Entry);
 }
 
-void RenameFavFolder(ProgramContext &ctx, const FileCommandViews &views)
+void RenameFavFolder(ProgramContext &ctx)
 {
-    renameTreeFolder(ctx, views, Kind::FavFolder);
+    renameTreeFolder(ctx, Kind::FavFolder);
 }
 
 } // namespace RenameCommands

@@ -1,7 +1,6 @@
 #pragma once
 
 class ProgramContext;
-struct FileCommandViews;
 
 // The rename command's four operations. Each shows the rename dialog for one
 // item at a time and renames through the file layer; a name already there is
@@ -9,13 +8,13 @@ struct FileCommandViews;
 namespace RenameCommands {
 
 // The selected files of the explorer's list (at most 50), in list order.
-void RenameFiles(ProgramContext &ctx, const FileCommandViews &views);
+void RenameFiles(ProgramContext &ctx);
 // The explorer tree's selected folder.
-void RenameFolder(ProgramContext &ctx, const FileCommandViews &views);
+void RenameFolder(ProgramContext &ctx);
 // The selected entries of the favorites list, in list order; an entry keeps
 // its ".kfe" ending.
-void RenameFavEntries(ProgramContext &ctx, const FileCommandViews &views);
+void RenameFavEntries(ProgramContext &ctx);
 // The favorites tree's selected folder, never the favorites folder itself.
-void RenameFavFolder(ProgramContext &ctx, const FileCommandViews &views);
+void RenameFavFolder(ProgramContext &ctx);
 
 } // namespace RenameCommands

@@ -1,5 +1,6 @@
 list(APPEND KIV_CORE_SOURCES
   src/files/NameTest.h src/files/NameTest.cpp
+  src/files/CopyMoveRules.h src/files/CopyMoveRules.cpp
   src/files/DestinationBox.h src/files/DestinationBox.cpp
   src/files/RenameFlags.h
   src/files/RenameRules.h src/files/RenameRules.cpp
@@ -14,8 +15,8 @@ list(APPEND KIV_CORE_SOURCES
   src/files/FilterChoices.h src/files/FilterChoices.cpp
 )
 list(APPEND KIV_UI_SOURCES
-  src/files/FilesLeast.h src/files/FilesLeast.cpp
-  src/files/FileCommandViews.h
+  src/files/CopyMoveCommands.h src/files/CopyMoveCommands.cpp
+  src/files/FrmCopyProgress.h src/files/FrmCopyProgress.cpp
   src/files/FrmRename.h src/files/FrmRename.cpp
   src/files/FrmTreeDialog.h src/files/FrmTreeDialog.cpp
   src/files/RenameCommands.h src/files/RenameCommands.cpp

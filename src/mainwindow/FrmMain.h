@@ -17,7 +17,6 @@
 #include <optional>
 
 class FileView;
-struct FileCommandViews;
 class FrmColor;
 class FrmPPattern;
 class FolderView;
@@ -225,8 +224,6 @@ private:
     void programOptionsCommand();
     void playerNameCommand();
     void fileOperation(CommandTable::Command command);
-    // What the file commands use of the window.
-    FileCommandViews fileCommandViews();
     void deleteCommand();
     void addFavoriteCommand();
     void systemKeysCommand(bool disable);

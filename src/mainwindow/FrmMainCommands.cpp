@@ -8,9 +8,8 @@
 #include "filedata/FrmAnfe.h"
 #include "filedata/FrmBackup.h"
 #include "filedata/RestoreDataFiles.h"
+#include "files/CopyMoveCommands.h"
 #include "files/FSearch.h"
-#include "files/FileCommandViews.h"
-#include "files/FilesLeast.h"
 #include "files/RenameCommands.h"
 #include "frame/FrmAbout.h"
 #include "frame/Help.h"
@@ -24,6 +23,7 @@
 #include "launcher/SetupLaunch.h"
 #include "launcher/TextLaunch.h"
 #include "mainwindow/ChromeSupport.h"
+#include "mainwindow/DeleteCommands.h"
 #include "mainwindow/FileView.h"
 #include "mainwindow/FolderView.h"
 #include "options/FrmOptions.h"
@@ -89,7 +89,7 @@ void FrmMain::runCommand(Command command)
         deleteCommand();
         return;
     case Command::NewFolder:
-        FilesLeast::CreateFolderInTree(m_ctx);
+        CopyMoveCommands::CreateFolderInTree(m_ctx);
         return;
     case Command::Exit:
         unloadMainWindow();
@@ -373,36 +373,19 @@ void FrmMain::fileOperation(Command command)
     if (command == Command::Rename) {
         if (m_ctx.buffer().sfvis == QLatin1String("1"))
             m_ctx.fSearch().List1->setEnabled(true);
-        const FileCommandViews views = fileCommandViews();
+    }
+    if (command == Command::Rename) {
         if (explorer)
-            items ? RenameCommands::RenameFiles(m_ctx, views) : RenameCommands::RenameFolder(m_ctx, views);
+            items ? RenameCommands::RenameFiles(m_ctx) : RenameCommands::RenameFolder(m_ctx);
         else
-            items ? RenameCommands::RenameFavEntries(m_ctx, views) : RenameCommands::RenameFavFolder(m_ctx, views);
+            items ? RenameCommands::RenameFavEntries(m_ctx) : RenameCommands::RenameFavFolder(m_ctx);
         return;
     }
     m_ctx.buffer().tmp1 = command == Command::Copy ? QStringLiteral("Copy") : QStringLiteral("Move");
     if (explorer)
-        items ? FilesLeast::CopyMoveFiles(m_ctx) : FilesLeast::CopyMoveFolder(m_ctx);
+        items ? CopyMoveCommands::CopyMoveFiles(m_ctx) : CopyMoveCommands::CopyMoveFolder(m_ctx);
     else
-        items ? FilesLeast::CopyMoveFavEntries(m_ctx) : FilesLeast::CopyMoveFavFolder(m_ctx);
-}
-
-FileCommandViews FrmMain::fileCommandViews()
-{
-    FileCommandViews views;
-    views.owner = this;
-    views.favoritesView = m_ctx.state().viewmode == QLatin1String("2");
-    views.FolderTree1 = FolderTree1;
-    views.ListView1 = ListView1;
-    views.FavTree1 = FavTree1;
-    views.FavFile1 = FavFile1;
-    views.TxtDestDir = TxtDestDir;
-    views.ls = ls;
-    views.umfi = umfi;
-    views.umdi = umdi->text();
-    views.favoritesFolder = m_ctx.options().favoritesFolder();
-    views.SubMouseMove = [this] { SubMouseMove(); };
-    return views;
+        items ? CopyMoveCommands::CopyMoveFavEntries(m_ctx) : CopyMoveCommands::CopyMoveFavFolder(m_ctx);
 }
 
 void FrmMain::deleteCommand()
@@ -412,8 +395,8 @@ void FrmMain::deleteCommand()
         return;
     FileView *list = explorer ? ListView1 : FavFile1;
     if (list->SelectedCount() >= 1) {
-        if (FilesLeast::DeleteItems(m_ctx, list->selectedPaths(),
-                                    explorer ? FilesLeast::Kind::Files : FilesLeast::Kind::Entries)) {
+        if (DeleteCommands::DeleteItems(m_ctx, list->selectedPaths(),
+                                        explorer ? DeleteCommands::Kind::Files : DeleteCommands::Kind::Entries)) {
             ls->setText(QString());
             umfi->setText(QString());
             umdf.clear();
@@ -422,7 +405,7 @@ void FrmMain::deleteCommand()
     }
     FolderView *tree = explorer ? FolderTree1 : FavTree1;
     if (tree->hasSelectedNode())
-        FilesLeast::DeleteFolder(m_ctx, tree->SelectedNodePath());
+        DeleteCommands::DeleteFolder(m_ctx, tree->SelectedNodePath());
 }
 
 void FrmMain::addFavoriteCommand()

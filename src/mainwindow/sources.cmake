@@ -14,6 +14,7 @@ list(APPEND KIV_UI_SOURCES
   src/mainwindow/FrmMainFolderActions.cpp
   src/mainwindow/FrmMainMenus.cpp
   src/mainwindow/FrmMainCommands.cpp
+  src/mainwindow/DeleteCommands.h src/mainwindow/DeleteCommands.cpp
   src/mainwindow/FrmMainLaunchLine.cpp
   src/mainwindow/FrmMainLaunch.cpp
   src/mainwindow/FrmMainStartup.cpp

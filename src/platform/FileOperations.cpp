@@ -7,6 +7,7 @@
 #include "platform/KivError.h"
 #include "platform/SideFiles.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,8 +15,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QSaveFile>
+#include <QThread>
 #include <QUuid>
+
+#include <atomic>
 
 #include <cerrno>
 #include <cstdio>
@@ -24,14 +29,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-QList<Transfer> FileOperations::intoFolder(const QStringList &sources, const QString &folder) const
-{
-    QList<Transfer> items;
-    for (const QString &source : sources)
-        items.append({source, QDir(folder).filePath(QFileInfo(source).fileName())});
-    return items;
-}
 
 namespace {
 
@@ -44,6 +41,51 @@ FileOpOutcome failed(int number, const QString &message)
     return outcome;
 }
 
+} // namespace
+
+FileOpOutcome FileOperations::createFolder(const QString &path)
+{
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
+        return {};
+    const int error = errno;
+    return failed(
+        ErrNo::fromHostError(error, ErrNo::PathNotFound),
+        QStringLiteral("Cannot create the folder %1: %2.").arg(path, QString::fromLocal8Bit(std::strerror(error))));
+}
+
+// What a watched operation's thread shares with the thread that waits for it.
+struct FileOpWatch {
+    std::atomic<bool> cancelled{false};
+    std::atomic<qint64> done{0};
+    std::atomic<qint64> total{0};
+    std::function<void()> fileCopied; // after each file copied
+
+    void setCurrent(const QString &file)
+    {
+        QMutexLocker hold(&lock);
+        current = file;
+    }
+    QString currentFile()
+    {
+        QMutexLocker hold(&lock);
+        return current;
+    }
+
+private:
+    QMutex lock;
+    QString current;
+};
+
+QList<Transfer> FileOperations::intoFolder(const QStringList &sources, const QString &folder) const
+{
+    QList<Transfer> items;
+    for (const QString &source : sources)
+        items.append({source, QDir(folder).filePath(QFileInfo(source).fileName())});
+    return items;
+}
+
+namespace {
+
 QByteArray encoded(const QString &path)
 {
     return QFile::encodeName(path);
@@ -53,6 +95,15 @@ QByteArray encoded(const QString &path)
 {
     throw KivError(ErrNo::fromHostError(error),
                    QStringLiteral("%1: %2.").arg(what, QString::fromLocal8Bit(std::strerror(error))));
+}
+
+// Thrown on the operation's thread when the progress cancelled it.
+struct CancelledCopy {};
+
+void goOn(FileOpWatch *watch)
+{
+    if (watch && watch->cancelled)
+        throw CancelledCopy();
 }
 
 // Whether anything (a dangling link too) has this name.
@@ -82,6 +133,14 @@ bool isInside(const QString &path, const QString &folder)
     return p == f || p.startsWith(f + QLatin1Char('/'));
 }
 
+// The target with its folder's links resolved: a folder reached through a
+// link may lie inside the source.
+QString canonicalTarget(const QString &target)
+{
+    const QFileInfo info(target);
+    return QDir(FileSystem::canonical(info.absolutePath())).filePath(info.fileName());
+}
+
 bool renameEntry(const QString &from, const QString &to)
 {
     return FileSystem::renameNoReplace(from, to);
@@ -105,59 +164,109 @@ bool removeTree(const QString &path)
     return QFile::remove(path) || !present(path);
 }
 
-void copyFileDurably(const QString &from, const QString &to, const struct stat &meta)
-{
-    const int in = ::open(encoded(from).constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        throwErrno(errno, QStringLiteral("Cannot read %1").arg(from));
-    const int out =
-        ::open(encoded(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, (meta.st_mode & 07777) | S_IWUSR);
-    if (out < 0) {
-        const int error = errno;
-        ::close(in);
-        throwErrno(error, QStringLiteral("Cannot create %1").arg(to));
+// The two ends of a file copy, closed when it ends either way.
+struct CopyEnds {
+    int in = -1;
+    int out = -1;
+    ~CopyEnds()
+    {
+        if (in >= 0)
+            ::close(in);
+        if (out >= 0)
+            ::close(out);
     }
-    auto fail = [&](const QString &what) {
-        const int error = errno;
-        ::close(in);
-        ::close(out);
-        throwErrno(error, what);
-    };
-    char block[1 << 16];
+};
+
+// A host error that copy_file_range gives where the kernel cannot copy
+// between these two files; the bytes then go through this process.
+bool kernelCannotCopy(int error)
+{
+    return error == EXDEV || error == ENOSYS || error == EINVAL || error == EOPNOTSUPP || error == EBADF;
+}
+
+// Copies in the kernel, in pieces so that a Cancel is seen, as far as the
+// kernel can; the offsets stay where it stopped.
+void copyInKernel(const CopyEnds &ends, qint64 size, FileOpWatch *watch, const QString &to)
+{
+    constexpr qint64 piece = 8 << 20;
+    for (qint64 copied = 0; copied < size;) {
+        goOn(watch);
+        const ssize_t n = ::copy_file_range(ends.in, nullptr, ends.out, nullptr, size_t(qMin(piece, size - copied)), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && !kernelCannotCopy(errno))
+            throwErrno(errno, QStringLiteral("Cannot write %1").arg(to));
+        if (n <= 0)
+            return;
+        copied += n;
+        if (watch)
+            watch->done += n;
+    }
+}
+
+// Copies what is left through this process, to the end of the source.
+void copyThrough(const CopyEnds &ends, FileOpWatch *watch, const QString &from, const QString &to)
+{
+    static constexpr size_t blockSize = 1 << 16;
+    char block[blockSize];
     for (;;) {
-        const ssize_t got = ::read(in, block, sizeof block);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(QStringLiteral("Cannot read %1").arg(from));
-        }
+        goOn(watch);
+        const ssize_t got = ::read(ends.in, block, blockSize);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throwErrno(errno, QStringLiteral("Cannot read %1").arg(from));
         if (got == 0)
-            break;
+            return;
         for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::write(out, block + done, size_t(got - done));
-            if (put < 0) {
-                if (errno == EINTR)
-                    continue;
-                fail(QStringLiteral("Cannot write %1").arg(to));
-            }
+            const ssize_t put = ::write(ends.out, block + done, size_t(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put < 0)
+                throwErrno(errno, QStringLiteral("Cannot write %1").arg(to));
             done += put;
         }
+        if (watch)
+            watch->done += got;
     }
-    ::fchmod(out, meta.st_mode & 07777);
+}
+
+// Copies one file's bytes, times and mode; with syncNow it is on disk when
+// this returns (a folder's files are put on disk together afterwards).
+void copyFileDurably(const QString &from, const QString &to, const struct stat &meta, FileOpWatch *watch, bool syncNow)
+{
+    if (watch)
+        watch->setCurrent(from);
+    CopyEnds ends;
+    ends.in = ::open(encoded(from).constData(), O_RDONLY | O_CLOEXEC);
+    if (ends.in < 0)
+        throwErrno(errno, QStringLiteral("Cannot read %1").arg(from));
+    ends.out =
+        ::open(encoded(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, (meta.st_mode & 07777) | S_IWUSR);
+    if (ends.out < 0)
+        throwErrno(errno, QStringLiteral("Cannot create %1").arg(to));
+    // The kernel copies what it can; the rest, or what the source grew by
+    // meanwhile, goes through this process.
+    copyInKernel(ends, qint64(meta.st_size), watch, to);
+    copyThrough(ends, watch, from, to);
+    ::fchmod(ends.out, meta.st_mode & 07777);
     const struct timespec times[2] = {meta.st_atim, meta.st_mtim};
-    ::futimens(out, times);
-    if (::fsync(out) != 0)
-        fail(QStringLiteral("Cannot write %1").arg(to));
-    ::close(in);
+    ::futimens(ends.out, times);
+    if (syncNow && ::fsync(ends.out) != 0)
+        throwErrno(errno, QStringLiteral("Cannot write %1").arg(to));
+    const int out = ends.out;
+    ends.out = -1;
     if (::close(out) != 0)
         throwErrno(errno, QStringLiteral("Cannot write %1").arg(to));
 }
 
 // Copies a file, a link or a whole folder to a new path that does not exist
-// yet, each file on disk before this returns. What it made is left for the
-// caller's roll-back when it throws.
-void copyTree(const QString &from, const QString &to)
+// yet, each file on disk before this returns (with syncEach; otherwise the
+// caller puts the whole file system on disk at once). What it made is left
+// for the caller's roll-back when it throws.
+void copyTree(const QString &from, const QString &to, FileOpWatch *watch, bool syncEach)
 {
+    goOn(watch);
     struct stat meta;
     if (::lstat(encoded(from).constData(), &meta) != 0)
         throwErrno(errno, QStringLiteral("Cannot find %1").arg(from));
@@ -177,15 +286,39 @@ void copyTree(const QString &from, const QString &to)
         const QStringList entries =
             QDir(from).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QString &entry : entries)
-            copyTree(QDir(from).filePath(entry), QDir(to).filePath(entry));
+            copyTree(QDir(from).filePath(entry), QDir(to).filePath(entry), watch, syncEach);
         ::chmod(encoded(to).constData(), meta.st_mode & 07777);
-        syncFolder(to);
+        if (syncEach)
+            syncFolder(to);
         return;
     }
     if (!S_ISREG(meta.st_mode))
         throw KivError(ErrNo::PathFileAccess,
                        QStringLiteral("Cannot copy %1: it is not a file or a folder.").arg(from));
-    copyFileDurably(from, to, meta);
+    copyFileDurably(from, to, meta, watch, syncEach);
+    if (watch && watch->fileCopied)
+        watch->fileCopied();
+}
+
+// Puts everything written to the file system that holds the path on disk:
+// for a folder's thousands of files one wait instead of one each.
+void syncFileSystemOf(const QString &path)
+{
+    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        throwErrno(errno, QStringLiteral("Cannot write %1").arg(path));
+    const int result = ::syncfs(fd);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0)
+        throwErrno(error, QStringLiteral("Cannot write %1").arg(path));
+}
+
+// The copy of a folder is put on disk as a whole; a file on its own.
+bool isFolder(const QString &path)
+{
+    struct stat meta;
+    return ::lstat(encoded(path).constData(), &meta) == 0 && S_ISDIR(meta.st_mode);
 }
 
 // One item as the journal records it, with every name it may leave behind.
@@ -366,6 +499,16 @@ bool rollBack(const Journal &journal, qsizetype upTo)
     return ok;
 }
 
+// Takes back a failed or cancelled operation; what cannot be taken back now
+// keeps its journal for the next start.
+void takeBack(Journal &journal, qsizetype upTo)
+{
+    if (rollBack(journal, upTo))
+        closeJournal(journal);
+    else
+        ::close(journal.lock);
+}
+
 } // namespace
 
 HostFileOperations::HostFileOperations(Dialogs &dialogs, QString journalFolder)
@@ -389,7 +532,8 @@ FileOpOutcome HostFileOperations::check(const QList<Transfer> &items, bool askBe
         if (!targetFolder.isDir())
             return failed(ErrNo::PathNotFound,
                           QStringLiteral("The folder %1 does not exist.").arg(targetFolder.filePath()));
-        if (source.isDir() && !source.isSymLink() && isInside(item.to, item.from))
+        if (source.isDir() && !source.isSymLink() &&
+            (isInside(item.to, item.from) || isInside(canonicalTarget(item.to), FileSystem::canonical(item.from))))
             return failed(
                 ErrNo::PathFileAccess,
                 QStringLiteral("Cannot put the folder %1 into itself or into one of its own folders.").arg(item.from));
@@ -436,13 +580,33 @@ FileOpOutcome HostFileOperations::check(const QList<Transfer> &items, bool askBe
     return {};
 }
 
-FileOpOutcome HostFileOperations::transfer(const QList<Transfer> &items, bool askBeforeReplacing, bool moving)
+FileOpOutcome HostFileOperations::transfer(const QList<Transfer> &items, bool askBeforeReplacing, bool moving,
+                                           FileOpProgress *progress)
 {
     QList<Transfer> kept;
     FileOpOutcome checked = check(items, askBeforeReplacing, moving, kept);
     if (!checked.done() || kept.isEmpty())
         return checked;
+    return progress ? watched(kept, moving, *progress) : place(kept, moving, nullptr);
+}
 
+FileOpOutcome HostFileOperations::watched(const QList<Transfer> &kept, bool moving, FileOpProgress &progress)
+{
+    FileOpWatch watch;
+    watch.fileCopied = [this] { reached("file-copied"); };
+    FileOpOutcome outcome;
+    std::unique_ptr<QThread> worker(QThread::create([&] { outcome = place(kept, moving, &watch); }));
+    worker->start();
+    // Often enough that a window pumping its events here never looks stalled.
+    constexpr int tellEveryMs = 10;
+    while (!worker->wait(QDeadlineTimer(tellEveryMs)))
+        if (!watch.cancelled && !progress.going(watch.currentFile(), watch.done, watch.total))
+            watch.cancelled = true;
+    return outcome;
+}
+
+FileOpOutcome HostFileOperations::place(const QList<Transfer> &kept, bool moving, FileOpWatch *watch)
+{
     Journal journal;
     journal.moving = moving;
     for (const Transfer &item : kept) {
@@ -468,18 +632,27 @@ FileOpOutcome HostFileOperations::transfer(const QList<Transfer> &items, bool as
                                      "be written.")
                           .arg(m_journalFolder));
 
+    QList<qint64> bytes;
+    for (const Step &s : journal.steps) {
+        bytes << (watch ? FileSystem::treeBytes(s.from) : 0);
+        if (watch)
+            watch->total += bytes.last();
+    }
     qsizetype current = -1;
     try {
         writeJournal(journal);
         reached("journal");
         for (Step &s : journal.steps) {
             ++current;
+            goOn(watch);
             if (s.targetExisted) {
                 if (!renameEntry(s.to, s.aside))
                     throwErrno(errno, QStringLiteral("Cannot replace %1: it cannot be moved aside").arg(s.to));
                 reached("aside");
             }
             if (moving && renameEntry(s.from, s.to)) {
+                if (watch)
+                    watch->done += bytes.at(current);
                 reached("placed");
                 continue;
             }
@@ -487,7 +660,11 @@ FileOpOutcome HostFileOperations::transfer(const QList<Transfer> &items, bool as
                 throwErrno(errno, QStringLiteral("Cannot move %1 to %2").arg(s.from, s.to));
             // Another file system, or a copy: the copy is made under a side
             // name, on disk, and only then takes the target's name.
-            copyTree(s.from, s.part);
+            const bool folder = isFolder(s.from);
+            copyTree(s.from, s.part, watch, !folder);
+            if (folder)
+                syncFileSystemOf(s.part);
+            goOn(watch);
             reached("copied");
             if (!renameEntry(s.part, s.to))
                 throwErrno(errno, QStringLiteral("Cannot create %1").arg(s.to));
@@ -502,11 +679,13 @@ FileOpOutcome HostFileOperations::transfer(const QList<Transfer> &items, bool as
         journal.placed = true;
         writeJournal(journal);
     } catch (const KivError &error) {
-        if (rollBack(journal, current))
-            closeJournal(journal);
-        else
-            ::close(journal.lock); // the next start takes back what is left
+        takeBack(journal, current);
         return failed(error.number(), error.description());
+    } catch (const CancelledCopy &) {
+        takeBack(journal, current);
+        FileOpOutcome outcome;
+        outcome.result = FileOpOutcome::Cancelled;
+        return outcome;
     }
     reached("committed");
 
@@ -583,6 +762,18 @@ FileOpOutcome HostFileOperations::copy(const QList<Transfer> &items, bool askBef
 FileOpOutcome HostFileOperations::move(const QList<Transfer> &items, bool askBeforeReplacing)
 {
     return transfer(items, askBeforeReplacing, true);
+}
+
+FileOpOutcome HostFileOperations::copyWatched(const QList<Transfer> &items, bool askBeforeReplacing,
+                                              FileOpProgress &progress)
+{
+    return transfer(items, askBeforeReplacing, false, &progress);
+}
+
+FileOpOutcome HostFileOperations::moveWatched(const QList<Transfer> &items, bool askBeforeReplacing,
+                                              FileOpProgress &progress)
+{
+    return transfer(items, askBeforeReplacing, true, &progress);
 }
 
 FileOpOutcome HostFileOperations::rename(const QString &from, const QString &to, bool askBeforeReplacing)

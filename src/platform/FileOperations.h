@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class Dialogs;
+struct FileOpWatch;
 
 // One item of a copy, move or rename: the source and its full target path.
 struct Transfer {
@@ -13,12 +14,22 @@ struct Transfer {
 };
 
 struct FileOpOutcome {
-    enum Result { Done, Declined, Failed };
+    enum Result { Done, Declined, Failed, Cancelled };
     Result result = Done;
     int errorNumber = 0; // set when Failed
     QString message;     // what failed and what to do, when Failed
 
     bool done() const { return result == Done; }
+};
+
+// Told how a long copy or move goes, and asked whether it may go on.
+class FileOpProgress {
+public:
+    virtual ~FileOpProgress() = default;
+    // Called on the thread that started the operation every few milliseconds
+    // while the files are copied: the source file being copied, and the bytes
+    // copied so far of the operation's bytes in all. False cancels it.
+    virtual bool going(const QString &current, qint64 done, qint64 total) = 0;
 };
 
 // Copies, moves, renames and deletions of the player's files, as the desktop
@@ -36,10 +47,28 @@ public:
     // Moves the paths to the desktop's trash.
     virtual FileOpOutcome remove(const QStringList &paths) = 0;
 
+    // As copy() and move(), telling the progress how the work goes while it
+    // runs. A cancelled operation takes back whatever it placed, so every
+    // file is as it was, and ends Cancelled. Questions come first, on the
+    // calling thread.
+    virtual FileOpOutcome copyWatched(const QList<Transfer> &items, bool askBeforeReplacing, FileOpProgress &progress)
+    {
+        Q_UNUSED(progress);
+        return copy(items, askBeforeReplacing);
+    }
+    virtual FileOpOutcome moveWatched(const QList<Transfer> &items, bool askBeforeReplacing, FileOpProgress &progress)
+    {
+        Q_UNUSED(progress);
+        return move(items, askBeforeReplacing);
+    }
+
     // Finishes or takes back the operations that a crash interrupted, so
     // that every file is as before or as intended and no side file is left.
     // Gives one line for each operation it could not put right.
     virtual QStringList recoverInterrupted() { return {}; }
+
+    // Makes a new, empty folder; fails when anything has the name.
+    virtual FileOpOutcome createFolder(const QString &path);
 
     // Each source into a folder, keeping its name.
     QList<Transfer> intoFolder(const QStringList &sources, const QString &folder) const;
@@ -63,16 +92,27 @@ public:
     FileOpOutcome rename(const QString &from, const QString &to, bool askBeforeReplacing = true) override;
     FileOpOutcome remove(const QStringList &paths) override;
     QStringList recoverInterrupted() override;
+    // The files are copied on a thread of their own while this thread tells
+    // the progress how far they are, every few milliseconds.
+    FileOpOutcome copyWatched(const QList<Transfer> &items, bool askBeforeReplacing, FileOpProgress &progress) override;
+    FileOpOutcome moveWatched(const QList<Transfer> &items, bool askBeforeReplacing, FileOpProgress &progress) override;
 
 protected:
     // Called at the named points of an operation ("journal", "aside",
-    // "copied", "placed", "committed", "source-removed"); a test ends the
-    // process there to see what the next start recovers.
+    // "copied", "placed", "committed", "source-removed", and "file-copied"
+    // after each file of a watched copy); a test ends the process there to
+    // see what the next start recovers. In a watched operation it is called
+    // on the operation's own thread.
     virtual void reached(const char *point) { Q_UNUSED(point); }
 
 private:
-    FileOpOutcome transfer(const QList<Transfer> &items, bool askBeforeReplacing, bool moving);
+    FileOpOutcome transfer(const QList<Transfer> &items, bool askBeforeReplacing, bool moving,
+                           FileOpProgress *progress = nullptr);
     FileOpOutcome check(const QList<Transfer> &items, bool askBeforeReplacing, bool moving, QList<Transfer> &kept);
+    // Places the checked items, under a journal; on the operation's own
+    // thread when it is watched.
+    FileOpOutcome place(const QList<Transfer> &kept, bool moving, FileOpWatch *watch);
+    FileOpOutcome watched(const QList<Transfer> &kept, bool moving, FileOpProgress &progress);
 
     Dialogs &m_dialogs;
     QString m_journalFolder;

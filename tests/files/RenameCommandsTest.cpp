@@ -1,9 +1,9 @@
 // The rename command over the real main window: per kind of item, the dialogs
 // it shows, what they are answered and the files afterwards.
+#include "FileCommandsFixture.h"
 #include "filedata/FavoriteEntry.h"
 #include "files/FSearch.h"
 #include "files/FrmRename.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "platform/FileSystem.h"
 
 #include <QLineEdit>
@@ -38,7 +38,7 @@ void PrintTo(const Row &row, std::ostream *os)
     *os << row.label;
 }
 
-class RenameKinds : public MainWindowFixture, public ::testing::WithParamInterface<Row> {
+class RenameKinds : public FileCommandsFixture, public ::testing::WithParamInterface<Row> {
 protected:
     QString favorites() const { return p.programPath("Favorites"); }
     QString folder() const { return GetParam().favorites ? favorites() : maps; }
@@ -55,18 +55,11 @@ protected:
         QDir(favorites()).mkpath("Other");
         start();
         QDir(maps).mkpath("sub");
-        FileView *list = main().ListView1;
-        if (GetParam().favorites) {
-            main().switchViewMode();
-            list = main().FavFile1;
-            waitForItems(list, 4);
-        }
-        FolderView *tree = GetParam().favorites ? main().FavTree1 : main().FolderTree1;
-        if (*GetParam().tree)
-            ASSERT_TRUE(tree->SelectNode(at(QString::fromUtf8(GetParam().tree))));
+        QStringList items;
         for (const QString &item : GetParam().selected)
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, itemAt(list, at(item)));
-        ASSERT_EQ(list->SelectedCount(), GetParam().selected.size());
+            items << at(item);
+        selectInView(GetParam().favorites, *GetParam().tree ? at(QString::fromUtf8(GetParam().tree)) : QString(), items,
+                     4);
     }
 
     void expectDialog(const Dialog &d)
@@ -111,84 +104,36 @@ TEST_P(RenameKinds, DialogsAndFiles)
     EXPECT_TRUE(p.ctx().buffer().tmp5.isEmpty());
 }
 
+// One row a run: label, view, list items (none: the tree's folder), the tree's
+// folder, the dialogs, a message after them, what is there and not afterwards.
+// clang-format off
 const Row rows[] = {
-    {"a file",
-     false,
-     {"readme.txt"},
-     "",
-     {{"Rename File", "readme.txt", {"notes.txt"}}},
-     nullptr,
-     {"notes.txt"},
+    {"a file", false, {"readme.txt"}, "", {{"Rename File", "readme.txt", {"notes.txt"}}}, nullptr,
+     {"notes.txt"}, {"readme.txt"}},
+    {"files in list order, the second left as it is", false, {"E1L1.MAP", "DEMO1.DMO"}, "",
+     {{"Rename File", "DEMO1.DMO", {"DEMO2.DMO"}}, {"Rename File", "E1L1.MAP", {"E1L1.MAP"}}}, nullptr,
+     {"DEMO2.DMO", "E1L1.MAP"}, {"DEMO1.DMO"}},
+    {"Cancel ends the whole run", false, {"E1L1.MAP", "DEMO1.DMO"}, "",
+     {{"Rename File", "DEMO1.DMO", {}}}, nullptr, {"DEMO1.DMO", "E1L1.MAP"}, {}},
+    {"the close box is Cancel", false, {"E1L1.MAP", "DEMO1.DMO"}, "",
+     {{"Rename File", "DEMO1.DMO", {"DEMO2.DMO", close}}}, nullptr, {"DEMO1.DMO", "E1L1.MAP"}, {"DEMO2.DMO"}},
+    {"refused names keep the dialog open", false, {"readme.txt"}, "",
+     {{"Rename File", "readme.txt", {"read?me.txt", ".", "..", "read me.txt"}}}, nullptr, {"read me.txt"},
      {"readme.txt"}},
-    {"files in list order, the second left as it is",
-     false,
-     {"E1L1.MAP", "DEMO1.DMO"},
-     "",
-     {{"Rename File", "DEMO1.DMO", {"DEMO2.DMO"}}, {"Rename File", "E1L1.MAP", {"E1L1.MAP"}}},
-     nullptr,
-     {"DEMO2.DMO", "E1L1.MAP"},
-     {"DEMO1.DMO"}},
-    {"Cancel ends the whole run",
-     false,
-     {"E1L1.MAP", "DEMO1.DMO"},
-     "",
-     {{"Rename File", "DEMO1.DMO", {}}},
-     nullptr,
-     {"DEMO1.DMO", "E1L1.MAP"},
-     {}},
-    {"the close box is Cancel",
-     false,
-     {"E1L1.MAP", "DEMO1.DMO"},
-     "",
-     {{"Rename File", "DEMO1.DMO", {"DEMO2.DMO", close}}},
-     nullptr,
-     {"DEMO1.DMO", "E1L1.MAP"},
-     {"DEMO2.DMO"}},
-    {"refused names keep the dialog open",
-     false,
-     {"readme.txt"},
-     "",
-     {{"Rename File", "readme.txt", {"read?me.txt", ".", "..", "read me.txt"}}},
-     nullptr,
-     {"read me.txt"},
-     {"readme.txt"}},
-    {"blanks change nothing",
-     false,
-     {"readme.txt"},
-     "",
-     {{"Rename File", "readme.txt", {"   "}}},
-     nullptr,
-     {"readme.txt"},
-     {"   "}},
-    {"a name already there is refused, not replaced",
-     false,
-     {"readme.txt"},
-     "",
-     {{"Rename File", "readme.txt", {"notes.zip"}}},
-     "Rename Error",
-     {"readme.txt", "notes.zip"},
-     {}},
+    {"blanks change nothing", false, {"readme.txt"}, "", {{"Rename File", "readme.txt", {"   "}}}, nullptr,
+     {"readme.txt"}, {"   "}},
+    {"a name already there is refused, not replaced", false, {"readme.txt"}, "",
+     {{"Rename File", "readme.txt", {"notes.zip"}}}, "Rename Error", {"readme.txt", "notes.zip"}, {}},
     {"a folder", false, {}, "sub", {{"Rename Folder", "sub", {"levels"}}}, nullptr, {"levels"}, {"sub"}},
     {"the root", false, {}, "/", {}, "Rename Error", {"/"}, {}},
-    {"an entry keeps its ending",
-     true,
-     {"Level One.kfe"},
-     "",
-     {{"Rename Entry", "Level One", {"Best Level"}}},
-     nullptr,
-     {"Best Level.kfe"},
-     {"Level One.kfe", "Best Level"}},
+    {"an entry keeps its ending", true, {"Level One.kfe"}, "", {{"Rename Entry", "Level One", {"Best Level"}}},
+     nullptr, {"Best Level.kfe"}, {"Level One.kfe", "Best Level"}},
     {"a favorites folder", true, {}, "Best", {{"Rename Folder", "Best", {"Top"}}}, nullptr, {"Top"}, {"Best"}},
-    {"a favorites folder never goes into one of the new name",
-     true,
-     {},
-     "Best",
-     {{"Rename Folder", "Best", {"Other"}}},
-     "Rename Error",
-     {"Best"},
-     {"Other/Best"}},
+    {"a favorites folder never goes into one of the new name", true, {}, "Best",
+     {{"Rename Folder", "Best", {"Other"}}}, "Rename Error", {"Best"}, {"Other/Best"}},
     {"the favorites folder itself", true, {}, "", {}, "Rename Error", {""}, {}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Rename, RenameKinds, ::testing::ValuesIn(rows),
                          [](const ::testing::TestParamInfo<Row> &info) { return std::to_string(info.index); });
@@ -260,18 +205,42 @@ TEST_F(RenameCommand, TheGuardWordTellsTheOperationsWritesFromThePlayers)
     EXPECT_EQ(p.ctx().frmRename().Text2->text(), QString()); // emptied at the end
 }
 
-TEST_F(RenameCommand, TheDialogDisablesTheSearchResults)
+TEST_F(RenameCommand, RenamingTheSelectedFileEmptiesTheLaunchLineThatNamedIt)
 {
     start();
-    p.ctx().buffer().sfvis = "1";
+    click(main().ListView1, inMaps("E1L1.MAP"));
+    ASSERT_EQ(main().umfi->text(), QStringLiteral("E1L1.MAP"));
+    ASSERT_FALSE(main().ls->text().isEmpty());
+    p.dialogs().expectModal("FrmRename", [](QWidget &w) {
+        static_cast<FrmRename &>(w).Text2->setText("FIRST.MAP");
+        static_cast<FrmRename &>(w).Command1->click();
+    });
+    main().sw5->click();
+    EXPECT_TRUE(QFile::exists(inMaps("FIRST.MAP")));
+    EXPECT_EQ(main().umfi->text(), QString());
+    EXPECT_EQ(main().ls->text(), QString());
+}
+
+TEST_F(RenameCommand, TheDialogDisablesTheSearchResultsWhileTheSearchShows)
+{
+    start();
     click(main().ListView1, inMaps("readme.txt"));
-    p.dialogs().expectModal("FrmRename", [this](QWidget &w) {
-        EXPECT_FALSE(p.ctx().fSearch().List1->isEnabled());
+    FSearch &search = p.ctx().fSearch();
+    search.show();
+    search.List1->setEnabled(true);
+    p.dialogs().expectModal("FrmRename", [&search](QWidget &w) {
+        EXPECT_FALSE(search.List1->isEnabled());
         static_cast<FrmRename &>(w).Command2->click();
     });
     main().sw5->click();
-    EXPECT_FALSE(p.ctx().fSearch().List1->isEnabled());
-    p.ctx().buffer().sfvis = "0";
+    EXPECT_FALSE(search.List1->isEnabled());
+
+    // Hidden, it is left alone.
+    search.hide();
+    search.List1->setEnabled(true);
+    p.dialogs().expectModal("FrmRename", [](QWidget &w) { static_cast<FrmRename &>(w).Command2->click(); });
+    main().sw5->click();
+    EXPECT_TRUE(search.List1->isEnabled());
 }
 
 TEST_F(RenameCommand, CheckValidNameRefusesItsSixCharacters)

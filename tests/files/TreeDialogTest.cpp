@@ -20,10 +20,12 @@ protected:
     {
         p.dialogs().expectModal("FrmTreeDialog", [=](QWidget &w) {
             auto &dialog = static_cast<FrmTreeDialog &>(w);
-            if (!label.isNull())
+            if (!label.isNull()) {
                 EXPECT_EQ(dialog.Label1->text(), label);
-            if (!select.isEmpty())
+            }
+            if (!select.isEmpty()) {
                 ASSERT_TRUE(dialog.FolderView1->SelectNode(select));
+            }
             if (qstrcmp(button, "close") == 0)
                 dialog.close();
             else if (qstrcmp(button, "esc") == 0)

@@ -357,20 +357,20 @@ TEST_F(Commands, RenameCopyAndMoveGoThroughTheFileLayer)
 
     waitForItems(main().ListView1, 9);
     click(main().ListView1, inMaps("GAME3.SAV"));
-    p.dialogs().expectFolder("Copy to...", p.scratch("backup"));
+    p.dialogs().expectFolder("Copy/Move File(s) to...", p.scratch("backup"));
     main().copyfile->trigger();
-    EXPECT_EQ(p.ctx().buffer().tmp1, QStringLiteral("Copy"));
+    EXPECT_EQ(p.ctx().buffer().tmp1, QString()); // emptied once the run is over
     EXPECT_TRUE(QFile::exists(p.scratch("backup/GAME3.SAV")));
     EXPECT_TRUE(QFile::exists(inMaps("GAME3.SAV")));
 
-    p.dialogs().expectFolder("Move to...", p.scratch("backup"));
+    p.dialogs().expectFolder("Copy/Move File(s) to...", p.scratch("backup"));
     p.dialogs().expectMessageWith([](const MessageRequest &r) {
-        // The file layer asks before it replaces the earlier copy.
+        // Asked before the earlier copy is replaced.
         EXPECT_EQ(r.buttons, Msg::YesNo);
         return Msg::No;
     });
     main().sw7->click();
-    EXPECT_EQ(p.ctx().buffer().tmp1, QStringLiteral("Move"));
+    EXPECT_EQ(p.ctx().buffer().tmp1, QString());
     EXPECT_TRUE(QFile::exists(inMaps("GAME3.SAV")));
 }
 

@@ -2,10 +2,13 @@
 #include "platform/KivError.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -447,6 +450,138 @@ TEST_F(InterruptedFiles, AMoveAcrossFileSystemsPlacesEveryItemAndRemovesTheSourc
     EXPECT_FALSE(QFileInfo::exists(path("from/maps")));
     EXPECT_FALSE(QFileInfo::exists(path("from/DUKE3D.CFG")));
     EXPECT_EQ(leftOver({other}), QStringList());
+}
+
+// A progress that records what it is told and cancels once the test says so.
+class RecordingProgress : public FileOpProgress {
+public:
+    std::atomic<bool> cancelNow{false};
+    std::atomic<bool> cancelled{false};
+    qint64 done = 0, total = 0;
+    QStringList files;
+    int calls = 0;
+
+    bool going(const QString &current, qint64 doneBytes, qint64 totalBytes) override
+    {
+        ++calls;
+        done = doneBytes;
+        total = totalBytes;
+        if (!current.isEmpty() && (files.isEmpty() || files.last() != current))
+            files << current;
+        if (cancelNow)
+            cancelled = true;
+        return !cancelNow;
+    }
+};
+
+// File operations that stop after the n-th file copied until the progress
+// has cancelled (at most a few seconds), so a Cancel lands in the middle.
+class HaltingFileOperations : public HostFileOperations {
+public:
+    HaltingFileOperations(Dialogs &dialogs, const QString &journals, RecordingProgress &progress, int atFile)
+        : HostFileOperations(dialogs, journals), m_progress(progress), m_atFile(atFile)
+    {
+    }
+    std::atomic<int> copied{0};
+
+protected:
+    void reached(const char *point) override
+    {
+        if (qstrcmp(point, "file-copied") != 0 || ++copied != m_atFile)
+            return;
+        m_progress.cancelNow = true;
+        QDeadlineTimer deadline(5000);
+        while (!m_progress.cancelled && !deadline.hasExpired())
+            QThread::msleep(1);
+        // The waiting thread passes the answer on right after it.
+        QThread::msleep(20);
+    }
+
+private:
+    RecordingProgress &m_progress;
+    int m_atFile;
+};
+
+class WatchedFiles : public InterruptedFiles {
+protected:
+    WatchedFiles()
+    {
+        for (int i = 0; i < 8; ++i)
+            put(QStringLiteral("from/maps/level%1.map").arg(i), QByteArray(300000 + i, char('a' + i)));
+    }
+};
+
+TEST_F(WatchedFiles, AWatchedCopyTellsTheBytesAndFilesAndPlacesEverything)
+{
+    RecordingProgress progress;
+    const FileOpOutcome outcome =
+        files.copyWatched(files.intoFolder({path("from/maps"), path("from/DUKE3D.CFG")}, path("to")), false, progress);
+    ASSERT_TRUE(outcome.done()) << outcome.message.toStdString();
+    EXPECT_EQ(content("to/maps/level7.map"), QByteArray(300007, 'h'));
+    EXPECT_EQ(content("to/DUKE3D.CFG"), "new cfg");
+    EXPECT_EQ(content("from/maps/level7.map"), QByteArray(300007, 'h'));
+    EXPECT_EQ(leftOver({path("to")}), QStringList());
+    // Every byte counted once; the progress hears of it while the copy runs
+    // or the copy was over before the first look.
+    const qint64 all = 8 * 300000 + 28 + 5 + 7;
+    EXPECT_TRUE(progress.calls == 0 || progress.total == all) << progress.total;
+    EXPECT_LE(progress.done, all);
+}
+
+TEST_F(WatchedFiles, CancelInTheMiddleOfACopyAcrossFileSystemsLeavesNothingBehind)
+{
+    const QString other = otherFileSystem();
+    if (other.isEmpty())
+        GTEST_SKIP() << "no second file system";
+    QFile old(other + QStringLiteral("/E1L1.MAP"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old map");
+    old.close();
+    const QStringList before = snapshot();
+    RecordingProgress progress;
+    HaltingFileOperations halting(dialogs, journals.path(), progress, 3);
+    const FileOpOutcome outcome =
+        halting.copyWatched(halting.intoFolder({path("from/E1L1.MAP"), path("from/maps")}, other), false, progress);
+    EXPECT_EQ(outcome.result, FileOpOutcome::Cancelled);
+    EXPECT_EQ(halting.copied, 3);
+    EXPECT_GT(progress.done, 0);
+    EXPECT_EQ(progress.total, 8 * 300000 + 28 + 5 + 7);
+    EXPECT_EQ(snapshot(), before);
+    // The replaced map is back, nothing of the copy is left aside.
+    QFile target(other + QStringLiteral("/E1L1.MAP"));
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), "old map");
+    EXPECT_EQ(QDir(other).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("E1L1.MAP")});
+    EXPECT_EQ(leftOver({other}), QStringList());
+}
+
+TEST_F(WatchedFiles, CancelInTheMiddleOfAMoveAcrossFileSystemsKeepsTheSources)
+{
+    const QString other = otherFileSystem();
+    if (other.isEmpty())
+        GTEST_SKIP() << "no second file system";
+    const QStringList before = snapshot();
+    RecordingProgress progress;
+    HaltingFileOperations halting(dialogs, journals.path(), progress, 5);
+    const FileOpOutcome outcome = halting.moveWatched(halting.intoFolder({path("from/maps")}, other), false, progress);
+    EXPECT_EQ(outcome.result, FileOpOutcome::Cancelled);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(QDir(other).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(leftOver({other}), QStringList());
+}
+
+TEST_F(HostFiles, AFolderReachedThroughALinkIsNeverPutIntoItself)
+{
+    ASSERT_TRUE(QFile::link(path("from/maps"), path("to/inside")));
+    const QStringList before = snapshot();
+    const FileOpOutcome outcome = files.copy(files.intoFolder({path("from")}, path("to/inside")), false);
+    EXPECT_EQ(outcome.result, FileOpOutcome::Failed);
+    EXPECT_EQ(outcome.errorNumber, ErrNo::PathFileAccess);
+    // Refused before anything is made, not halted by a path grown too long.
+    EXPECT_EQ(outcome.message,
+              "Cannot put the folder " + path("from") + " into itself or into one of its own folders.");
+    EXPECT_EQ(snapshot(), before);
 }
 
 } // namespace

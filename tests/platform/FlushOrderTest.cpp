@@ -13,7 +13,7 @@
 #include <vector>
 
 // The file layer's calls to the system as this test program sees them: the
-// program's own fsync and renameat2 are these, which note each call while a
+// program's own fsync, syncfs and renameat2 are these, which note each call while a
 // test listens and then make the real one. A kill cannot show a missing
 // flush (the system keeps what was written), so the order of the calls does.
 namespace {
@@ -46,6 +46,14 @@ extern "C" int fsync(int fd)
     if (listening)
         listening->push_back({"fsync", pathOf(fd), {}});
     return realFsync(fd);
+}
+
+extern "C" int syncfs(int fd) noexcept
+{
+    static const auto realSyncfs = real<int (*)(int)>("syncfs");
+    if (listening)
+        listening->push_back({"syncfs", pathOf(fd), {}});
+    return realSyncfs(fd);
 }
 
 extern "C" int renameat2(int fromFolder, const char *from, int toFolder, const char *to, unsigned int flags) noexcept
@@ -88,10 +96,14 @@ TEST(FlushOrder, ACopyIsOnDiskBeforeItTakesItsName)
         const auto placed = std::find_if(calls.begin(), calls.end(),
                                          [&](const SystemCall &c) { return c.name == "renameat2" && c.to == target; });
         ASSERT_NE(placed, calls.end());
+        // The file itself; for a folder, its file or the whole file system
+        // it is on (one syncfs serves a folder of many files).
         const std::string part = placed->path;
         const std::string flushed = target == copiedFile ? part : part + "/inner.map";
-        const bool flushedFirst = std::any_of(
-            calls.begin(), placed, [&](const SystemCall &c) { return c.name == "fsync" && c.path == flushed; });
+        const bool flushedFirst = std::any_of(calls.begin(), placed, [&](const SystemCall &c) {
+            return (c.name == "fsync" && c.path == flushed) ||
+                   (c.name == "syncfs" && target == copiedFolder && c.path.rfind(part, 0) == 0);
+        });
         EXPECT_TRUE(flushedFirst) << flushed << " is not flushed before it takes its name";
     }
 }

@@ -13,6 +13,7 @@
 //                   (property file counted, dependants backed up and copied,
 //                   history row, switch check), to the game's start
 //   loadmap + batch the same through Shell.bat
+#include "app/ProgramWindows.h"
 #include "filedata/FrmRestore.h"
 #include "app/ProgramWindows.h"
 #include "frame/ProgramContext.h"

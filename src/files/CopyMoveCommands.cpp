@@ -1,0 +1,239 @@
+#include "files/CopyMoveCommands.h"
+
+#include "files/CopyMoveRules.h"
+#include "files/DestinationBox.h"
+#include "files/FrmCopyProgress.h"
+#include "files/FrmTreeDialog.h"
+#include "files/RenameCommands.h"
+#include "frame/Conversions.h"
+#include "frame/MainWindow.h"
+#include "frame/PathHelpers.h"
+#include "frame/ProgramOptions.h"
+#include "mainwindow/FileView.h"
+#include "mainwindow/FolderView.h"
+#include "mainwindow/MainSelection.h"
+#include "mainwindow/MainViews.h"
+#include "platform/FileOperations.h"
+#include "platform/FileSystem.h"
+#include "platform/KivError.h"
+#include "platform/PathRules.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace CopyMoveCommands {
+
+namespace {
+
+using CopyMoveRules::Mode;
+using CopyMoveRules::Verdict;
+using Reader = DestinationBox::Reader;
+
+void show(ProgramContext &ctx, const MessageRequest &request)
+{
+    ctx.msgBox(request.text, request.buttons, request.icon, request.title, request.defaultButton);
+}
+
+// One item the player let go ahead.
+struct Item {
+    Transfer transfer;
+    bool replacing = false; // the player said Yes to replacing the target
+    bool counted = true;    // its bytes are copied (not a move within one file system)
+    qint64 bytes = 0;
+};
+
+CopyMoveRules::Facts factsOf(const QString &source, const QString &destination)
+{
+    CopyMoveRules::Facts facts;
+    const QFileInfo info(source);
+    facts.source = source;
+    facts.sourceIsFolder = info.isDir() && !info.isSymLink();
+    facts.canonicalSource = FileSystem::canonical(source);
+    facts.destination = destination;
+    facts.canonicalDestination = FileSystem::canonical(destination);
+    const QString target = PathRules::host().join(destination, info.fileName());
+    facts.targetPresent = FileSystem::present(target);
+    facts.targetIsFolder = QFileInfo(target).isDir();
+    return facts;
+}
+
+// Every question and refusal comes before the first file moves.
+QList<Item> planItems(ProgramContext &ctx, Mode mode, const QStringList &sources, const QString &destination)
+{
+    QList<Item> items;
+    for (const QString &source : sources) {
+        const CopyMoveRules::ItemPlan plan = CopyMoveRules::plan(mode, factsOf(source, destination));
+        if (plan.verdict == Verdict::IntoItself || plan.verdict == Verdict::SamePlace) {
+            show(ctx, plan.message);
+            continue;
+        }
+        const bool replacing = plan.verdict == Verdict::AskReplace;
+        if (replacing && ctx.msgBox(plan.message.text, plan.message.buttons, plan.message.icon, plan.message.title,
+                                    plan.message.defaultButton) != Msg::Yes)
+            continue;
+        Item item;
+        item.transfer = {source, plan.target};
+        item.replacing = replacing;
+        item.counted = mode == Mode::Copy || !FileSystem::sameFileSystem(source, destination);
+        item.bytes = item.counted ? FileSystem::treeBytes(source) : 0;
+        items << item;
+    }
+    return items;
+}
+
+// Copies or moves each item in turn through the file layer; a failure is
+// told and the run goes on, Cancel ends it. The names placed.
+QStringList transferAll(ProgramContext &ctx, Mode mode, const QStringList &sources, const QString &destination)
+{
+    const QList<Item> items = planItems(ctx, mode, sources, destination);
+    qint64 bytes = 0;
+    for (const Item &item : items)
+        bytes += item.bytes;
+    FrmCopyProgress progress(ctx, mode == Mode::Move, bytes);
+    QStringList placed;
+    for (const Item &item : items) {
+        if (progress.cancelled())
+            break;
+        progress.startItem(item.counted);
+        // A target that came since the question is asked about again.
+        const bool ask = !item.replacing;
+        const FileOpOutcome outcome = mode == Mode::Copy ? ctx.files().copyWatched({item.transfer}, ask, progress)
+                                                         : ctx.files().moveWatched({item.transfer}, ask, progress);
+        if (outcome.result == FileOpOutcome::Cancelled)
+            break;
+        if (outcome.result == FileOpOutcome::Failed)
+            show(ctx, CopyMoveRules::failedMessage(mode, outcome.message, outcome.errorNumber));
+        if (outcome.done())
+            placed << item.transfer.to;
+        progress.itemDone(item.bytes);
+    }
+    return placed;
+}
+
+// The selected items of a list, the one lowest in the list first.
+QStringList lowestFirst(const FileView *list)
+{
+    QStringList paths = list->selectedPaths();
+    std::reverse(paths.begin(), paths.end());
+    return paths;
+}
+
+void runOnItems(ProgramContext &ctx, bool entries)
+{
+    FileView *list = entries ? ctx.views().FavFile1 : ctx.views().ListView1;
+    int step = 5;
+    try {
+        step = 100;
+        if (entries) {
+            FrmTreeDialog &dialog = ctx.frmTreeDialog();
+            dialog.FolderView1->setRootFolder(ctx.options().favoritesFolder());
+            step = 105;
+            ctx.selection().TxtDestDir->setText(dialog.DestFolder);
+            step = 110;
+            FrmTreeDialog::runModal(ctx, ctx.selection().TxtDestDir);
+        } else {
+            ctx.selection().TxtDestDir->setText(PathHelpers::BrowseForFolder(ctx.dialogs(), &ctx.mainWindow().widget(),
+                                                                             CopyMoveRules::filesPickerTitle()));
+        }
+        step = 114;
+        if (DestinationBox::cancelled(entries ? Reader::FavEntries : Reader::Files, ctx.selection().TxtDestDir->text(),
+                                      PathRules::host()))
+            return;
+        step = 216;
+        const auto mode = CopyMoveRules::modeOf(ctx.buffer().tmp1, false);
+        if (mode)
+            transferAll(ctx, *mode, lowestFirst(list), ctx.selection().TxtDestDir->text());
+        step = 805;
+        if (mode == Mode::Move) {
+            ctx.selection().umfi->clear();
+            ctx.selection().ls->clear();
+        }
+        step = 904;
+        ctx.buffer().tmp1.clear();
+    } catch (const KivError &error) {
+        ctx.buffer().tmp1.clear();
+        ctx.msgBox(QStringLiteral("There was an Error Proceesing that Disk Command...."), Msg::OkOnly, Msg::Exclamation,
+                   QStringLiteral("Error ") + Conv::numText(step) + QLatin1Char(':') + Conv::numText(error.number()));
+    }
+}
+
+void runOnFolder(ProgramContext &ctx, bool favorites)
+{
+    FolderView *tree = favorites ? ctx.views().FavTree1 : ctx.views().FolderTree1;
+    try {
+        const QString source = tree->hasSelectedNode() ? tree->SelectedNodePath() : QString();
+        if (CopyMoveRules::folderSourceRefused(source, FileSystem::isMountPoint(source))) {
+            show(ctx, CopyMoveRules::driveMessage());
+            return;
+        }
+        if (favorites)
+            PickTreeFolder(ctx, ctx.selection().TxtDestDir, CopyMoveRules::favFolderLabel(),
+                           ctx.options().favoritesFolder());
+        else
+            ctx.selection().TxtDestDir->setText(PathHelpers::BrowseForFolder(
+                ctx.dialogs(), &ctx.mainWindow().widget(),
+                CopyMoveRules::folderPickerTitle(ctx.buffer().tmp1, ctx.selection().umdi->text())));
+        if (DestinationBox::cancelled(favorites ? Reader::FavFolder : Reader::Folder,
+                                      ctx.selection().TxtDestDir->text(), PathRules::host()))
+            return;
+        const auto mode = CopyMoveRules::modeOf(ctx.buffer().tmp1, true);
+        if (!mode)
+            return;
+        const QStringList placed = transferAll(ctx, *mode, {source}, ctx.selection().TxtDestDir->text());
+        // The moved folder is selected where it now is, not where it was.
+        if (mode == Mode::Move && !placed.isEmpty())
+            tree->SelectNode(placed.first());
+    } catch (const KivError &error) {
+        ctx.msgBox(QStringLiteral("Could not Delete Folder... Error ") + Conv::numText(error.number()), Msg::OkOnly,
+                   Msg::Critical, QStringLiteral("Copy Error"));
+    }
+}
+
+} // namespace
+
+void CopyMoveFiles(ProgramContext &ctx)
+{
+    runOnItems(ctx, false);
+}
+
+void CopyMoveFolder(ProgramContext &ctx)
+{
+    runOnFolder(ctx, false);
+}
+
+void CopyMoveFavEntries(ProgramContext &ctx)
+{
+    runOnItems(ctx, true);
+}
+
+void CopyMoveFavFolder(ProgramContext &ctx)
+{
+    runOnFolder(ctx, true);
+}
+
+void CreateFolderInTree(ProgramContext &ctx)
+{
+    FolderView *tree = (ctx.state().viewmode == QLatin1String("2")) ? ctx.views().FavTree1 : ctx.views().FolderTree1;
+    if (!tree->hasSelectedNode())
+        return;
+    const QString parent = tree->SelectedNodePath();
+    const QString path =
+        PathRules::host().join(parent, CopyMoveRules::newFolderName(QDir(parent).entryList(
+                                           QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)));
+    const FileOpOutcome outcome = ctx.files().createFolder(path);
+    if (!outcome.done()) {
+        ctx.msgBox(outcome.message, Msg::OkOnly, Msg::Exclamation,
+                   QStringLiteral("Create New Folder ") + Conv::numText(outcome.errorNumber));
+        return;
+    }
+    // The name is the player's to give, as in-place editing would have let them.
+    if (!tree->SelectNode(path))
+        return;
+    if ((ctx.state().viewmode == QLatin1String("2")))
+        RenameCommands::RenameFavFolder(ctx);
+    else
+        RenameCommands::RenameFolder(ctx);
+}
+
+} // namespace CopyMoveCommands

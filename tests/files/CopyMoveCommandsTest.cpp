@@ -1,0 +1,368 @@
+// The copy, move and new-folder commands over the real main window: per kind
+// of item, the pickers and questions, and the files afterwards.
+#include "FileCommandsFixture.h"
+#include "filedata/FavoriteEntry.h"
+#include "files/FrmCopyProgress.h"
+#include "files/FrmRename.h"
+#include "files/FrmTreeDialog.h"
+#include "platform/FileSystem.h"
+#include "support/ReadOnlyFolder.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+
+namespace {
+
+// A path in a row: "maps/...", "fav/..." (the favorites folder) or "other/...".
+struct Row {
+    const char *label;
+    bool move;
+    bool favorites;
+    QStringList selected;        // list items; none: the tree's folder
+    const char *tree;            // the tree's folder (empty: the view's own)
+    const char *picker;          // the system picker's title, or null for the tree dialog
+    const char *chosen;          // the folder chosen; null: Cancel
+    QList<Msg::Answer> replace;  // answers to replace questions, in order
+    const char *refusal;         // the title of a refusal, or null
+    QStringList present, absent; // afterwards
+    QList<QPair<const char *, QByteArray>> contents;
+};
+
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+class CopyMoveKinds : public FileCommandsFixture, public ::testing::WithParamInterface<Row> {
+protected:
+    QString at(const QString &relative) const
+    {
+        if (relative == "/")
+            return relative;
+        if (relative.startsWith("maps"))
+            return maps + relative.mid(4);
+        if (relative.startsWith("fav"))
+            return p.programPath("Favorites") + relative.mid(3);
+        return p.scratch(relative);
+    }
+    static QByteArray read(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    void prepare()
+    {
+        for (const char *entry : {"Level One", "Other"})
+            FavoriteEntry::write(entry, at("fav"), inMaps("E1L1.MAP"), p.ctx().buffer().programversion);
+        QDir().mkpath(at("fav/Best"));
+        FavoriteEntry::write("Inner", at("fav/Best"), inMaps("E1L1.MAP"), p.ctx().buffer().programversion);
+        QDir().mkpath(at("fav/Other"));
+        touch(at("other/E1L1.MAP"), "old");
+        start();
+        touch(at("maps/sub/deeper/x.map"), "x");
+        QStringList items;
+        for (const QString &item : GetParam().selected)
+            items << at(item);
+        selectInView(GetParam().favorites, *GetParam().tree ? at(QString::fromUtf8(GetParam().tree)) : QString(), items,
+                     4);
+        main().ls->setText("launch");
+        main().umfi->setText("kept");
+    }
+
+    void expectPicker()
+    {
+        const Row &r = GetParam();
+        const QString chosen = r.chosen ? at(QString::fromUtf8(r.chosen)) : QString();
+        if (r.picker) {
+            p.dialogs().expectFolder(QString::fromUtf8(r.picker).replace("<tree>", at(QString::fromUtf8(r.tree))),
+                                     chosen);
+            return;
+        }
+        p.dialogs().expectModal("FrmTreeDialog", [this, chosen](QWidget &w) {
+            auto &dialog = static_cast<FrmTreeDialog &>(w);
+            EXPECT_EQ(dialog.FolderView1->RootFolder(), at("fav"));
+            if (GetParam().selected.isEmpty()) {
+                EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Select Destination Folder..."));
+            }
+            if (chosen.isEmpty()) {
+                dialog.CmdCancel->click();
+                return;
+            }
+            ASSERT_TRUE(dialog.FolderView1->SelectNode(chosen));
+            dialog.CmdOk->click();
+        });
+    }
+};
+
+TEST_P(CopyMoveKinds, PickersQuestionsAndFiles)
+{
+    const Row &r = GetParam();
+    prepare();
+    if (!r.tree || QString::fromUtf8(r.tree) != "/")
+        expectPicker();
+    for (Msg::Answer answer : r.replace)
+        p.dialogs().expectMessageWith([answer](const MessageRequest &m) {
+            EXPECT_TRUE(m.title.startsWith("Confirm ")) << m.title.toStdString();
+            return answer;
+        });
+    if (r.refusal)
+        p.dialogs().expectMessageContaining(QString(), QString::fromUtf8(r.refusal));
+    (r.move ? main().movefile : main().copyfile)->trigger();
+    p.dialogs().verify();
+    for (const QString &path : r.present)
+        EXPECT_TRUE(FileSystem::present(at(path))) << path.toStdString();
+    for (const QString &path : r.absent)
+        EXPECT_FALSE(FileSystem::present(at(path))) << path.toStdString();
+    for (const auto &[path, bytes] : r.contents)
+        EXPECT_EQ(read(at(QString::fromUtf8(path))), bytes) << path;
+    // A move of files or entries empties the launch string and the file name;
+    // a copy leaves them.
+    if (!r.selected.isEmpty()) {
+        const bool emptied = r.move && r.chosen;
+        EXPECT_EQ(main().ls->text(), emptied ? QString() : QStringLiteral("launch"));
+        EXPECT_EQ(main().umfi->text(), emptied ? QString() : QStringLiteral("kept"));
+    }
+    EXPECT_EQ(QDir(p.files().journalFolder()).entryList(QDir::Files), QStringList());
+}
+
+const char *const filesTitle = "Copy/Move File(s) to...";
+
+// clang-format off
+const Row rows[] = {
+    {"files copied to a sibling", false, false, {"maps/E1L1.MAP", "maps/DEMO1.DMO"}, "", filesTitle, "other",
+     {Msg::Yes}, nullptr, {"other/DEMO1.DMO", "maps/E1L1.MAP", "maps/DEMO1.DMO"}, {}, {{"other/E1L1.MAP", ""}}},
+    {"files moved to a sibling", true, false, {"maps/E1L1.MAP", "maps/DEMO1.DMO"}, "", filesTitle, "other",
+     {Msg::Yes}, nullptr, {"other/DEMO1.DMO", "other/E1L1.MAP"}, {"maps/E1L1.MAP", "maps/DEMO1.DMO"}, {}},
+    {"No keeps the target and the rest goes on", true, false, {"maps/E1L1.MAP", "maps/DEMO1.DMO"}, "", filesTitle,
+     "other", {Msg::No}, nullptr, {"other/DEMO1.DMO", "maps/E1L1.MAP"}, {"maps/DEMO1.DMO"},
+     {{"other/E1L1.MAP", "old"}}},
+    {"the picker cancelled", true, false, {"maps/E1L1.MAP"}, "", filesTitle, nullptr, {}, nullptr,
+     {"maps/E1L1.MAP"}, {}, {{"other/E1L1.MAP", "old"}}},
+    {"a file into its own folder", false, false, {"maps/E1L1.MAP"}, "", filesTitle, "maps", {}, "Copy Error",
+     {"maps/E1L1.MAP"}, {}, {}},
+    {"a folder copied", false, false, {}, "maps/sub", "Copy the Folder   <tree>   to:", "other", {}, nullptr,
+     {"other/sub/deeper/x.map", "maps/sub/deeper/x.map"}, {}, {}},
+    {"a folder moved", true, false, {}, "maps/sub", "Move the Folder   <tree>   to:", "other", {}, nullptr,
+     {"other/sub/deeper/x.map"}, {"maps/sub"}, {}},
+    {"a folder into itself", true, false, {}, "maps/sub", "Move the Folder   <tree>   to:", "maps/sub/deeper", {},
+     "Move Error", {"maps/sub/deeper/x.map"}, {"maps/sub/deeper/sub"}, {}},
+    {"the root", false, false, {}, "/", nullptr, nullptr, {}, "File Error", {"/"}, {}, {}},
+    {"entries copied", false, true, {"fav/Level One.kfe"}, "", nullptr, "fav/Best", {}, nullptr,
+     {"fav/Best/Level One.kfe", "fav/Level One.kfe"}, {}, {}},
+    {"entries moved", true, true, {"fav/Level One.kfe", "fav/Other.kfe"}, "", nullptr, "fav/Best", {}, nullptr,
+     {"fav/Best/Level One.kfe", "fav/Best/Other.kfe"}, {"fav/Level One.kfe", "fav/Other.kfe"}, {}},
+    {"the tree dialog cancelled", true, true, {"fav/Level One.kfe"}, "", nullptr, nullptr, {}, nullptr,
+     {"fav/Level One.kfe"}, {"fav/Best/Level One.kfe"}, {}},
+    {"a favorites folder moved", true, true, {}, "fav/Best", nullptr, "fav/Other", {}, nullptr,
+     {"fav/Other/Best/Inner.kfe"}, {"fav/Best"}, {}},
+    {"a favorites folder into itself", false, true, {}, "fav/Best", nullptr, "fav/Best", {}, "Copy Error",
+     {"fav/Best/Inner.kfe"}, {"fav/Best/Best"}, {}},
+    {"a favorites folder over one of its name", false, true, {}, "fav/Best", nullptr, "fav", {}, "Copy Error",
+     {"fav/Best/Inner.kfe"}, {}, {}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(CopyMove, CopyMoveKinds, ::testing::ValuesIn(rows),
+                         [](const ::testing::TestParamInfo<Row> &info) { return std::to_string(info.index); });
+
+class CopyMoveCommand : public MainWindowFixture {
+protected:
+    ~CopyMoveCommand() override { FrmCopyProgress::showAfterMs = 500; }
+
+    // A folder of ten files of a megabyte each in the maps folder.
+    QString bigFolder()
+    {
+        const QString big = inMaps("big");
+        for (int i = 0; i < 10; ++i)
+            touch(big + QStringLiteral("/part%1.grp").arg(i), QByteArray(1 << 20, char('0' + i)));
+        return big;
+    }
+
+    // Every name under a folder, with the content of each file.
+    static QStringList snapshot(const QString &folder)
+    {
+        QStringList all;
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile f(path);
+            all << path + '=' + (f.open(QIODevice::ReadOnly) ? QString::number(qHash(f.readAll())) : "<dir>");
+        }
+        all.sort();
+        return all;
+    }
+
+    // The copy stops after its third file until the player has pressed the
+    // progress window's Cancel, which the window shows at once.
+    void cancelAtTheThirdFile()
+    {
+        FrmCopyProgress::showAfterMs = 0;
+        p.files().onStep = [this](const char *point) {
+            if (qstrcmp(point, "file-copied") != 0 || ++m_copied != 3)
+                return;
+            QDeadlineTimer deadline(5000);
+            while (!m_pressed && !deadline.hasExpired())
+                QThread::msleep(1);
+            QThread::msleep(20);
+        };
+        auto *press = new QTimer(&main());
+        QObject::connect(press, &QTimer::timeout, press, [this, press] {
+            if (m_copied < 3)
+                return;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *progress = qobject_cast<FrmCopyProgress *>(w);
+                    progress && progress->isVisible() && !progress->Label1->text().isEmpty()) {
+                    m_shownFile = progress->Label1->text();
+                    progress->Command1->click();
+                    m_pressed = true;
+                    press->stop();
+                }
+        });
+        press->start(5);
+    }
+
+    std::atomic<int> m_copied{0};
+    std::atomic<bool> m_pressed{false};
+    QString m_shownFile;
+};
+
+// Across file systems a copy or move is a copy: Cancel in its middle takes
+// back what it made and leaves the sources whole.
+TEST_F(CopyMoveCommand, CancelInTheMiddleAcrossFileSystemsLosesNothingAndLeavesNothingAside)
+{
+    QTemporaryDir shm(QStringLiteral("/dev/shm/kiv-test-XXXXXX"));
+    if (!shm.isValid() || FileSystem::sameFileSystem(shm.path(), maps))
+        GTEST_SKIP() << "no second file system";
+    start();
+    const QString big = bigFolder();
+    const QStringList before = snapshot(maps);
+    for (const char *word : {"Copy", "Move"}) {
+        SCOPED_TRACE(word);
+        m_copied = 0;
+        m_pressed = false;
+        ASSERT_TRUE(main().FolderTree1->SelectNode(big));
+        cancelAtTheThirdFile();
+        p.dialogs().expectFolder(QStringLiteral("%1 the Folder   %2   to:").arg(word, big), shm.path());
+        (qstrcmp(word, "Copy") == 0 ? main().copyfile : main().movefile)->trigger();
+        p.dialogs().verify();
+        EXPECT_TRUE(m_pressed);
+        EXPECT_TRUE(m_shownFile.startsWith("From: " + big + "/part")) << m_shownFile.toStdString();
+        EXPECT_EQ(snapshot(maps), before);
+        EXPECT_EQ(QDir(shm.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        EXPECT_EQ(QDir(p.files().journalFolder()).entryList(QDir::Files), QStringList());
+    }
+}
+
+// Of several files, those placed before the Cancel stay; the one under way
+// and the rest do not go.
+TEST_F(CopyMoveCommand, CancelKeepsTheFilesFinishedBeforeIt)
+{
+    QTemporaryDir shm(QStringLiteral("/dev/shm/kiv-test-XXXXXX"));
+    if (!shm.isValid() || FileSystem::sameFileSystem(shm.path(), maps))
+        GTEST_SKIP() << "no second file system";
+    start();
+    const QString big = bigFolder();
+    main().FolderTree1->SelectNode(big);
+    waitForItems(main().ListView1, 10);
+    main().ListView1->selectAll();
+    cancelAtTheThirdFile();
+    p.dialogs().expectFolder("Copy/Move File(s) to...", shm.path());
+    main().movefile->trigger();
+    // The lowest in the list goes first: part9, part8, then part7 is cancelled.
+    EXPECT_EQ(QDir(shm.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"part8.grp", "part9.grp"}));
+    EXPECT_EQ(QDir(big).entryList(QDir::Files).size(), 8);
+    EXPECT_EQ(QDir(p.files().journalFolder()).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(CopyMoveCommand, TheProgressWindowShowsOnlyForWorkLongerThanAMoment)
+{
+    start();
+    FrmCopyProgress progress(p.ctx(), false, 4000);
+    progress.startItem(true);
+    EXPECT_TRUE(progress.going("/a/b.map", 1000, 4000));
+    EXPECT_FALSE(progress.isVisible());
+    QTest::qWait(FrmCopyProgress::showAfterMs + 20);
+    EXPECT_TRUE(progress.going("/a/b.map", 1000, 4000));
+    EXPECT_TRUE(progress.isVisible());
+    EXPECT_EQ(progress.windowTitle(), QStringLiteral("Copying..."));
+    EXPECT_EQ(progress.Label1->text(), QStringLiteral("From: /a/b.map"));
+    EXPECT_EQ(progress.Bar->value(), 250);
+    progress.itemDone(2000);
+    progress.startItem(false); // a move within one file system copies no bytes
+    EXPECT_TRUE(progress.going("/a/c.map", 0, 1000));
+    EXPECT_EQ(progress.Bar->value(), 500);
+    EXPECT_TRUE(progress.going("/a/c.map", 1000, 1000));
+    EXPECT_EQ(progress.Bar->value(), 500);
+    EXPECT_EQ(progress.Label1->text(), QStringLiteral("Writing the copies to disk..."));
+    QTest::keyClick(&progress, Qt::Key_Escape);
+    EXPECT_FALSE(progress.going("/a/c.map", 1000, 1000));
+    EXPECT_EQ(progress.Label1->text(), QStringLiteral("Cancelling..."));
+}
+
+TEST_F(CopyMoveCommand, ANewFolderIsMadeInTheTreeAndNamedInTheRenameDialog)
+{
+    start();
+    ASSERT_TRUE(main().FolderTree1->SelectNode(maps));
+    auto name = [](const char *shown, const char *typed) {
+        return [shown, typed](QWidget &w) {
+            auto &dialog = static_cast<FrmRename &>(w);
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Rename Folder"));
+            EXPECT_EQ(dialog.Text2->text(), QString::fromUtf8(shown));
+            if (typed) {
+                dialog.Text2->setText(QString::fromUtf8(typed));
+                dialog.Command1->click();
+            } else {
+                dialog.Command2->click();
+            }
+        };
+    };
+    p.dialogs().expectModal("FrmRename", name("New Folder", "Levels"));
+    main().mnocreatenewfolder->trigger();
+    EXPECT_TRUE(QFileInfo(inMaps("Levels")).isDir());
+    EXPECT_EQ(main().FolderTree1->SelectedNodePath(), inMaps("Levels"));
+
+    // Cancel keeps the name it was made with; the next one takes the next name.
+    main().FolderTree1->SelectNode(maps);
+    p.dialogs().expectModal("FrmRename", name("New Folder", nullptr));
+    main().sw10->click();
+    main().FolderTree1->SelectNode(maps);
+    p.dialogs().expectModal("FrmRename", name("New Folder (2)", nullptr));
+    main().sw10->click();
+    EXPECT_TRUE(QFileInfo(inMaps("New Folder")).isDir());
+    EXPECT_TRUE(QFileInfo(inMaps("New Folder (2)")).isDir());
+
+    // In the favorites view the new folder goes into the favorites tree.
+    main().switchViewMode();
+    p.dialogs().expectModal("FrmRename", name("New Folder", "Maps I Like"));
+    main().mnocreatenewfolder->trigger();
+    EXPECT_TRUE(QFileInfo(p.programPath("Favorites/Maps I Like")).isDir());
+}
+
+TEST_F(CopyMoveCommand, ANewFolderThatCannotBeMadeSaysWhy)
+{
+    start();
+    const QString full = p.scratch("full");
+    QDir().mkpath(full);
+    QFile file(full + "/New Folder");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ReadOnlyFolder readOnly(full);
+    if (!readOnly.effective())
+        GTEST_SKIP() << "no folder can be made read-only here";
+    main().FolderTree1->SelectNode(full);
+    p.dialogs().expectMessageContaining("Cannot create the folder " + full + "/New Folder (2)",
+                                        "Create New Folder  70");
+    main().mnocreatenewfolder->trigger();
+    EXPECT_FALSE(QFileInfo::exists(full + "/New Folder (2)"));
+}
+
+} // namespace
