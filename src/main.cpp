@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 int main(int argc, char *argv[])
 {
@@ -22,7 +23,9 @@ int main(int argc, char *argv[])
 
     IniSettingsStore settings(IniSettingsStore::defaultFileName());
     WidgetDialogs dialogs;
-    HostFileOperations files(dialogs);
+    // Copies and moves keep their journals beside the settings file.
+    HostFileOperations files(dialogs,
+                             QFileInfo(settings.fileName()).absoluteDir().filePath(QStringLiteral("Operations")));
     // Whole-file writes record their side files where the file layer keeps
     // its journals, so the start's recovery finds what a kill left.
     SideFiles::setRecordFolder(files.journalFolder());

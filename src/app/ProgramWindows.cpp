@@ -22,6 +22,28 @@
 #include "mainwindow/FrmTips.h"
 #include "options/FrmOptions.h"
 
+namespace {
+
+// A window that lives for the run, made on first use.
+template <typename Window> Window &made(std::unique_ptr<Window> &window, ProgramContext &ctx)
+{
+    if (!window)
+        window = std::make_unique<Window>(ctx);
+    return *window;
+}
+
+// A window the program unloads: it may be unloading itself from one of its
+// own buttons, so it goes once the event has run.
+template <typename Window> void unloadLater(std::unique_ptr<Window> &window)
+{
+    if (window) {
+        window->hide();
+        window.release()->deleteLater();
+    }
+}
+
+} // namespace
+
 ProgramWindows::ProgramWindows(ProgramContext &ctx) : m_ctx(ctx)
 {
 }
@@ -59,151 +81,107 @@ std::unique_ptr<WindowSet> ProgramWindows::make(ProgramContext &ctx)
 
 FrmMain &ProgramWindows::frmMain()
 {
-    if (!m_frmMain)
-        m_frmMain = std::make_unique<FrmMain>(m_ctx);
-    return *m_frmMain;
+    return made(m_frmMain, m_ctx);
 }
 
 FrmOptions &ProgramWindows::frmOptions()
 {
-    if (!m_frmOptions)
-        m_frmOptions = std::make_unique<FrmOptions>(m_ctx);
-    return *m_frmOptions;
+    return made(m_frmOptions, m_ctx);
 }
 
 FrmDukeOptions &ProgramWindows::frmDukeOptions()
 {
-    if (!m_frmDukeOptions)
-        m_frmDukeOptions = std::make_unique<FrmDukeOptions>(m_ctx);
-    return *m_frmDukeOptions;
+    return made(m_frmDukeOptions, m_ctx);
 }
 
 FrmCrashed &ProgramWindows::frmCrashed()
 {
-    if (!m_frmCrashed)
-        m_frmCrashed = std::make_unique<FrmCrashed>(m_ctx);
-    return *m_frmCrashed;
+    return made(m_frmCrashed, m_ctx);
 }
 
 FrmIconSpacing &ProgramWindows::frmIconSpacing()
 {
-    if (!m_frmIconSpacing)
-        m_frmIconSpacing = std::make_unique<FrmIconSpacing>(m_ctx);
-    return *m_frmIconSpacing;
+    return made(m_frmIconSpacing, m_ctx);
 }
 
 FrmPlayer &ProgramWindows::frmPlayer()
 {
-    if (!m_frmPlayer)
-        m_frmPlayer = std::make_unique<FrmPlayer>(m_ctx);
-    return *m_frmPlayer;
+    return made(m_frmPlayer, m_ctx);
 }
 
 FrmBackup &ProgramWindows::frmBackup()
 {
-    if (!m_frmBackup)
-        m_frmBackup = std::make_unique<FrmBackup>(m_ctx);
-    return *m_frmBackup;
+    return made(m_frmBackup, m_ctx);
 }
 
 FrmColor &ProgramWindows::frmColor()
 {
-    if (!m_frmColor)
-        m_frmColor = std::make_unique<FrmColor>(m_ctx);
-    return *m_frmColor;
+    return made(m_frmColor, m_ctx);
 }
 
 FrmPPattern &ProgramWindows::frmPPattern()
 {
-    if (!m_frmPPattern)
-        m_frmPPattern = std::make_unique<FrmPPattern>(m_ctx);
-    return *m_frmPPattern;
+    return made(m_frmPPattern, m_ctx);
 }
 
 FrmTips &ProgramWindows::frmTips()
 {
-    if (!m_frmTips)
-        m_frmTips = std::make_unique<FrmTips>(m_ctx);
-    return *m_frmTips;
+    return made(m_frmTips, m_ctx);
 }
 
 FrmLSHistory &ProgramWindows::frmLSHistory()
 {
-    if (!m_frmLSHistory)
-        m_frmLSHistory = std::make_unique<FrmLSHistory>(m_ctx);
-    return *m_frmLSHistory;
+    return made(m_frmLSHistory, m_ctx);
 }
 
 FrmRestore &ProgramWindows::frmRestore()
 {
-    if (!m_frmRestore)
-        m_frmRestore = std::make_unique<FrmRestore>(m_ctx);
-    return *m_frmRestore;
+    return made(m_frmRestore, m_ctx);
 }
 
 FrmDemoDiag &ProgramWindows::frmDemoDiag()
 {
-    if (!m_frmDemoDiag)
-        m_frmDemoDiag = std::make_unique<FrmDemoDiag>(m_ctx);
-    return *m_frmDemoDiag;
+    return made(m_frmDemoDiag, m_ctx);
 }
 
 FrmDiag &ProgramWindows::frmDiag()
 {
-    if (!m_frmDiag)
-        m_frmDiag = std::make_unique<FrmDiag>(m_ctx);
-    return *m_frmDiag;
+    return made(m_frmDiag, m_ctx);
 }
 
 FrmProperties &ProgramWindows::frmProperties()
 {
-    if (!m_frmProperties)
-        m_frmProperties = std::make_unique<FrmProperties>(m_ctx);
-    return *m_frmProperties;
+    return made(m_frmProperties, m_ctx);
 }
 
 FSearch &ProgramWindows::fSearch()
 {
-    if (!m_fSearch)
-        m_fSearch = std::make_unique<FSearch>(m_ctx);
-    return *m_fSearch;
+    return made(m_fSearch, m_ctx);
 }
 
 void ProgramWindows::unloadFSearch()
 {
-    if (m_fSearch) {
-        m_fSearch->hide();
-        m_fSearch.release()->deleteLater();
-    }
+    unloadLater(m_fSearch);
 }
 
 WinSeek &ProgramWindows::winSeek()
 {
-    if (!m_winSeek)
-        m_winSeek = std::make_unique<WinSeek>(m_ctx);
-    return *m_winSeek;
+    return made(m_winSeek, m_ctx);
 }
 
 void ProgramWindows::unloadWinSeek()
 {
-    if (m_winSeek) {
-        m_winSeek->hide();
-        m_winSeek.release()->deleteLater();
-    }
+    unloadLater(m_winSeek);
 }
 
 FrmRename &ProgramWindows::frmRename()
 {
-    if (!m_frmRename)
-        m_frmRename = std::make_unique<FrmRename>(m_ctx);
-    return *m_frmRename;
+    return made(m_frmRename, m_ctx);
 }
 
 FrmTreeDialog &ProgramWindows::frmTreeDialog()
 {
-    if (!m_frmTreeDialog)
-        m_frmTreeDialog = std::make_unique<FrmTreeDialog>(m_ctx);
-    return *m_frmTreeDialog;
+    return made(m_frmTreeDialog, m_ctx);
 }
 
 void ProgramWindows::unloadTreeDialog()
@@ -216,49 +194,32 @@ void ProgramWindows::unloadTreeDialog()
 
 FrmBugReport &ProgramWindows::frmBugReport()
 {
-    if (!m_frmBugReport)
-        m_frmBugReport = std::make_unique<FrmBugReport>(m_ctx);
-    return *m_frmBugReport;
+    return made(m_frmBugReport, m_ctx);
 }
 
 FrmAbout &ProgramWindows::frmAbout()
 {
-    if (!m_frmAbout)
-        m_frmAbout = std::make_unique<FrmAbout>(m_ctx);
-    return *m_frmAbout;
+    return made(m_frmAbout, m_ctx);
 }
 
 void ProgramWindows::unloadRestore()
 {
-    if (m_frmRestore) {
-        m_frmRestore->hide();
-        m_frmRestore.release()->deleteLater();
-    }
+    unloadLater(m_frmRestore);
 }
 
 void ProgramWindows::unloadDemoDiag()
 {
-    if (m_frmDemoDiag) {
-        m_frmDemoDiag->hide();
-        m_frmDemoDiag.release()->deleteLater();
-    }
+    unloadLater(m_frmDemoDiag);
 }
 
 void ProgramWindows::unloadBugReport()
 {
-    // It may be unloading itself from one of its own buttons.
-    if (m_frmBugReport) {
-        m_frmBugReport->hide();
-        m_frmBugReport.release()->deleteLater();
-    }
+    unloadLater(m_frmBugReport);
 }
 
 void ProgramWindows::unloadAbout()
 {
-    if (m_frmAbout) {
-        m_frmAbout->hide();
-        m_frmAbout.release()->deleteLater();
-    }
+    unloadLater(m_frmAbout);
 }
 
 MainWindow &ProgramWindows::mainWindow()

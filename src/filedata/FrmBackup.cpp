@@ -127,7 +127,7 @@ FrmBackup::FrmBackup(ProgramContext &ctx) : m_ctx(ctx)
         hide();
     });
     connect(Command2, &QPushButton::clicked, this, [this] {
-        m_ctx.buffer().tmp6 = QStringLiteral("skipbu");
+        m_ctx.buffer().tmp6 = ModeWord::skipbu;
         ok();
         hide();
     });
@@ -163,7 +163,7 @@ void FrmBackup::getname()
 void FrmBackup::ok()
 {
     Buffer &buffer = m_ctx.buffer();
-    if (buffer.tmp6 == QLatin1String("skipbu")) {
+    if (buffer.tmp6 == ModeWord::skipbu) {
         buffer.tmp6.clear();
         return;
     }
@@ -245,12 +245,12 @@ void FrmBackup::ok()
                          Msg::Exclamation, Conv::numText(error.number()));
             return;
         }
-        m_ctx.reportFault({QStringLiteral("BUOK9830"),
-                           QString::number(step),
-                           QString::number(error.number()),
-                           QStringLiteral("1"),
-                           error.description(),
-                           {set, gameFolder}});
+        m_ctx.reportFault({.location = QStringLiteral("BUOK9830"),
+                           .step = QString::number(step),
+                           .number = QString::number(error.number()),
+                           .mayContinue = QStringLiteral("1"),
+                           .description = error.description(),
+                           .context = {set, gameFolder}});
         return;
     }
     m_ctx.msgBox(QStringLiteral("Backups Stored at ") + set, Msg::OkOnly, Msg::Information, QStringLiteral("Finished"));

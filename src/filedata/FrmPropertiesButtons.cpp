@@ -75,7 +75,7 @@ void FrmProperties::leave()
 void FrmProperties::ok_Click()
 {
     PropsOK();
-    if (m_ctx.buffer().tmp6 == QLatin1String("NORMALPROPS")) {
+    if (m_ctx.buffer().tmp6 == ModeWord::NORMALPROPS) {
         // The file whose properties these were is selected again in the list.
         FileView &list = *m_ctx.views().ListView1;
         for (int i = 0; i < list.ItemCount(); ++i) {

@@ -184,8 +184,12 @@ LaunchCopy CopyDependants(ProgramContext &ctx, const DependantInputs &in)
         result.restore = FrmRestore::offer(ctx, PathHelpers::GetFileName(in.launchedPath));
     }
     if (const auto &fault = result.outcome.fault)
-        ctx.reportFault({QStringLiteral("FCDE7351"), fault->step, QString::number(fault->number), QStringLiteral("1"),
-                         fault->description, fault->context});
+        ctx.reportFault({.location = QStringLiteral("FCDE7351"),
+                         .step = fault->step,
+                         .number = QString::number(fault->number),
+                         .mayContinue = QStringLiteral("1"),
+                         .description = fault->description,
+                         .context = fault->context});
     return result;
 }
 

@@ -72,13 +72,12 @@ void loadprops(ProgramContext &ctx)
     } catch (const KivError &error) {
         const QString asMap =
             ctx.selection().umdf.left(std::max<qsizetype>(0, ctx.selection().umdf.size() - 4)) + QStringLiteral(".map");
-        ctx.reportFault({QStringLiteral("LOPRO431"),
-                         QString::number(step),
-                         QString::number(error.number()),
-                         QString(),
-                         error.description(),
-                         {asMap, ctx.launchCycle().OriginalGroupFileLocation, ctx.selection().umfi->text(),
-                          ctx.selection().PropertyFileName}});
+        ctx.reportFault({.location = QStringLiteral("LOPRO431"),
+                         .step = QString::number(step),
+                         .number = QString::number(error.number()),
+                         .description = error.description(),
+                         .context = {asMap, ctx.launchCycle().OriginalGroupFileLocation, ctx.selection().umfi->text(),
+                                     ctx.selection().PropertyFileName}});
     }
 }
 

@@ -202,12 +202,11 @@ void FSearch::load()
         step = 9;
         ofaf->setChecked(true);
     } catch (const KivError &error) {
-        m_ctx.reportFault({QStringLiteral("FWAS4291"),
-                           QString::number(step),
-                           QString::number(error.number()),
-                           QStringLiteral("0"),
-                           error.description(),
-                           {}});
+        m_ctx.reportFault({.location = QStringLiteral("FWAS4291"),
+                           .step = QString::number(step),
+                           .number = QString::number(error.number()),
+                           .mayContinue = QStringLiteral("0"),
+                           .description = error.description()});
     }
 }
 

@@ -257,7 +257,7 @@ void FSearch::emptyResult()
 void FSearch::endRun()
 {
     enab();
-    m_ctx.buffer().tmp1 = QStringLiteral("0");
+    m_ctx.buffer().tmp1 = ModeWord::walkGoesOn;
     sto->setText(QStringLiteral("0"));
     Dirlist->hide();
     List1->show();
@@ -383,7 +383,7 @@ void FSearch::unload()
     if (m_running) {
         m_closing = true;
         sto->setText(QStringLiteral("1"));
-        m_ctx.buffer().tmp1 = QStringLiteral("1");
+        m_ctx.buffer().tmp1 = ModeWord::walkStops;
         m_ctx.winSeek().checkStop();
         m_filters.requestStop();
         return;

@@ -13,9 +13,6 @@
 
 namespace {
 
-// The guard word an operation holds in tmp5 while it writes the name box.
-const QString guardWord = QStringLiteral("IgnoreNameExists");
-
 template <typename T> T *named(T *widget, const char *name)
 {
     widget->setObjectName(QLatin1String(name));
@@ -80,7 +77,7 @@ bool FrmRename::CheckValidName()
 
 void FrmRename::Text2_Change()
 {
-    if (m_ctx.buffer().tmp5 != guardWord)
+    if (m_ctx.buffer().tmp5 != ModeWord::IgnoreNameExists)
         flags.NameNotChanged = false;
 }
 

@@ -24,8 +24,6 @@ namespace {
 using RenameRules::Kind;
 using RenameRules::Outcome;
 
-const QString guardWord = QStringLiteral("IgnoreNameExists");
-
 void show(ProgramContext &ctx, const MessageRequest &request)
 {
     ctx.msgBox(request.text, request.buttons, request.icon, request.title, request.defaultButton);
@@ -36,7 +34,7 @@ void show(ProgramContext &ctx, const MessageRequest &request)
 Outcome ask(ProgramContext &ctx, const QString &shown)
 {
     FrmRename &dialog = ctx.frmRename();
-    ctx.buffer().tmp5 = guardWord;
+    ctx.buffer().tmp5 = ModeWord::IgnoreNameExists;
     dialog.Text2->setText(shown);
     ctx.buffer().tmp5.clear();
     dialog.flags.NameNotChanged = true;
@@ -117,8 +115,12 @@ void renameList(ProgramContext &ctx, Kind kind)
         QStringList context;
         if (!entries)
             context = {ctx.frmRename().Text2->text(), ctx.selection().umdi->text(), list->CurrentFolder()};
-        ctx.reportFault({QStringLiteral("F3RF4491"), QString::number(step), QString::number(error.number()),
-                         QStringLiteral("0"), error.description(), context});
+        ctx.reportFault({.location = QStringLiteral("F3RF4491"),
+                         .step = QString::number(step),
+                         .number = QString::number(error.number()),
+                         .mayContinue = QStringLiteral("0"),
+                         .description = error.description(),
+                         .context = context});
     }
 }
 
@@ -149,12 +151,12 @@ void renameTreeFolder(ProgramContext &ctx, Kind kind)
         step = 50;
         ctx.frmRename().Text2->clear();
     } catch (const KivError &error) {
-        ctx.reportFault({favorites ? QStringLiteral("F3FF4491") : QStringLiteral("F3RF4491"),
-                         QString::number(step),
-                         QString::number(error.number()),
-                         QStringLiteral("0"),
-                         error.description(),
-                         {ctx.frmRename().Text2->text()}});
+        ctx.reportFault({.location = favorites ? QStringLiteral("F3FF4491") : QStringLiteral("F3RF4491"),
+                         .step = QString::number(step),
+                         .number = QString::number(error.number()),
+                         .mayContinue = QStringLiteral("0"),
+                         .description = error.description(),
+                         .context = {ctx.frmRename().Text2->text()}});
     }
 }
 

@@ -59,7 +59,7 @@ WinSeek::WinSeek(ProgramContext &ctx) : m_ctx(ctx)
     Command1->setEnabled(false);
     cmdSearch->setDefault(true);
     filList.Pattern = txtSearchSpec->text();
-    m_ctx.buffer().tmp1 = QStringLiteral("0");
+    m_ctx.buffer().tmp1 = ModeWord::walkGoesOn;
     chooseDriveOf(m_ctx.buffer().lad());
 
     m_thread.showMessage = [this](const MessageRequest &request) { return m_ctx.dialogs().message(request); };
@@ -204,11 +204,11 @@ bool WinSeek::assistantSearching() const
 
 bool WinSeek::stopWanted()
 {
-    if (m_ctx.buffer().tmp1 == QLatin1String("1"))
+    if (m_ctx.buffer().tmp1 == ModeWord::walkStops)
         return true;
     FSearch *assistant = m_ctx.fSearchLoaded();
     if (assistant && assistant->searching() && assistant->Command2->text() == QLatin1String("&Search")) {
-        m_ctx.buffer().tmp1 = QStringLiteral("1");
+        m_ctx.buffer().tmp1 = ModeWord::walkStops;
         assistant->Command2->setText(QStringLiteral("&Search"));
         return true;
     }
@@ -268,7 +268,7 @@ void WinSeek::addNoMatchRows()
     }
     if (nof)
         m_found.add(FoundList::checkRow());
-    m_ctx.buffer().tmp1 = QStringLiteral("0");
+    m_ctx.buffer().tmp1 = ModeWord::walkGoesOn;
 }
 
 void WinSeek::endState()

@@ -34,12 +34,12 @@ void WinSeek::go2()
             clearFound();
         walkSteps(run, !assistantSearching());
     } catch (const KivError &error) {
-        m_ctx.reportFault({QStringLiteral("WIN29461"),
-                           QString::number(run.step),
-                           QString::number(error.number()),
-                           QStringLiteral("1"),
-                           error.description(),
-                           {filList.Path, run.result(), filList.Pattern, txtSearchSpec->text()}});
+        m_ctx.reportFault({.location = QStringLiteral("WIN29461"),
+                           .step = QString::number(run.step),
+                           .number = QString::number(error.number()),
+                           .mayContinue = QStringLiteral("1"),
+                           .description = error.description(),
+                           .context = {filList.Path, run.result(), filList.Pattern, txtSearchSpec->text()}});
     }
 }
 
@@ -54,7 +54,7 @@ void WinSeek::go()
         run.step = 6;
         if (cmdSearch->text() == QLatin1String("&Stop")) {
             // A press while the walk runs: it ends at its next stop test.
-            m_ctx.buffer().tmp1 = QStringLiteral("1");
+            m_ctx.buffer().tmp1 = ModeWord::walkStops;
             cmdSearch->setText(QStringLiteral("&Search"));
             m_thread.requestStop();
             endState();
@@ -65,12 +65,12 @@ void WinSeek::go()
         cmdExit->setEnabled(false);
         walkSteps(run, true);
     } catch (const KivError &error) {
-        m_ctx.reportFault({QStringLiteral("WINS9461"),
-                           QString::number(run.step),
-                           QString::number(error.number()),
-                           QStringLiteral("1"),
-                           error.description(),
-                           {lastRow, filList.Pattern, run.start, run.result()}});
+        m_ctx.reportFault({.location = QStringLiteral("WINS9461"),
+                           .step = QString::number(run.step),
+                           .number = QString::number(error.number()),
+                           .mayContinue = QStringLiteral("1"),
+                           .description = error.description(),
+                           .context = {lastRow, filList.Pattern, run.start, run.result()}});
     }
 }
 
@@ -124,8 +124,8 @@ void WinSeek::cmdSearch_Click()
 
 void WinSeek::cmdExit_Click()
 {
-    m_ctx.buffer().tmp2 = QStringLiteral("1");
-    m_ctx.buffer().tmp1 = QStringLiteral("CAN");
+    m_ctx.buffer().tmp2 = ModeWord::finderExit;
+    m_ctx.buffer().tmp1 = ModeWord::CAN;
     clearFound();
     hide();
     m_ctx.unloadWinSeek();
@@ -192,7 +192,7 @@ void WinSeek::closeEvent(QCloseEvent *event)
 {
     // The close box: no walk runs on a closed window.
     if (m_thread.running()) {
-        m_ctx.buffer().tmp1 = QStringLiteral("1");
+        m_ctx.buffer().tmp1 = ModeWord::walkStops;
         m_thread.requestStop();
     }
     QDialog::closeEvent(event);

@@ -39,7 +39,10 @@ struct Services {
     FileAssociations *associations = nullptr;
 };
 
-// What a fault handler records before it shows the fault dialog.
+// What a fault handler records before it shows the fault dialog, built with
+// designated initializers naming only what the handler knows:
+//   ctx.reportFault({.location = "LOMA7581", .step = ..., .number = ..., .description = ...});
+// A field left out stays null and leaves buffer's field as it was.
 struct FaultReport {
     QString location;    // errform: the handler's location code
     QString step;        // errsection; null leaves the field as it was

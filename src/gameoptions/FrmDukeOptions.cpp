@@ -133,8 +133,8 @@ FrmDukeOptions::FrmDukeOptions(ProgramContext &ctx) : m_ctx(ctx)
         fillLists();
         ::EpisodeList::fill(m_ctx, *this);
     } catch (const KivError &e) {
-        m_ctx.reportFault(
-            FaultReport{QStringLiteral("FOOP"), QString(), QString(), QStringLiteral("1"), e.description(), {}});
+        m_ctx.reportFault(FaultReport{
+            .location = QStringLiteral("FOOP"), .mayContinue = QStringLiteral("1"), .description = e.description()});
     }
 }
 

@@ -66,8 +66,9 @@ void FrmDukeOptions::MakeCommandLine()
         if (main.mnucaptureload->isChecked())
             m_ctx.state().CaptureFilename = QStringLiteral(" >Capture.txt");
     } catch (const KivError &e) {
-        m_ctx.reportFault(FaultReport{
-            QStringLiteral("DOMC3431"), QString::number(step), QString::number(e.number()), QString(), QString(), {}});
+        m_ctx.reportFault(FaultReport{.location = QStringLiteral("DOMC3431"),
+                                      .step = QString::number(step),
+                                      .number = QString::number(e.number())});
     }
 }
 

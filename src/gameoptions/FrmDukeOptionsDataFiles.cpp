@@ -59,8 +59,10 @@ void FrmDukeOptions::browseDataFile(QLineEdit *box, const QString &title, const 
         if (!chosen.isEmpty() && FileSystem::exists(chosen))
             box->setText(QFileInfo(chosen).absoluteFilePath());
     } catch (const KivError &e) {
-        m_ctx.reportFault(FaultReport{
-            location, QString::number(step), QString::number(e.number()), QStringLiteral("1"), QString(), {}});
+        m_ctx.reportFault(FaultReport{.location = location,
+                                      .step = QString::number(step),
+                                      .number = QString::number(e.number()),
+                                      .mayContinue = QStringLiteral("1")});
     }
 }
 

@@ -77,12 +77,12 @@ void FrmDukeOptions::disshot()
             showPlaceholder();
         }
     } catch (const KivError &e) {
-        m_ctx.reportFault(FaultReport{QStringLiteral("DODH9781"),
-                                      QString::number(step),
-                                      QString::number(e.number()),
-                                      QStringLiteral("1"),
-                                      e.description(),
-                                      {lookingFor, namePrefix, buffer.lad()}});
+        m_ctx.reportFault(FaultReport{.location = QStringLiteral("DODH9781"),
+                                      .step = QString::number(step),
+                                      .number = QString::number(e.number()),
+                                      .mayContinue = QStringLiteral("1"),
+                                      .description = e.description(),
+                                      .context = {lookingFor, namePrefix, buffer.lad()}});
     }
 }
 

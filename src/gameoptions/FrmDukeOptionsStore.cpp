@@ -207,7 +207,7 @@ void FrmDukeOptions::corruptReset(int code)
                                 "  Open The Duke Options Page and Click OK to Resave Your options."),
                  Msg::OkOnly, Msg::Critical, QStringLiteral("Duke Options Error ") + Conv::numText(code));
     m_ctx.state().ClickDOptionsOk = true;
-    m_ctx.buffer().tmp2 = QStringLiteral("ignoremakecommandline");
+    m_ctx.buffer().tmp2 = ModeWord::ignoremakecommandline;
     defaults();
     if (m_ctx.programEnded())
         return;
@@ -218,7 +218,7 @@ void FrmDukeOptions::SubSaveSettings()
 {
     Buffer &buffer = m_ctx.buffer();
     try {
-        if (buffer.tmp2 == QLatin1String("ignoremakecommandline")) {
+        if (buffer.tmp2 == ModeWord::ignoremakecommandline) {
             buffer.tmp2.clear();
         } else {
             MakeCommandLine();
@@ -238,8 +238,9 @@ void FrmDukeOptions::SubSaveSettings()
         if (isVisible())
             hide();
     } catch (const KivError &e) {
-        m_ctx.reportFault(FaultReport{
-            QStringLiteral("DOSS3861"), QString(), QString::number(e.number()), QString(), e.description(), {}});
+        m_ctx.reportFault(FaultReport{.location = QStringLiteral("DOSS3861"),
+                                      .number = QString::number(e.number()),
+                                      .description = e.description()});
     }
 }
 
@@ -336,11 +337,9 @@ void FrmDukeOptions::defaults()
             okAction();
         }
     } catch (const KivError &e) {
-        m_ctx.reportFault(FaultReport{QStringLiteral("DODE9831"),
-                                      QString::number(step),
-                                      QString::number(e.number()),
-                                      QStringLiteral("1"),
-                                      QString(),
-                                      {}});
+        m_ctx.reportFault(FaultReport{.location = QStringLiteral("DODE9831"),
+                                      .step = QString::number(step),
+                                      .number = QString::number(e.number()),
+                                      .mayContinue = QStringLiteral("1")});
     }
 }

@@ -149,12 +149,11 @@ void FrmLoadConfig::activated()
         List1->addItems(OptionSets::rows(m_ctx));
         selectRow(-1);
     } catch (const KivError &e) {
-        m_ctx.reportFault(FaultReport{QStringLiteral("LCAC3871"),
-                                      QString::number(step),
-                                      QString::number(e.number()),
-                                      QStringLiteral("1"),
-                                      e.description(),
-                                      {}});
+        m_ctx.reportFault(FaultReport{.location = QStringLiteral("LCAC3871"),
+                                      .step = QString::number(step),
+                                      .number = QString::number(e.number()),
+                                      .mayContinue = QStringLiteral("1"),
+                                      .description = e.description()});
     }
 }
 
@@ -264,12 +263,11 @@ void FrmLoadConfig::changeClicked()
         else
             commitChange();
     } catch (const KivError &e) {
-        m_ctx.reportFault(FaultReport{QStringLiteral("LCCC4531"),
-                                      QStringLiteral("1"),
-                                      QString::number(e.number()),
-                                      QStringLiteral("1"),
-                                      e.description(),
-                                      {}});
+        m_ctx.reportFault(FaultReport{.location = QStringLiteral("LCCC4531"),
+                                      .step = QStringLiteral("1"),
+                                      .number = QString::number(e.number()),
+                                      .mayContinue = QStringLiteral("1"),
+                                      .description = e.description()});
     }
 }
 

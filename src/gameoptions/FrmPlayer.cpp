@@ -210,12 +210,11 @@ void FrmPlayer::activated()
         Text1->setEnabled(newplayer->checkState() == Qt::Checked);
     } catch (const KivError &e) {
         m_refused = true;
-        m_ctx.reportFault(FaultReport{QStringLiteral("PLAC1581"),
-                                      QStringLiteral("1"),
-                                      QString::number(e.number()),
-                                      QStringLiteral("1"),
-                                      e.description(),
-                                      {}});
+        m_ctx.reportFault(FaultReport{.location = QStringLiteral("PLAC1581"),
+                                      .step = QStringLiteral("1"),
+                                      .number = QString::number(e.number()),
+                                      .mayContinue = QStringLiteral("1"),
+                                      .description = e.description()});
     }
 }
 

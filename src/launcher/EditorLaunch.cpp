@@ -229,12 +229,13 @@ void loadedit(ProgramContext &ctx)
         step = 10;
         main.ls->setText(QString());
     } catch (const KivError &error) {
-        ctx.reportFault({QStringLiteral("LOED6875"),
-                         QString::number(step),
-                         QString::number(error.number()),
-                         QStringLiteral("1"),
-                         error.description(),
-                         {ctx.buffer().lad() + QStringLiteral("/Editor.bat"), main.ls->text(), options.medf->text()}});
+        ctx.reportFault(
+            {.location = QStringLiteral("LOED6875"),
+             .step = QString::number(step),
+             .number = QString::number(error.number()),
+             .mayContinue = QStringLiteral("1"),
+             .description = error.description(),
+             .context = {ctx.buffer().lad() + QStringLiteral("/Editor.bat"), main.ls->text(), options.medf->text()}});
     }
 }
 
@@ -276,12 +277,12 @@ void EditMap(ProgramContext &ctx)
         ctx.mainWindow().FormReset();
         ctx.views().ListView1->RefreshView();
     } catch (const KivError &error) {
-        ctx.reportFault({QStringLiteral("EDMA5231"),
-                         QString::number(step),
-                         QString::number(error.number()),
-                         QStringLiteral("1"),
-                         error.description(),
-                         {QString(), main.umfi->text(), main.ls->text(), QString(), options.medf->text()}});
+        ctx.reportFault({.location = QStringLiteral("EDMA5231"),
+                         .step = QString::number(step),
+                         .number = QString::number(error.number()),
+                         .mayContinue = QStringLiteral("1"),
+                         .description = error.description(),
+                         .context = {QString(), main.umfi->text(), main.ls->text(), QString(), options.medf->text()}});
     }
 }
 

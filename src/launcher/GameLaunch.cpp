@@ -585,7 +585,7 @@ void LoadDukeSetup(ProgramContext &ctx, bool selectedFile)
     LaunchRoute::Inputs in = gatherInputs(ctx);
     const QString kind = LaunchRoute::kindText(in.umfi);
     try {
-        buffer.tmp2 = QStringLiteral("runduke");
+        buffer.tmp2 = ModeWord::runduke;
         step = 2;
         ctx.launchCycle().begin();
         step = 4;
@@ -647,13 +647,12 @@ void LoadDukeSetup(ProgramContext &ctx, bool selectedFile)
 void reportPreparationFault(ProgramContext &ctx, int step, const KivError &error, const QString &kind)
 {
     Buffer &buffer = ctx.buffer();
-    ctx.reportFault({QStringLiteral("LDSU1340"),
-                     QString::number(step),
-                     QString::number(error.number()),
-                     QString(),
-                     error.description(),
-                     {ctx.selection().umfi->text(), buffer.scandate, kind, ctx.options().gameProgram(),
-                      buffer.lad() + QStringLiteral("/Shell.exe")}});
+    ctx.reportFault({.location = QStringLiteral("LDSU1340"),
+                     .step = QString::number(step),
+                     .number = QString::number(error.number()),
+                     .description = error.description(),
+                     .context = {ctx.selection().umfi->text(), buffer.scandate, kind, ctx.options().gameProgram(),
+                                 buffer.lad() + QStringLiteral("/Shell.exe")}});
 }
 
 void DisableCtrlAltDelete(ProgramContext &ctx, bool disabled)
@@ -734,8 +733,11 @@ void loadmap(ProgramContext &ctx)
         startGame(ctx, in, step);
     } catch (const KivError &error) {
         ctx.launchCycle().RanDuke = false;
-        ctx.reportFault({QStringLiteral("LOMA7581"), QString::number(step), QString::number(error.number()),
-                         QStringLiteral("1"), error.description()});
+        ctx.reportFault({.location = QStringLiteral("LOMA7581"),
+                         .step = QString::number(step),
+                         .number = QString::number(error.number()),
+                         .mayContinue = QStringLiteral("1"),
+                         .description = error.description()});
     }
 }
 
@@ -780,12 +782,12 @@ void loaddefaultduke(ProgramContext &ctx)
             treeFolder = main.FolderTree1->SelectedNodePath();
         } catch (const KivError &) {
         }
-        ctx.reportFault({QStringLiteral("F1LD5431"),
-                         QString::number(step),
-                         QString::number(error.number()),
-                         QStringLiteral("1"),
-                         error.description(),
-                         {main.ls->text(), gameFolder, ctx.frmOptions().PF->text(), treeFolder}});
+        ctx.reportFault({.location = QStringLiteral("F1LD5431"),
+                         .step = QString::number(step),
+                         .number = QString::number(error.number()),
+                         .mayContinue = QStringLiteral("1"),
+                         .description = error.description(),
+                         .context = {main.ls->text(), gameFolder, ctx.frmOptions().PF->text(), treeFolder}});
     }
 }
 
@@ -827,8 +829,10 @@ void JustRan(ProgramContext &ctx)
         step = 12;
         main.ls->setText(QString());
     } catch (const KivError &error) {
-        ctx.reportFault({QStringLiteral("FAJR7431"), QString::number(step), QString::number(error.number()), QString(),
-                         error.description()});
+        ctx.reportFault({.location = QStringLiteral("FAJR7431"),
+                         .step = QString::number(step),
+                         .number = QString::number(error.number()),
+                         .description = error.description()});
     }
 }
 

@@ -23,11 +23,6 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-QString gameFolder(ProgramContext &ctx)
-{
-    return ctx.options().gameFolder();
-}
-
 // The launch time and the game folder's screenshots newer than it; false
 // (told) when either cannot be had.
 bool scan(ProgramContext &ctx, ScreenshotScan::NewShots &found)
@@ -42,7 +37,8 @@ bool scan(ProgramContext &ctx, ScreenshotScan::NewShots &found)
         return false;
     }
     try {
-        found = ScreenshotScan::newerThan(gameFolder(ctx), ScreenshotScan::listFolder(gameFolder(ctx)), since);
+        found = ScreenshotScan::newerThan(ctx.options().gameFolder(),
+                                          ScreenshotScan::listFolder(ctx.options().gameFolder()), since);
     } catch (const KivError &error) {
         ctx.msgBox(QStringLiteral("Cannot Read The Duke Nukem Folder... New ScreenShots cannot be Detected.") + crlf +
                        error.description(),
@@ -61,7 +57,7 @@ bool scan(ProgramContext &ctx, ScreenshotScan::NewShots &found)
 void ViewCapture(ProgramContext &ctx)
 {
     const QString capture =
-        FileSystem::resolveCase(PathRules::host().join(gameFolder(ctx), QStringLiteral("capture.txt")));
+        FileSystem::resolveCase(PathRules::host().join(ctx.options().gameFolder(), QStringLiteral("capture.txt")));
     int step = 2;
     try {
         if (!PathHelpers::FileExists(capture)) {
@@ -109,7 +105,7 @@ void FindNewScreenshots(ProgramContext &ctx)
 {
     FrmShotRequest dialog(ctx);
     const QString selected = ctx.selection().umdi->text();
-    dialog.Text1->setText(selected == gameFolder(ctx) ? ctx.frmOptions().md->text() : selected);
+    dialog.Text1->setText(selected == ctx.options().gameFolder() ? ctx.frmOptions().md->text() : selected);
     ScreenshotScan::NewShots found;
     if (!scan(ctx, found) || found.shots.isEmpty())
         return;

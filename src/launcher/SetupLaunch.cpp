@@ -38,11 +38,6 @@ const QString crlf = QStringLiteral("\r\n");
 
 enum class Answer { None, Yes, No, Cancel };
 
-QString gameFolder(ProgramContext &ctx)
-{
-    return ctx.options().gameFolder();
-}
-
 bool isMapOrGroup(const QString &kind)
 {
     return kind == QLatin1String(".MAP") || kind == QLatin1String(".GRP");
@@ -82,7 +77,7 @@ bool copyGroupFile(ProgramContext &ctx)
 {
     MainSelection &main = ctx.selection();
     const QString name = main.umfi->text().trimmed();
-    const QString target = Dependants::gamePath(gameFolder(ctx), name);
+    const QString target = Dependants::gamePath(ctx.options().gameFolder(), name);
     if (CompanionStart::samePlace(main.umdf, target))
         return true;
     const QString title = QStringLiteral("Parsing Group File to Setup.exe");
@@ -185,7 +180,7 @@ bool notStarted(ProgramContext &ctx, Answer answer)
 bool startSetup(ProgramContext &ctx, Answer answer, int &step)
 {
     MainSelection &main = ctx.selection();
-    const QString folder = gameFolder(ctx);
+    const QString folder = ctx.options().gameFolder();
     step = 6;
     CompanionStart::makeCurrent(folder);
     step = 7;
@@ -220,7 +215,7 @@ bool startSetup(ProgramContext &ctx, Answer answer, int &step)
 Answer chooseLine(ProgramContext &ctx)
 {
     MainSelection &main = ctx.selection();
-    if (!OptionControls::ticked(ctx.frmOptions().pass) || ctx.buffer().tmp5 == QLatin1String("RCSUL")) {
+    if (!OptionControls::ticked(ctx.frmOptions().pass) || ctx.buffer().tmp5 == ModeWord::RCSUL) {
         main.ls->setText(ctx.state().DefaultSetup);
         return Answer::None;
     }
@@ -257,7 +252,7 @@ void loadsetup(ProgramContext &ctx)
             ctx.msgBox(QStringLiteral("Cannot Find the Setup program (setup.exe)... Please Check The Duke3D Program "
                                       "Location in the `Program Options` page is Correct"),
                        Msg::OkOnly, Msg::Exclamation,
-                       PathRules::host().join(gameFolder(ctx), QStringLiteral("Setup.exe")));
+                       PathRules::host().join(ctx.options().gameFolder(), QStringLiteral("Setup.exe")));
             return;
         }
         step = 3;
@@ -266,7 +261,7 @@ void loadsetup(ProgramContext &ctx)
             return;
         step = 12;
         if (OptionControls::ticked(ctx.frmOptions().exital) &&
-            (ctx.buffer().tmp5 == QLatin1String("RCSUL") || answer == Answer::Yes)) {
+            (ctx.buffer().tmp5 == ModeWord::RCSUL || answer == Answer::Yes)) {
             GameLaunch::exitAfterStart(ctx);
             return;
         }
@@ -274,12 +269,12 @@ void loadsetup(ProgramContext &ctx)
         if (answer == Answer::Yes)
             GameLaunch::waitForGame(ctx);
     } catch (const KivError &error) {
-        ctx.reportFault({QStringLiteral("LOSU6345"),
-                         QString::number(step),
-                         QString::number(error.number()),
-                         QStringLiteral("1"),
-                         error.description(),
-                         {main.ls->text(), gameFolder(ctx), QString(), main.umfi->text()}});
+        ctx.reportFault({.location = QStringLiteral("LOSU6345"),
+                         .step = QString::number(step),
+                         .number = QString::number(error.number()),
+                         .mayContinue = QStringLiteral("1"),
+                         .description = error.description(),
+                         .context = {main.ls->text(), ctx.options().gameFolder(), QString(), main.umfi->text()}});
     }
 }
 
@@ -292,7 +287,7 @@ void LoadSetupSetup(ProgramContext &ctx)
     int step = 1;
     QString kind;
     try {
-        buffer.tmp2 = QStringLiteral("runduke");
+        buffer.tmp2 = ModeWord::runduke;
         ctx.launchCycle().begin();
         step = 2;
         kind = main.MapFileSetupBU.right(4).toUpper();
@@ -329,7 +324,7 @@ void LoadSetupSetup(ProgramContext &ctx)
         }
         step = 10;
         buffer.scandate = Conv::dateTimeText(ctx.system().now());
-        buffer.shotscanFolder = gameFolder(ctx);
+        buffer.shotscanFolder = ctx.options().gameFolder();
         step = 11;
         if (OptionControls::ticked(options.dskeys1)) {
             GameLaunch::DisableCtrlAltDelete(ctx, true);
@@ -367,10 +362,10 @@ bool DoSetupLS(ProgramContext &ctx)
             step = 2;
             in.groupName = main.umfi->text();
             if (!view.hostGame && !DosView::isDosName(in.groupName.trimmed())) {
-                refuseNoDosForm(ctx, PathRules::host().join(gameFolder(ctx), in.groupName.trimmed()));
+                refuseNoDosForm(ctx, PathRules::host().join(ctx.options().gameFolder(), in.groupName.trimmed()));
                 return false;
             }
-            if (!CompanionStart::sameFolder(main.umdi->text(), gameFolder(ctx))) {
+            if (!CompanionStart::sameFolder(main.umdi->text(), ctx.options().gameFolder())) {
                 if (ctx.msgBox(QStringLiteral("The Group File Must be Copied to the Duke Nukem Folder First"),
                                Msg::OkCancel, Msg::Question,
                                QStringLiteral("Parsing Group File to Setup.exe")) != Msg::Ok)
@@ -384,8 +379,11 @@ bool DoSetupLS(ProgramContext &ctx)
         main.ls->setText(CompanionLines::setupLine(in));
         return true;
     } catch (const KivError &error) {
-        ctx.reportFault({QStringLiteral("DSULl7431"), QString::number(step), QString::number(error.number()),
-                         QStringLiteral("1"), error.description()});
+        ctx.reportFault({.location = QStringLiteral("DSULl7431"),
+                         .step = QString::number(step),
+                         .number = QString::number(error.number()),
+                         .mayContinue = QStringLiteral("1"),
+                         .description = error.description()});
         return false;
     }
 }

@@ -20,14 +20,9 @@ namespace TextLaunch {
 
 namespace {
 
-QString gameFolder(ProgramContext &ctx)
-{
-    return ctx.options().gameFolder();
-}
-
 QString inGameFolder(ProgramContext &ctx, const QString &name)
 {
-    return FileSystem::resolveCase(PathRules::host().join(gameFolder(ctx), name));
+    return FileSystem::resolveCase(PathRules::host().join(ctx.options().gameFolder(), name));
 }
 
 struct GameFileItem {
@@ -83,8 +78,11 @@ void tellGameFileFailure(ProgramContext &ctx, const GameFileItem &item, const Ki
                    Msg::OkOnly, Msg::Exclamation, QStringLiteral("Loading Error"));
         return;
     }
-    ctx.reportFault({item.location, QStringLiteral("5"), QString::number(error.number()), QStringLiteral("1"),
-                     error.description()});
+    ctx.reportFault({.location = item.location,
+                     .step = QStringLiteral("5"),
+                     .number = QString::number(error.number()),
+                     .mayContinue = QStringLiteral("1"),
+                     .description = error.description()});
 }
 
 } // namespace
@@ -130,12 +128,12 @@ void loadtext(ProgramContext &ctx)
         step = 8;
         QDir::setCurrent(remembered); // a failure here is passed over
     } catch (const KivError &error) {
-        ctx.reportFault({QStringLiteral("LOTX4923"),
-                         QString::number(step),
-                         QString::number(error.number()),
-                         QStringLiteral("1"),
-                         error.description(),
-                         {remembered, main.ls->text(), options.npdf->text()}});
+        ctx.reportFault({.location = QStringLiteral("LOTX4923"),
+                         .step = QString::number(step),
+                         .number = QString::number(error.number()),
+                         .mayContinue = QStringLiteral("1"),
+                         .description = error.description(),
+                         .context = {remembered, main.ls->text(), options.npdf->text()}});
     }
 }
 
@@ -200,10 +198,10 @@ void gameHelp(ProgramContext &ctx)
         const QString before = main.ls->text();
         main.ls->setText(help);
         ctx.frmLSHistory().addtolist();
-        CompanionStart::makeCurrent(gameFolder(ctx));
+        CompanionStart::makeCurrent(ctx.options().gameFolder());
         step = 3;
         try {
-            CompanionStart::start(ctx, help, CompanionStart::pathPlan(help), gameFolder(ctx));
+            CompanionStart::start(ctx, help, CompanionStart::pathPlan(help), ctx.options().gameFolder());
         } catch (const KivError &error) {
             ctx.msgBox(QStringLiteral("Cannot Load Duke Nukem Help... ") + error.description());
             return;

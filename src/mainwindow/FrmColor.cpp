@@ -384,7 +384,7 @@ void FrmColor::loadcolors()
 
 void FrmColor::openDialog()
 {
-    m_ctx.buffer().tmp1 = QStringLiteral("text");
+    m_ctx.buffer().tmp1 = ModeWord::text;
     loadcolors();
     for (int which : {0, 1}) {
         const Half h = half(which);

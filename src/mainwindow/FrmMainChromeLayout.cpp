@@ -180,7 +180,9 @@ void FrmMain::ResizeExpWindows()
         step = 8;
         storeLayout(pass.saved);
     } catch (const KivError &error) {
-        m_ctx.reportFault({QStringLiteral("RWIN1431"), QString::number(step), QString::number(error.number())});
+        m_ctx.reportFault({.location = QStringLiteral("RWIN1431"),
+                           .step = QString::number(step),
+                           .number = QString::number(error.number())});
     }
 }
 
@@ -202,7 +204,9 @@ void FrmMain::ResizeFavWindows()
         step = 9;
         storeLayout(pass.saved);
     } catch (const KivError &error) {
-        m_ctx.reportFault({QStringLiteral("RFIN2851"), QString::number(step), QString::number(error.number())});
+        m_ctx.reportFault({.location = QStringLiteral("RFIN2851"),
+                           .step = QString::number(step),
+                           .number = QString::number(error.number())});
     }
 }
 

@@ -85,7 +85,9 @@ void FrmMain::DoPattern()
             pattern1->setToolTip(*applied.tooltip);
         ListView1->setFilePattern(applied.FilePattern);
     } catch (const KivError &error) {
-        m_ctx.reportFault({QStringLiteral("DOPA7431"), QStringLiteral("1"), QString::number(error.number())});
+        m_ctx.reportFault({.location = QStringLiteral("DOPA7431"),
+                           .step = QStringLiteral("1"),
+                           .number = QString::number(error.number())});
     }
 }
 

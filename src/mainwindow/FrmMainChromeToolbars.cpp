@@ -244,8 +244,10 @@ void FrmMain::ArrangeToolbars()
         step = 7;
         WindowAdjust = r.windowAdjust;
     } catch (const KivError &error) {
-        m_ctx.reportFault(
-            {QStringLiteral("HISH3965"), QString::number(step), QString::number(error.number()), QStringLiteral("1")});
+        m_ctx.reportFault({.location = QStringLiteral("HISH3965"),
+                           .step = QString::number(step),
+                           .number = QString::number(error.number()),
+                           .mayContinue = QStringLiteral("1")});
         return;
     }
     HighlightAll();
@@ -257,8 +259,10 @@ void FrmMain::HighlightAll()
         ToolbarWidgets w = widgetsOf(*this);
         ToolbarPlacement::HighlightAll(frameMode(m_ctx.frmOptions()), w);
     } catch (const KivError &error) {
-        m_ctx.reportFault(
-            {QStringLiteral("FOHA6428"), QStringLiteral("1"), QString::number(error.number()), QStringLiteral("1")});
+        m_ctx.reportFault({.location = QStringLiteral("FOHA6428"),
+                           .step = QStringLiteral("1"),
+                           .number = QString::number(error.number()),
+                           .mayContinue = QStringLiteral("1")});
     }
 }
 

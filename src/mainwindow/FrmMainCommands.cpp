@@ -292,7 +292,7 @@ void FrmMain::buttonReleased(Command command, int mouseButton)
     case Command::SetupRelease:
         // The right button starts the plain setup program without asking.
         if (mouseButton == 2)
-            m_ctx.buffer().tmp5 = QStringLiteral("RCSUL");
+            m_ctx.buffer().tmp5 = ModeWord::RCSUL;
         loadsetup();
         m_ctx.buffer().tmp5.clear();
         return;
@@ -381,7 +381,7 @@ void FrmMain::fileOperation(Command command)
             items ? RenameCommands::RenameFavEntries(m_ctx) : RenameCommands::RenameFavFolder(m_ctx);
         return;
     }
-    m_ctx.buffer().tmp1 = command == Command::Copy ? QStringLiteral("Copy") : QStringLiteral("Move");
+    m_ctx.buffer().tmp1 = command == Command::Copy ? ModeWord::Copy : ModeWord::Move;
     if (explorer)
         items ? CopyMoveCommands::CopyMoveFiles(m_ctx) : CopyMoveCommands::CopyMoveFolder(m_ctx);
     else

@@ -35,7 +35,7 @@ bool handOver(FrmMain &main, ProgramContext &ctx, Dispatch::Action action, bool 
         return true;
     case Dispatch::Action::LoadProps:
         if (normalProps)
-            ctx.buffer().tmp6 = QStringLiteral("NORMALPROPS");
+            ctx.buffer().tmp6 = ModeWord::NORMALPROPS;
         main.loadprops();
         return true;
     case Dispatch::Action::Nothing:
@@ -94,7 +94,9 @@ void FrmMain::DoubleClick()
                              Conv::numText(error.number()));
             return;
         }
-        m_ctx.reportFault({QStringLiteral("DCK87431"), QString::number(step), QString::number(error.number())});
+        m_ctx.reportFault({.location = QStringLiteral("DCK87431"),
+                           .step = QString::number(step),
+                           .number = QString::number(error.number())});
     }
 }
 
@@ -119,8 +121,10 @@ void FrmMain::favoritesDoubleClick()
         step = 20;
         m_ctx.desktop().openFile(umdf);
     } catch (const KivError &error) {
-        m_ctx.reportFault({QStringLiteral("Main-buffer.file1-dblclick"), QString::number(step),
-                           QString::number(error.number()), QString(), error.description()});
+        m_ctx.reportFault({.location = QStringLiteral("Main-buffer.file1-dblclick"),
+                           .step = QString::number(step),
+                           .number = QString::number(error.number()),
+                           .description = error.description()});
     }
 }
 
@@ -132,7 +136,7 @@ void FrmMain::PreLoadProps()
         return;
     }
     if (!umfi->text().isEmpty()) {
-        m_ctx.buffer().tmp6 = QStringLiteral("NORMALPROPS");
+        m_ctx.buffer().tmp6 = ModeWord::NORMALPROPS;
         loadprops();
         return;
     }

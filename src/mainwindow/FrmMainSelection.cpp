@@ -119,8 +119,10 @@ void FrmMain::ListViewMouseDown()
                      QStringLiteral("Folder Path Error ") + Conv::numText(outcome.errorNumber));
         return;
     case SelectionPipeline::Outcome::Fault:
-        m_ctx.reportFault({QStringLiteral("LV1C3080"), QString::number(outcome.step),
-                           QString::number(outcome.errorNumber), QString(), outcome.description});
+        m_ctx.reportFault({.location = QStringLiteral("LV1C3080"),
+                           .step = QString::number(outcome.step),
+                           .number = QString::number(outcome.errorNumber),
+                           .description = outcome.description});
         return;
     }
 }

@@ -300,12 +300,11 @@ void FrmMain::activated()
         HideFavExtensions();
         SubFavColumns();
     } catch (const KivError &error) {
-        m_ctx.reportFault({QStringLiteral("F1AC3291"),
-                           QString::number(step),
-                           QString::number(error.number()),
-                           QStringLiteral("0"),
-                           error.description(),
-                           {}});
+        m_ctx.reportFault({.location = QStringLiteral("F1AC3291"),
+                           .step = QString::number(step),
+                           .number = QString::number(error.number()),
+                           .mayContinue = QStringLiteral("0"),
+                           .description = error.description()});
     }
 }
 

@@ -94,7 +94,9 @@ void FrmMain::favTreeAfterSelect(const QString &path)
         step = 4;
         FavFile1->setCurrentFolder(path);
     } catch (const KivError &error) {
-        m_ctx.reportFault({QStringLiteral("OFNC6731"), QString::number(step), QString::number(error.number())});
+        m_ctx.reportFault({.location = QStringLiteral("OFNC6731"),
+                           .step = QString::number(step),
+                           .number = QString::number(error.number())});
     }
 }
 

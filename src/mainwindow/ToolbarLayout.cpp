@@ -1,5 +1,7 @@
 #include "mainwindow/ToolbarLayout.h"
 
+#include "frame/Buffer.h"
+
 namespace ToolbarLayout {
 
 int mainButtonOf(QChar code)
@@ -29,7 +31,7 @@ int smallButtonOf(QChar code)
 Result arrange(const Inputs &in)
 {
     Result r;
-    if (in.tmp5 == QLatin1String("DEF")) {
+    if (in.tmp5 == ModeWord::DEF) {
         r.skipped = true;
         return r;
     }

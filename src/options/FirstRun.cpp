@@ -45,7 +45,7 @@ void runFirstRunSetUp(ProgramContext &ctx)
 
     FrmDukeOptions &duke = ctx.frmDukeOptions();
     duke.defaults();
-    ctx.buffer().tmp2 = QStringLiteral("ignoremakecommandline");
+    ctx.buffer().tmp2 = ModeWord::ignoremakecommandline;
     duke.SubSaveSettings();
     if (ctx.programEnded())
         return;
@@ -63,12 +63,11 @@ void SubGetSystemFolders(ProgramContext &ctx)
         if (isFirstRun(ctx))
             runFirstRunSetUp(ctx);
     } catch (const KivError &error) {
-        ctx.reportFault({QStringLiteral("SAN14511"),
-                         QString::number(step),
-                         QString::number(error.number()),
-                         QStringLiteral("1"),
-                         error.description(),
-                         {}});
+        ctx.reportFault({.location = QStringLiteral("SAN14511"),
+                         .step = QString::number(step),
+                         .number = QString::number(error.number()),
+                         .mayContinue = QStringLiteral("1"),
+                         .description = error.description()});
     }
 }
 

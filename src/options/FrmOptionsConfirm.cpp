@@ -71,19 +71,15 @@ void FrmOptions::ok1()
             okStoreToolbarOrders(step, firstRun);
         });
     } catch (const KivError &e) {
-        m_ctx.reportFault(FaultReport{QStringLiteral("OPOK9471"),
-                                      QString::number(step),
-                                      QString::number(e.number()),
-                                      QString(),
-                                      e.description(),
-                                      {}});
+        m_ctx.reportFault(FaultReport{.location = QStringLiteral("OPOK9471"),
+                                      .step = QString::number(step),
+                                      .number = QString::number(e.number()),
+                                      .description = e.description()});
     } catch (const std::exception &e) {
-        m_ctx.reportFault(FaultReport{QStringLiteral("OPOK9471"),
-                                      QString::number(step),
-                                      QStringLiteral("0"),
-                                      QString(),
-                                      QString::fromLocal8Bit(e.what()),
-                                      {}});
+        m_ctx.reportFault(FaultReport{.location = QStringLiteral("OPOK9471"),
+                                      .step = QString::number(step),
+                                      .number = QStringLiteral("0"),
+                                      .description = QString::fromLocal8Bit(e.what())});
     }
 }
 

@@ -39,7 +39,7 @@ void FrmOptions::default_Click()
 // nothing while "DEF" stands in tmp5.
 void FrmOptions::mnudap_Click()
 {
-    m_ctx.buffer().tmp5 = QStringLiteral("DEF");
+    m_ctx.buffer().tmp5 = ModeWord::DEF;
     m_ctx.state().defaultall = true;
     icondefaults();
     m_ctx.buffer().tmp5.clear();
@@ -48,7 +48,7 @@ void FrmOptions::mnudap_Click()
 
 void FrmOptions::mnudtp_Click()
 {
-    m_ctx.buffer().tmp5 = QStringLiteral("DEF");
+    m_ctx.buffer().tmp5 = ModeWord::DEF;
     icondefaults();
     m_ctx.buffer().tmp5.clear();
 }
@@ -75,7 +75,7 @@ void FrmOptions::icondefaults()
             }
 
             step = 57;
-            if (buffer.tmp2 != QLatin1String("skiptooltwice")) {
+            if (buffer.tmp2 != ModeWord::skiptooltwice) {
                 step = 58;
                 m_ctx.mainWindow().LoadToolbarOrder();
             }
@@ -85,19 +85,17 @@ void FrmOptions::icondefaults()
             m_ctx.state().saveicons = false;
         });
     } catch (const KivError &e) {
-        m_ctx.reportFault(FaultReport{QStringLiteral("OPID5031"),
-                                      QString::number(step),
-                                      QString::number(e.number()),
-                                      QStringLiteral("1"),
-                                      e.description(),
-                                      {}});
+        m_ctx.reportFault(FaultReport{.location = QStringLiteral("OPID5031"),
+                                      .step = QString::number(step),
+                                      .number = QString::number(e.number()),
+                                      .mayContinue = QStringLiteral("1"),
+                                      .description = e.description()});
     } catch (const std::exception &e) {
-        m_ctx.reportFault(FaultReport{QStringLiteral("OPID5031"),
-                                      QString::number(step),
-                                      QStringLiteral("0"),
-                                      QStringLiteral("1"),
-                                      QString::fromLocal8Bit(e.what()),
-                                      {}});
+        m_ctx.reportFault(FaultReport{.location = QStringLiteral("OPID5031"),
+                                      .step = QString::number(step),
+                                      .number = QStringLiteral("0"),
+                                      .mayContinue = QStringLiteral("1"),
+                                      .description = QString::fromLocal8Bit(e.what())});
     }
 }
 

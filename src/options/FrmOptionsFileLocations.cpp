@@ -232,12 +232,11 @@ void FrmOptions::Command19_Click()
         CommonDialog1.filter = FilterB;
         browseFile(npdf, &step, {4, 4, 24});
     } catch (const KivError &error) {
-        m_ctx.reportFault({QStringLiteral("OPIJ1631"),
-                           QString::number(step),
-                           QString::number(error.number()),
-                           QStringLiteral("1"),
-                           QString(),
-                           {CommonDialog1.fileName, npd->text()}});
+        m_ctx.reportFault({.location = QStringLiteral("OPIJ1631"),
+                           .step = QString::number(step),
+                           .number = QString::number(error.number()),
+                           .mayContinue = QStringLiteral("1"),
+                           .context = {CommonDialog1.fileName, npd->text()}});
     }
 }
 
@@ -261,8 +260,9 @@ void FrmOptions::Command3_Click()
         CommonDialog1.startFolder = m_ctx.buffer().WinDir;
         browseFile(pvdf);
     } catch (const KivError &error) {
-        m_ctx.reportFault(
-            {QStringLiteral("OPC1-4061"), QString(), QString(), QStringLiteral("1"), error.description(), {}});
+        m_ctx.reportFault({.location = QStringLiteral("OPC1-4061"),
+                           .mayContinue = QStringLiteral("1"),
+                           .description = error.description()});
     }
 }
 
@@ -293,7 +293,7 @@ void FrmOptions::Command18_Click()
 {
     int step = 5;
     try {
-        m_ctx.buffer().tmp1 = QStringLiteral("0");
+        m_ctx.buffer().tmp1 = ModeWord::walkGoesOn;
         if (!m_ctx.state().firsttimeload && !confirmNewGameLocation(false))
             return;
         const QString shown = defaultGameProgram();
@@ -309,12 +309,10 @@ void FrmOptions::Command18_Click()
         step = 23;
         enteredduke();
     } catch (const KivError &error) {
-        m_ctx.reportFault({QStringLiteral("OPFD8431"),
-                           QString::number(step),
-                           QString::number(error.number()),
-                           QStringLiteral("1"),
-                           QString(),
-                           {}});
+        m_ctx.reportFault({.location = QStringLiteral("OPFD8431"),
+                           .step = QString::number(step),
+                           .number = QString::number(error.number()),
+                           .mayContinue = QStringLiteral("1")});
     }
 }
 
@@ -364,12 +362,10 @@ void FrmOptions::command22_Click()
         med->clear();
         medf->setText(QStringLiteral("None Found"));
     } catch (const KivError &error) {
-        m_ctx.reportFault({QStringLiteral("opdm-1201"),
-                           QString(),
-                           QString::number(error.number()),
-                           QStringLiteral("1"),
-                           error.description(),
-                           {}});
+        m_ctx.reportFault({.location = QStringLiteral("opdm-1201"),
+                           .number = QString::number(error.number()),
+                           .mayContinue = QStringLiteral("1"),
+                           .description = error.description()});
     }
 }
 

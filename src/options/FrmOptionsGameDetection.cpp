@@ -190,12 +190,9 @@ void FrmOptions::SubUpdatePaths()
                 folder->setText(PathHelpers::GetFolder(full->text()));
         }
     } catch (const KivError &error) {
-        m_ctx.reportFault({QStringLiteral("UPPA3421"),
-                           QString::number(step),
-                           QString::number(error.number()),
-                           QString(),
-                           QString(),
-                           {}});
+        m_ctx.reportFault({.location = QStringLiteral("UPPA3421"),
+                           .step = QString::number(step),
+                           .number = QString::number(error.number())});
     }
 }
 
@@ -255,13 +252,12 @@ void FrmOptions::enteredduke()
                          Msg::Information, QStringLiteral("Backup Data")) == Msg::Yes)
             m_ctx.frmBackup().ok();
     } catch (const KivError &error) {
-        m_ctx.reportFault({QStringLiteral("OPED5431"),
-                           QString::number(step),
-                           QString::number(error.number()),
-                           QStringLiteral("1"),
-                           QString(),
-                           {pdf->text(), gameFile(pd->text(), QStringLiteral("DUKE3D.CFG")),
-                            gameFile(pd->text(), QStringLiteral("GAME.CON"))}});
+        m_ctx.reportFault({.location = QStringLiteral("OPED5431"),
+                           .step = QString::number(step),
+                           .number = QString::number(error.number()),
+                           .mayContinue = QStringLiteral("1"),
+                           .context = {pdf->text(), gameFile(pd->text(), QStringLiteral("DUKE3D.CFG")),
+                                       gameFile(pd->text(), QStringLiteral("GAME.CON"))}});
     }
 }
 

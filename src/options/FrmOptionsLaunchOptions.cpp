@@ -84,7 +84,7 @@ void FrmOptions::reopenkiv_MouseUp()
 void FrmOptions::usp_Click()
 {
     enablechecks();
-    if (m_ctx.state().Loading || m_ctx.buffer().tmp5 == QLatin1String("DEF"))
+    if (m_ctx.state().Loading || m_ctx.buffer().tmp5 == ModeWord::DEF)
         return;
     if (boxValue(usp) == 0 && boxValue(ChkSVGA) == 1) {
         const Msg::Answer answer = m_ctx.msgBox(

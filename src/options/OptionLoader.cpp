@@ -82,12 +82,10 @@ void Loader::step(int number, const std::function<void()> &work)
         ++faults.count;
         faults.lastStep = number;
         if (faults.count >= faultLimit) {
-            ctx.reportFault(FaultReport{QStringLiteral("LOOP8F461"),
-                                        QString::number(number),
-                                        QStringLiteral("9002"),
-                                        QStringLiteral("1"),
-                                        QString(),
-                                        {}});
+            ctx.reportFault(FaultReport{.location = QStringLiteral("LOOP8F461"),
+                                        .step = QString::number(number),
+                                        .number = QStringLiteral("9002"),
+                                        .mayContinue = QStringLiteral("1")});
             throw LoadingEnded{};
         }
     }

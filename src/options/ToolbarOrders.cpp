@@ -59,24 +59,22 @@ void LoadToolbarOrder(ProgramContext &ctx)
             step = 7;
             page.SSTab1->setCurrentIndex(2);
             ctx.state().saveicons = true;
-            buffer.tmp2 = QStringLiteral("skiptooltwice");
+            buffer.tmp2 = ModeWord::skiptooltwice;
             step = 8;
             page.icondefaults();
         });
     } catch (const KivError &e) {
-        ctx.reportFault(FaultReport{QStringLiteral("SUTB9471"),
-                                    QString::number(step),
-                                    QString::number(e.number()),
-                                    QStringLiteral("1"),
-                                    e.description(),
-                                    {}});
+        ctx.reportFault(FaultReport{.location = QStringLiteral("SUTB9471"),
+                                    .step = QString::number(step),
+                                    .number = QString::number(e.number()),
+                                    .mayContinue = QStringLiteral("1"),
+                                    .description = e.description()});
     } catch (const std::exception &e) {
-        ctx.reportFault(FaultReport{QStringLiteral("SUTB9471"),
-                                    QString::number(step),
-                                    QStringLiteral("0"),
-                                    QStringLiteral("1"),
-                                    QString::fromLocal8Bit(e.what()),
-                                    {}});
+        ctx.reportFault(FaultReport{.location = QStringLiteral("SUTB9471"),
+                                    .step = QString::number(step),
+                                    .number = QStringLiteral("0"),
+                                    .mayContinue = QStringLiteral("1"),
+                                    .description = QString::fromLocal8Bit(e.what())});
     }
 }
 

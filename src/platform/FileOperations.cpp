@@ -3,7 +3,6 @@
 #include "platform/DesktopTrash.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
-#include "platform/IniSettingsStore.h"
 #include "platform/KivError.h"
 #include "platform/SideFiles.h"
 
@@ -512,13 +511,8 @@ void takeBack(Journal &journal, qsizetype upTo)
 } // namespace
 
 HostFileOperations::HostFileOperations(Dialogs &dialogs, QString journalFolder)
-    : m_dialogs(dialogs), m_journalFolder(journalFolder.isEmpty() ? defaultJournalFolder() : std::move(journalFolder))
+    : m_dialogs(dialogs), m_journalFolder(std::move(journalFolder))
 {
-}
-
-QString HostFileOperations::defaultJournalFolder()
-{
-    return QFileInfo(IniSettingsStore::defaultFileName()).absoluteDir().filePath(QStringLiteral("Operations"));
 }
 
 FileOpOutcome HostFileOperations::check(const QList<Transfer> &items, bool askBeforeReplacing, bool moving,

@@ -80,11 +80,10 @@ public:
 // crash left.
 class HostFileOperations : public FileOperations {
 public:
-    // An empty journal folder means defaultJournalFolder().
-    explicit HostFileOperations(Dialogs &dialogs, QString journalFolder = QString());
+    // The journal folder is the program's choice: main() puts it beside the
+    // settings file ("Operations"); a test gives its own.
+    HostFileOperations(Dialogs &dialogs, QString journalFolder);
 
-    // "Operations" beside the settings file.
-    static QString defaultJournalFolder();
     const QString &journalFolder() const { return m_journalFolder; }
 
     FileOpOutcome copy(const QList<Transfer> &items, bool askBeforeReplacing = true) override;

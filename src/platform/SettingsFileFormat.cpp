@@ -280,24 +280,126 @@ QString oldValue(const QString &text)
     return items.join(QLatin1Char(','));
 }
 
+// The file's bytes as text: a byte-order mark is passed over; zero bytes and
+// anything but UTF-8 are refused, saying why.
+bool decodeText(const QByteArray &raw, QString &text, QString &why)
+{
+    QByteArray bytes = raw;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    if (bytes.contains('\0')) {
+        why = QStringLiteral("it holds zero bytes");
+        return false;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        why = QStringLiteral("it is not UTF-8 text");
+        return false;
+    }
+    return true;
+}
+
+// A section header, from its "[" at pos: the name as it stands, quoted or not.
+bool readSectionName(const QString &line, qsizetype pos, QString &name, QString &why)
+{
+    ++pos; // the "["
+    if (pos < line.size() && line.at(pos) == QLatin1Char('"')) {
+        if (!readQuoted(line, pos, name, why))
+            return false;
+        if (pos >= line.size() || line.at(pos) != QLatin1Char(']') || !onlyBlanksFrom(line, pos + 1)) {
+            why = QStringLiteral("a section name without its closing ]");
+            return false;
+        }
+        return true;
+    }
+    const QString rest = trimmedBlanks(line.mid(pos));
+    if (!rest.endsWith(QLatin1Char(']'))) {
+        why = QStringLiteral("a section name without its closing ]");
+        return false;
+    }
+    name = trimmedBlanks(rest.chopped(1));
+    return true;
+}
+
+const QString noEquals = QStringLiteral("no \"=\" between a name and its value");
+
+// An entry of a section in the earlier form: the name and value in that
+// form's encodings.
+bool readOldEntry(const QString &line, qsizetype pos, QString &key, QString &value, QString &why)
+{
+    const qsizetype equals = line.indexOf(QLatin1Char('='), pos);
+    if (equals < 0) {
+        why = noEquals;
+        return false;
+    }
+    key = oldName(trimmedBlanks(line.mid(pos, equals - pos)));
+    value = oldValue(line.mid(equals + 1));
+    return true;
+}
+
+// The name of an entry and the "=" after it; pos ends on the "=".
+bool readEntryName(const QString &line, qsizetype &pos, QString &key, QString &why)
+{
+    if (line.at(pos) == QLatin1Char('"')) {
+        if (!readQuoted(line, pos, key, why))
+            return false;
+        while (pos < line.size() && isBlank(line.at(pos)))
+            ++pos;
+        if (pos >= line.size() || line.at(pos) != QLatin1Char('=')) {
+            why = noEquals;
+            return false;
+        }
+        return true;
+    }
+    const qsizetype equals = line.indexOf(QLatin1Char('='), pos);
+    if (equals < 0) {
+        why = noEquals;
+        return false;
+    }
+    key = trimmedBlanks(line.mid(pos, equals - pos));
+    pos = equals;
+    return true;
+}
+
+// An entry of the plain form: a name, "=", a value; name and value may be
+// quoted.
+bool readEntry(const QString &line, qsizetype pos, QString &key, QString &value, QString &why)
+{
+    if (!readEntryName(line, pos, key, why))
+        return false;
+    ++pos; // the "="
+    while (pos < line.size() && isBlank(line.at(pos)))
+        ++pos;
+    if (pos < line.size() && line.at(pos) == QLatin1Char('"')) {
+        if (!readQuoted(line, pos, value, why))
+            return false;
+        if (!onlyBlanksFrom(line, pos)) {
+            why = QStringLiteral("text after the closing double quote");
+            return false;
+        }
+        return true;
+    }
+    value = trimmedBlanks(line.mid(pos));
+    return true;
+}
+
+// A damaged file keeps no values; the problem names the line.
+Parsed &damaged(Parsed &parsed, qsizetype lineIndex, const QString &why)
+{
+    parsed.problem = QStringLiteral("line %1: %2").arg(lineIndex + 1).arg(why);
+    parsed.values.clear();
+    return parsed;
+}
+
 } // namespace
 
 Parsed read(const QByteArray &raw)
 {
     Parsed parsed;
-    QByteArray bytes = raw;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    if (bytes.contains('\0')) {
-        parsed.problem = QStringLiteral("it holds zero bytes");
+    QString text;
+    if (!decodeText(raw, text, parsed.problem))
         return parsed;
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    if (utf8.hasError()) {
-        parsed.problem = QStringLiteral("it is not UTF-8 text");
-        return parsed;
-    }
 
     const QStringList lines = text.split(QLatin1Char('\n'));
     QString section;
@@ -306,37 +408,16 @@ Parsed read(const QByteArray &raw)
         QString line = lines.at(n);
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        auto damaged = [&](const QString &why) {
-            parsed.problem = QStringLiteral("line %1: %2").arg(n + 1).arg(why);
-            parsed.values.clear();
-        };
         qsizetype pos = 0;
         while (pos < line.size() && isBlank(line.at(pos)))
             ++pos;
         if (pos == line.size() || line.at(pos) == QLatin1Char(';') || line.at(pos) == QLatin1Char('#'))
             continue;
-
+        QString why;
         if (line.at(pos) == QLatin1Char('[')) {
-            ++pos;
             QString name;
-            QString why;
-            if (pos < line.size() && line.at(pos) == QLatin1Char('"')) {
-                if (!readQuoted(line, pos, name, why)) {
-                    damaged(why);
-                    return parsed;
-                }
-                if (pos >= line.size() || line.at(pos) != QLatin1Char(']') || !onlyBlanksFrom(line, pos + 1)) {
-                    damaged(QStringLiteral("a section name without its closing ]"));
-                    return parsed;
-                }
-            } else {
-                const QString rest = trimmedBlanks(line.mid(pos));
-                if (!rest.endsWith(QLatin1Char(']'))) {
-                    damaged(QStringLiteral("a section name without its closing ]"));
-                    return parsed;
-                }
-                name = trimmedBlanks(rest.chopped(1));
-            }
+            if (!readSectionName(line, pos, name, why))
+                return damaged(parsed, n, why);
             // The earlier form had one section per application and the
             // settings sections inside its key names.
             oldSection = !name.contains(QLatin1Char('/'));
@@ -349,64 +430,19 @@ Parsed read(const QByteArray &raw)
             section = name;
             continue;
         }
-
         QString key;
         QString value;
-        if (oldSection) {
-            const qsizetype equals = line.indexOf(QLatin1Char('='), pos);
-            if (equals < 0) {
-                damaged(QStringLiteral("no \"=\" between a name and its value"));
-                return parsed;
-            }
-            key = oldName(trimmedBlanks(line.mid(pos, equals - pos)));
-            value = oldValue(line.mid(equals + 1));
-            if (!carriable(section.isEmpty() ? key : section + QLatin1Char('/') + key)) {
-                parsed.dropped << trimmedBlanks(line);
-                continue;
-            }
-        } else {
-            QString why;
-            if (line.at(pos) == QLatin1Char('"')) {
-                if (!readQuoted(line, pos, key, why)) {
-                    damaged(why);
-                    return parsed;
-                }
-                while (pos < line.size() && isBlank(line.at(pos)))
-                    ++pos;
-                if (pos >= line.size() || line.at(pos) != QLatin1Char('=')) {
-                    damaged(QStringLiteral("no \"=\" between a name and its value"));
-                    return parsed;
-                }
-            } else {
-                const qsizetype equals = line.indexOf(QLatin1Char('='), pos);
-                if (equals < 0) {
-                    damaged(QStringLiteral("no \"=\" between a name and its value"));
-                    return parsed;
-                }
-                key = trimmedBlanks(line.mid(pos, equals - pos));
-                pos = equals;
-            }
-            ++pos; // the "="
-            while (pos < line.size() && isBlank(line.at(pos)))
-                ++pos;
-            if (pos < line.size() && line.at(pos) == QLatin1Char('"')) {
-                if (!readQuoted(line, pos, value, why)) {
-                    damaged(why);
-                    return parsed;
-                }
-                if (!onlyBlanksFrom(line, pos)) {
-                    damaged(QStringLiteral("text after the closing double quote"));
-                    return parsed;
-                }
-            } else {
-                value = trimmedBlanks(line.mid(pos));
-            }
+        if (!(oldSection ? readOldEntry(line, pos, key, value, why) : readEntry(line, pos, key, value, why)))
+            return damaged(parsed, n, why);
+        const QString name = section.isEmpty() ? key : section + QLatin1Char('/') + key;
+        // A name of the earlier form that no setting can have is left out.
+        if (oldSection && !carriable(name)) {
+            parsed.dropped << trimmedBlanks(line);
+            continue;
         }
-        if (key.isEmpty()) {
-            damaged(QStringLiteral("a value without a name"));
-            return parsed;
-        }
-        parsed.values.insert(section.isEmpty() ? key : section + QLatin1Char('/') + key, value);
+        if (key.isEmpty())
+            return damaged(parsed, n, QStringLiteral("a value without a name"));
+        parsed.values.insert(name, value);
     }
     return parsed;
 }

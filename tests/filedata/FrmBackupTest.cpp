@@ -81,7 +81,7 @@ protected:
     {
         QDir(root.path()).mkpath(QStringLiteral("Kiv"));
         ini = std::make_unique<IniSettingsStore>(root.filePath(QStringLiteral("settings/kiv.ini")));
-        host = std::make_unique<HostFileOperations>(dialogs);
+        host = std::make_unique<HostFileOperations>(dialogs, root.filePath(QStringLiteral("settings/Operations")));
         files = std::make_unique<FailingFileOperations>(*host);
         system.program = root.filePath(QStringLiteral("Kiv/kiv"));
         system.windows = root.filePath(QStringLiteral("Kiv"));

@@ -51,12 +51,11 @@ protected:
     {
         tp.dialogs().expectModal(QStringLiteral("FrmCrashed"),
                                  [act](QWidget &w) { act(static_cast<FrmCrashed &>(w)); });
-        tp.ctx().reportFault(FaultReport{QStringLiteral("LOMA7581"),
-                                         QStringLiteral("407"),
-                                         QStringLiteral("53"),
-                                         QStringLiteral("0"),
-                                         QString(),
-                                         {QStringLiteral("E1L1.MAP")}});
+        tp.ctx().reportFault(FaultReport{.location = QStringLiteral("LOMA7581"),
+                                         .step = QStringLiteral("407"),
+                                         .number = QStringLiteral("53"),
+                                         .mayContinue = QStringLiteral("0"),
+                                         .context = {QStringLiteral("E1L1.MAP")}});
     }
 
     void settingsToReset()

@@ -54,8 +54,8 @@ protected:
         StartUp::findFolders(p.ctx());
         FrmMain &main = p.ctx().frmMain();
         p.ctx().state().Loading = true;
-        main.loadoptionreg();
-        main.LoadToolbarOrder();
+        p.ctx().mainWindow().loadoptionreg();
+        p.ctx().mainWindow().LoadToolbarOrder();
         p.ctx().state().Loading = false;
     }
 

@@ -14,7 +14,8 @@
 // that cannot be read would; the scripted dialogs and fakes for the rest.
 struct UnreadableStoreProgram {
     UnreadableStoreProgram()
-        : ini(root.filePath(QStringLiteral("kiv.ini"))), store(ini), files(dialogs),
+        : ini(root.filePath(QStringLiteral("kiv.ini"))), store(ini),
+          files(dialogs, root.filePath(QStringLiteral("Operations"))),
           ctx(Services{store, dialogs, files, processes, system, desktop, programExit}, ProgramWindows::make)
     {
         store.failReads = true;
