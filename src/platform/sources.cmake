@@ -12,6 +12,7 @@ list(APPEND KIV_CORE_SOURCES
   src/platform/SideFiles.h src/platform/SideFiles.cpp
   src/platform/CommandLine.h src/platform/CommandLine.cpp
   src/platform/ProcessStarter.h src/platform/ProcessStarter.cpp
+  src/platform/ProcessTable.h src/platform/ProcessTable.cpp
   src/platform/SystemInfo.h src/platform/SystemInfo.cpp
   src/platform/Desktop.h
   src/platform/ProgramExit.h src/platform/ProgramExit.cpp

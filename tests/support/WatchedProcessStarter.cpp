@@ -1,8 +1,8 @@
 #include "support/WatchedProcessStarter.h"
 
+#include "platform/ProcessTable.h"
+
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QThread>
 
 #include <csignal>
@@ -14,21 +14,9 @@ namespace {
 // reaped yet counts as ended).
 bool groupRuns(qint64 group)
 {
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
-        bool number = false;
-        entry.toLongLong(&number);
-        if (!number)
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // "pid (name) state ppid pgrp ...": the name may hold blanks.
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 2 && fields.at(2).toLongLong() == group && fields.at(0) != "Z")
+    for (const ProcessTable::Entry &entry : ProcessTable::all())
+        if (entry.group == group && entry.state != 'Z')
             return true;
-    }
     return false;
 }
 
