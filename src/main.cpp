@@ -8,6 +8,7 @@
 #include "platform/IniSettingsStore.h"
 #include "platform/ProcessStarter.h"
 #include "platform/ProgramExit.h"
+#include "platform/SideFiles.h"
 #include "platform/SystemInfo.h"
 #include "platform/WidgetDialogs.h"
 
@@ -25,6 +26,9 @@ int main(int argc, char *argv[])
     // Copies and moves keep their journals beside the settings file.
     HostFileOperations files(dialogs,
                              QFileInfo(settings.fileName()).absoluteDir().filePath(QStringLiteral("Operations")));
+    // Whole-file writes record their side files where the file layer keeps
+    // its journals, so the start's recovery finds what a kill left.
+    SideFiles::setRecordFolder(files.journalFolder());
     // DOS programs run through Kiv's own runner over DOSBox, beside the program.
     HostProcessStarter processes(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kiv-dosbox")));
     HostSystemInfo system;

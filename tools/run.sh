@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds Kiv and starts it from its program folder.
+# Builds Kiv (the program alone, not its tests) and starts it from its program
+# folder.
 set -e
 cd "$(dirname "$0")/.."
 sh tools/build.sh

@@ -1,6 +1,7 @@
 #include "filedata/FrmAddFav.h"
 
 #include "filedata/Favorites.h"
+#include "frame/ControlNames.h"
 #include "frame/MainWindow.h"
 #include "frame/Twips.h"
 #include "mainwindow/FolderView.h"
@@ -12,16 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
-
-namespace {
-
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
 
 FrmAddFav::FrmAddFav(ProgramContext &ctx) : m_ctx(ctx)
 {

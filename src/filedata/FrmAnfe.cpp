@@ -2,6 +2,7 @@
 
 #include "filedata/Favorites.h"
 #include "files/NameTest.h"
+#include "frame/ControlNames.h"
 #include "frame/Conversions.h"
 #include "frame/MainWindow.h"
 #include "frame/PathHelpers.h"
@@ -19,12 +20,6 @@
 #include <QStyle>
 
 namespace {
-
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QLabel *caption(QWidget *parent, const QString &text, QWidget *buddy)
 {

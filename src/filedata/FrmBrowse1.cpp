@@ -1,5 +1,6 @@
 #include "filedata/FrmBrowse1.h"
 
+#include "frame/ControlNames.h"
 #include "frame/PathHelpers.h"
 #include "frame/Twips.h"
 #include "mainwindow/FolderView.h"
@@ -16,12 +17,6 @@
 #include <QStorageInfo>
 
 namespace {
-
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // The file types and the patterns they show.
 const char *const patterns[] = {"*.*", "*.Mid;*.con;*.art;*.voc;*.wav"};

@@ -1,6 +1,7 @@
 #include "filedata/FrmDependExists.h"
 
 #include "filedata/Dependants.h"
+#include "frame/ControlNames.h"
 #include "frame/Conversions.h"
 #include "frame/LinkLabel.h"
 #include "frame/MainWindow.h"
@@ -20,12 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 LinkLabel *link(QWidget *parent, const char *name, const QString &text)
 {

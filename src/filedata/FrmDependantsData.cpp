@@ -3,6 +3,7 @@
 #include "filedata/DependantRestore.h"
 #include "filedata/Dependants.h"
 #include "filedata/FrmDependExists.h"
+#include "frame/ControlNames.h"
 #include "frame/Conversions.h"
 #include "frame/MainWindow.h"
 #include "frame/PathHelpers.h"
@@ -21,12 +22,6 @@
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
-
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 void tell(ProgramContext &ctx, const MessageRequest &message)
 {

@@ -4,6 +4,7 @@
 #include "filedata/DescriptionBox.h"
 #include "filedata/DescriptionRules.h"
 #include "filedata/FrmBrowse1.h"
+#include "frame/ControlNames.h"
 #include "frame/Conversions.h"
 #include "frame/MainWindow.h"
 #include "frame/Twips.h"
@@ -25,12 +26,6 @@
 #include <cmath>
 
 namespace {
-
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QComboBox *fixedList(QWidget *parent, const char *name, const QStringList &rows)
 {

@@ -5,6 +5,7 @@
 #include "files/MainWindowLinks.h"
 #include "files/SeekFolderList.h"
 #include "files/WinSeek.h"
+#include "frame/ControlNames.h"
 #include "frame/Conversions.h"
 #include "frame/Twips.h"
 #include "options/FrmOptions.h"
@@ -33,12 +34,6 @@ namespace {
 constexpr int windowWidth = 6390;
 constexpr int lowestHeight = 4000;
 constexpr int highestHeight = 8500;
-
-template <typename T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QLineEdit *hiddenBox(QWidget *owner, const char *name)
 {

@@ -8,6 +8,7 @@
 #include "files/SeekFolderList.h"
 #include "files/WinSeek.h"
 #include "frame/Conversions.h"
+#include "frame/OptionControls.h"
 #include "frame/PathHelpers.h"
 #include "platform/Desktop.h"
 #include "platform/KivError.h"
@@ -28,14 +29,6 @@ namespace {
 constexpr int keptRows = 2000;
 const QString stopCaption = QStringLiteral("Stop");
 const QString searchCaption = QStringLiteral("&Search");
-
-QStringList rowsOf(const QListWidget *list)
-{
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows << list->item(i)->text();
-    return rows;
-}
 
 } // namespace
 
@@ -286,7 +279,7 @@ void FSearch::mapsplayed()
 {
     if (Conv::leadingNumber(sto->text()) == 1)
         return;
-    const QStringList files = rowsOf(List2);
+    const QStringList files = OptionControls::rows(List2);
     const QDate since = mpcom->selectedDate();
     QList<PropertyFilters::Row> rows;
     m_filters.run([&](SearchHost &host) { rows = PropertyFilters::mapsplayed(files, since, host); });
@@ -297,7 +290,7 @@ void FSearch::mapswith()
 {
     if (Conv::leadingNumber(sto->text()) == 1)
         return;
-    const QStringList files = rowsOf(List2);
+    const QStringList files = OptionControls::rows(List2);
     const PropertyFilters::Range range =
         FilterChoices::range(mwcom1->currentIndex(), mwcom2->currentIndex(), mwcom3->currentIndex(),
                              mwcom2->currentText(), mwcom3->currentText());
@@ -308,7 +301,7 @@ void FSearch::mapswith()
 
 void FSearch::mapscontaining()
 {
-    const QStringList files = rowsOf(List2);
+    const QStringList files = OptionControls::rows(List2);
     const QString words = sst->text();
     QList<PropertyFilters::Row> rows;
     m_filters.run([&](SearchHost &host) { rows = PropertyFilters::mapscontaining(files, words, host); });

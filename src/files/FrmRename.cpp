@@ -2,6 +2,7 @@
 
 #include "files/FSearch.h"
 #include "files/RenameRules.h"
+#include "frame/ControlNames.h"
 #include "frame/MainWindow.h"
 #include "frame/Twips.h"
 
@@ -10,16 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-
-namespace {
-
-template <typename T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
 
 FrmRename::FrmRename(ProgramContext &ctx) : m_ctx(ctx)
 {

@@ -1,6 +1,7 @@
 #include "files/FrmTreeDialog.h"
 
 #include "files/DestinationBox.h"
+#include "frame/ControlNames.h"
 #include "frame/Twips.h"
 #include "mainwindow/ChromeSupport.h"
 #include "mainwindow/FolderView.h"
@@ -11,16 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-template <typename T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
 
 FrmTreeDialog::FrmTreeDialog(ProgramContext &ctx) : m_ctx(ctx)
 {

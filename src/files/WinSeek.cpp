@@ -6,6 +6,7 @@
 #include "files/MainWindowLinks.h"
 #include "files/SeekFolderList.h"
 #include "files/SeekWalk.h"
+#include "frame/ControlNames.h"
 #include "frame/Conversions.h"
 #include "frame/ProgramContext.h"
 #include "options/FrmOptions.h"
@@ -23,12 +24,6 @@
 #include <QStorageInfo>
 
 namespace {
-
-template <typename T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // File systems that hold no player's files.
 bool isSystemVolume(const QStorageInfo &volume)

@@ -1,13 +1,13 @@
 #include "frame/Conversions.h"
 
 #include "platform/KivError.h"
+#include "platform/SideFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QUuid>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
@@ -173,10 +173,10 @@ void writeLines8(const QString &path, const QStringList &lines)
     for (const QString &line : lines)
         bytes += line.toLatin1() + "\r\n";
     // The text goes into a side file that then takes the file's place, so a
-    // failure never leaves half a file.
-    const QFileInfo info(path);
-    const QString side = info.absoluteDir().filePath(
-        QStringLiteral(".%1.kiv-%2").arg(info.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(8)));
+    // failure never leaves half a file. The side file is recorded while it
+    // exists, so the next start removes one that a kill left.
+    const QString side = SideFiles::sideName(path);
+    const SideFiles::Record record(side);
     const int fd = ::open(nativePath(side).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         throwHostError(errno, path, ErrNo::PathNotFound);

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace OptionControls {
 
@@ -83,6 +84,14 @@ void takeAnyLength(QWidget *window)
     for (QLineEdit *box : window->findChildren<QLineEdit *>())
         if (box->maxLength() == qtDefault)
             box->setMaxLength(INT_MAX);
+}
+
+QStringList rows(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
 }
 
 } // namespace OptionControls

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <climits>
 
 class QCheckBox;
 class QComboBox;
+class QListWidget;
 class QWidget;
 
 // Option values as the program holds them in its controls (the options
@@ -25,6 +27,8 @@ void setBoxValue(QCheckBox *box, int value);
 void setBoxFromText(QCheckBox *box, const QString &text);
 // A stored list index from -1 to the last row.
 void setIndexFromText(QComboBox *list, const QString &text);
+// The texts of a list's rows, top to bottom.
+QStringList rows(const QListWidget *list);
 
 // A path box takes a path as long as the host allows.
 constexpr int hostPathLength = PATH_MAX;

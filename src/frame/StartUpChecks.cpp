@@ -17,6 +17,8 @@ void recoverFileOperations(ProgramContext &ctx)
 void checkSettingsFile(ProgramContext &ctx)
 {
     SettingsStore &store = ctx.settings();
+    if (const QString note = store.rewriteNote(); !note.isEmpty())
+        ctx.msgBox(note, Msg::OkOnly, Msg::Information, QStringLiteral("Settings File Rewritten"));
     const QString problem = store.problem();
     if (problem.isEmpty())
         return;

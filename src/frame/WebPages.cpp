@@ -49,11 +49,24 @@ QString webAddress(const QString &keyword)
 
 void Internet(ProgramContext &ctx)
 {
-    // A keyword without a page opens nothing; a page the desktop refuses is
-    // not reported either.
+    // A keyword without a page opens nothing.
     const QString address = webAddress(ctx.state().InternetSite);
-    if (!address.isEmpty())
-        ctx.desktop().openUrl(address);
+    if (address.isEmpty() || ctx.desktop().openUrl(address))
+        return;
+    // A desktop without an opener of web pages says nothing of its own, so
+    // the page goes to the options page's browser, and where there is none
+    // the player is told where it is.
+    const int step = 2;
+    const QString browser = ctx.options().browser().trimmed();
+    try {
+        if (!browser.isEmpty() && PathHelpers::FileExists(browser)) {
+            ctx.processes().startProgram(browser, {address}, QString(), WindowStyle::NormalFocus);
+            return;
+        }
+    } catch (const KivError &) {
+    }
+    ctx.msgBox(QStringLiteral("Cannot Load Internet/Help Site") + QStringLiteral("\r\n") + address, Msg::OkOnly,
+               Msg::Exclamation, QStringLiteral("error ") + Conv::numText(step));
 }
 
 void OpenInBrowser(ProgramContext &ctx, const QString &BrowserPage)

@@ -33,7 +33,12 @@ struct Key {
     const char *replacement;
     char letter; // 0: replaced without a letter
     std::function<void(Values &, const QString &)> keep;
+    // A number above the range that is a corrupt value of its own (a split
+    // beyond the screen): it takes the key's default and this letter.
+    char highLetter = 0;
 };
+
+enum class Verdict { Passes, Low, High };
 
 bool isBooleanText(const QString &text)
 {
@@ -41,30 +46,38 @@ bool isBooleanText(const QString &text)
            text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
 }
 
+Verdict inRange(double n, const Key &k)
+{
+    if (n > k.high)
+        return Verdict::High;
+    return n >= k.low ? Verdict::Passes : Verdict::Low; // a NaN is low
+}
+
+Verdict passedIf(bool passed)
+{
+    return passed ? Verdict::Passes : Verdict::Low;
+}
+
 // Whether the stored text passes its key's test. A conversion that fails
 // throws KivError.
-bool passes(const Key &k, const QString &text)
+Verdict passes(const Key &k, const QString &text)
 {
     switch (k.test) {
-    case Test::Number: {
-        const double n = Conv::toNumber(text);
-        return n >= k.low && n <= k.high;
-    }
-    case Test::Leading: {
-        const double n = Conv::leadingNumber(text);
-        return n >= k.low && n <= k.high;
-    }
+    case Test::Number:
+        return inRange(Conv::toNumber(text), k);
+    case Test::Leading:
+        return inRange(Conv::leadingNumber(text), k);
     case Test::Boolean:
-        return isBooleanText(text);
+        return passedIf(isBooleanText(text));
     case Test::ZeroOne:
-        return text == QLatin1String("0") || text == QLatin1String("1");
+        return passedIf(text == QLatin1String("0") || text == QLatin1String("1"));
     case Test::Convert:
         Conv::toBool(text);
-        return true;
+        return Verdict::Passes;
     case Test::Any:
-        return true;
+        return Verdict::Passes;
     }
-    return true;
+    return Verdict::Passes;
 }
 
 int whole(const QString &text)
@@ -76,13 +89,16 @@ int whole(const QString &text)
 
 Result read(const SettingsStore &store, const QString &app, QSize screenTwips)
 {
-    constexpr double NoLimit = 1e300;
     const auto column = [](int i) { return [i](Values &v, const QString &t) { v.FileColumn[i] = t; }; };
+    // A split lies within the window, so within the screen; one beyond it is
+    // corrupt (S, P) and takes its default. One below 1000 is only moved to
+    // 1000, as a drag near the edge leaves it.
+    const double widest = screenTwips.width();
     const Key keys[] = {
-        {Step::SplitBar, Step::SplitBar, &K::splitBar, Test::Number, 1000, NoLimit, "1000", 0,
-         [](Values &v, const QString &t) { v.splitpos = t; }},
-        {Step::PosFav, Step::PosFav, &K::posFav, Test::Number, 1000, NoLimit, "1000", 0,
-         [](Values &v, const QString &t) { v.posfav = t; }},
+        {Step::SplitBar, Step::SplitBar, &K::splitBar, Test::Number, 1000, widest, "1000", 0,
+         [](Values &v, const QString &t) { v.splitpos = t; }, 'S'},
+        {Step::PosFav, Step::PosFav, &K::posFav, Test::Number, 1000, widest, "1000", 0,
+         [](Values &v, const QString &t) { v.posfav = t; }, 'P'},
         {Step::Top, Step::Top, &K::windowTop, Test::Leading, -60, screenTwips.height() - 500.0, "1300", 'A',
          [](Values &v, const QString &t) { v.top = Conv::leadingNumber(t); }},
         {Step::Left, Step::Left, &K::windowLeft, Test::Leading, -60, screenTwips.width() - 500.0, "1000", 'B',
@@ -125,12 +141,14 @@ Result read(const SettingsStore &store, const QString &app, QSize screenTwips)
         try {
             const QString text = store.read(app, K::section, k.key->name, k.key->missing);
             step = k.testStep;
-            if (passes(k, text)) {
+            const Verdict verdict = passes(k, text);
+            const bool high = verdict == Verdict::High && k.highLetter;
+            if (verdict == Verdict::Passes) {
                 k.keep(result.values, text);
             } else {
-                k.keep(result.values, QLatin1String(k.replacement));
-                if (k.letter)
-                    result.code += QLatin1Char(k.letter);
+                k.keep(result.values, high ? k.key->missing : QString::fromLatin1(k.replacement));
+                if (const char letter = high ? k.highLetter : k.letter)
+                    result.code += QLatin1Char(letter);
             }
         } catch (const KivError &error) {
             result.failedStep = step;

@@ -26,6 +26,7 @@ list(APPEND KIV_UI_SOURCES
   src/frame/StartUp.h src/frame/StartUp.cpp
   src/frame/StartUpChecks.h src/frame/StartUpChecks.cpp
   src/frame/OptionControls.h src/frame/OptionControls.cpp
+  src/frame/ControlNames.h
   src/frame/ProgramOptions.h
   src/frame/MainWindow.h src/frame/WindowSet.h
 )

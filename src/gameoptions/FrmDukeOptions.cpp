@@ -1,5 +1,6 @@
 #include "gameoptions/FrmDukeOptions.h"
 
+#include "frame/ControlNames.h"
 #include "frame/Conversions.h"
 #include "frame/DukeOptionKeys.h"
 #include "frame/LinkLabel.h"
@@ -39,12 +40,6 @@ constexpr int fileButtonWidth = 375;               // their "..." and "D" button
 constexpr int weaponListWidth = 2100;              // the weapon list
 constexpr int weaponButtonWidth = 900;             // "Up", "Down", "Default", "Info"
 constexpr int shotWidth = 4800, shotHeight = 3000; // a level screenshot at the game's 320 by 200
-
-template <typename T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // A scroll bar's upper arrow and the trough above its handle step towards
 // the minimum even when drawn upside down; a spinner's raise the number.

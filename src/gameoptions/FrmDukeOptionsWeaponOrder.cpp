@@ -1,5 +1,6 @@
 // The weapon order frame: the list of weapons and the digit string wo.
 
+#include "frame/OptionControls.h"
 #include "gameoptions/FrmDukeOptions.h"
 #include "gameoptions/SwitchStrings.h"
 #include "gameoptions/WeaponOrder.h"
@@ -8,18 +9,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-
-namespace {
-
-QStringList rowsOf(const QListWidget *list)
-{
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows << list->item(i)->text();
-    return rows;
-}
-
-} // namespace
 
 void FrmDukeOptions::displaywo()
 {
@@ -37,7 +26,7 @@ void FrmDukeOptions::displaywo()
 
 void FrmDukeOptions::doorder()
 {
-    wo->setText(WeaponOrder::orderFromRows(rowsOf(wol)));
+    wo->setText(WeaponOrder::orderFromRows(OptionControls::rows(wol)));
 }
 
 bool FrmDukeOptions::refuseBeforeVersion4(const QString &text)
@@ -58,7 +47,7 @@ void FrmDukeOptions::Command13_Click()
     const int n = wol->currentRow();
     if (n < 1)
         return;
-    QStringList rows = rowsOf(wol);
+    QStringList rows = OptionControls::rows(wol);
     rows.swapItemsAt(n - 1, n);
     wol->clear();
     wol->addItems(rows);
@@ -73,7 +62,7 @@ void FrmDukeOptions::Command14_Click()
     const int n = wol->currentRow();
     if (n < 0 || n > 8 || n + 1 >= wol->count())
         return;
-    QStringList rows = rowsOf(wol);
+    QStringList rows = OptionControls::rows(wol);
     rows.swapItemsAt(n, n + 1);
     wol->clear();
     wol->addItems(rows);

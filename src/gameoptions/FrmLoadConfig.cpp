@@ -1,5 +1,6 @@
 #include "gameoptions/FrmLoadConfig.h"
 
+#include "frame/ControlNames.h"
 #include "frame/MainWindow.h"
 #include "frame/SavedConfigKeys.h"
 #include "frame/Twips.h"
@@ -22,12 +23,6 @@
 namespace {
 
 const QString prompt = QStringLiteral("Description:");
-
-template <typename T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 } // namespace
 

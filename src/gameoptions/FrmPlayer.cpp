@@ -1,6 +1,7 @@
 #include "gameoptions/FrmPlayer.h"
 
 #include "frame/BatchFiles.h"
+#include "frame/ControlNames.h"
 #include "frame/MainWindow.h"
 #include "frame/NameKeys.h"
 #include "frame/SettingsKeys.h"
@@ -27,12 +28,6 @@ const QString &unnamed = SettingsKeys::playerName.missing;
 QString passNameText(const QCheckBox *box)
 {
     return box->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-template <typename T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "launcher/FrmShotRequest.h"
 
+#include "frame/ControlNames.h"
 #include "frame/Conversions.h"
 #include "frame/MainWindow.h"
 #include "frame/PathHelpers.h"
@@ -24,12 +25,6 @@
 namespace {
 
 constexpr int fileRole = Qt::UserRole;
-
-template <typename T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The explorer list's file-type filter: the eight kinds, their digits in the
 // stored custom value, and the patterns and tooltip that a value gives.
@@ -29,11 +30,12 @@ inline const QString &missingApplied = SettingsKeys::fileFilterCustom.missing;
 inline const QString &missingTicked = SettingsKeys::fileFilterCustomTickedWhenMissing;
 
 // What DoPattern sets: FilterFile, FilterDisplay, the filter box's tooltip
-// (null when it is not changed) and the list's FilePattern.
+// (none when it is not changed; an empty one is still set) and the list's
+// FilePattern.
 struct Applied {
     QString FilterFile;
     QString FilterDisplay;
-    QString tooltip;
+    std::optional<QString> tooltip;
     QString FilePattern;
 };
 

@@ -56,6 +56,7 @@ FileView::FileView(QWidget *parent) : QTreeView(parent)
     m_model->setIconProvider(&m_icons);
     m_labels = new FileListModel(this);
     m_labels->setSourceModel(m_model);
+    layOutAtEachLayoutChange(this, m_labels);
     setModel(m_labels);
     for (int c = 0; c < 4; ++c)
         m_labels->titles.insert(c, QLatin1String(columnNames[c]));

@@ -4,7 +4,9 @@
 #include "frame/Conversions.h"
 #include "frame/Help.h"
 #include "frame/OptionControls.h"
+#include "frame/PathHelpers.h"
 #include "frame/ProgramContext.h"
+#include "frame/Updater.h"
 #include "options/FrmOptions.h"
 #include "platform/KivError.h"
 #include "platform/ProcessStarter.h"
@@ -72,6 +74,12 @@ void offerUpdate(ProgramContext &ctx)
 {
     if (!ctx.state().FirstTimeCheckUD || !updateReminderDue(ctx.system().now().date()))
         return;
+    // No updater comes with KIV: a question whose Yes could only say so is
+    // not asked.
+    if (!PathHelpers::FileExists(Updater::updaterPath(ctx))) {
+        ctx.state().FirstTimeCheckUD = false;
+        return;
+    }
     if (ctx.msgBox(updateReminderText(), Msg::YesNo, Msg::Information, QStringLiteral("Check for Update")) == Msg::Yes)
         Help::SubUpdate(ctx);
     ctx.state().FirstTimeCheckUD = false;

@@ -27,6 +27,11 @@ int vbButton(Qt::MouseButton button)
     }
 }
 
+void layOutAtEachLayoutChange(QAbstractItemView *view, QAbstractItemModel *model)
+{
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, view, &QAbstractItemView::doItemsLayout);
+}
+
 ViewIconProvider::ViewIconProvider() = default;
 
 void ViewIconProvider::loadIcons() const
@@ -113,6 +118,7 @@ FolderView::FolderView(QWidget *parent) : QTreeView(parent)
     m_filter->setSourceModel(m_model);
     m_filter->setSortCaseSensitivity(Qt::CaseInsensitive);
     m_filter->setRecursiveFilteringEnabled(false);
+    layOutAtEachLayoutChange(this, m_filter);
     setModel(m_filter);
     for (int c = 1; c < m_model->columnCount(); ++c)
         hideColumn(c);

@@ -104,3 +104,13 @@ private:
 
 // The mouse button as the program numbers it: 1 left, 2 right, 4 middle.
 int vbButton(Qt::MouseButton button);
+
+// Makes the view lay its rows out again as soon as the model's layout
+// changes (a re-sort), before the view's own reactions run; call it before
+// setModel. A tree view keeps plain indexes of its rows until its deferred
+// layout, and its accessibility interface (a screen reader) turns the rows it
+// reads into persistent indexes. The file-system model re-sorts after every
+// change it sees, and a sort proxy frees every index it handed out at each
+// re-sort, so a row read in between became a persistent index of freed memory
+// that the next removal of a folder crashed on.
+void layOutAtEachLayoutChange(QAbstractItemView *view, QAbstractItemModel *model);

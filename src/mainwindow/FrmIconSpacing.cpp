@@ -1,5 +1,6 @@
 #include "mainwindow/FrmIconSpacing.h"
 
+#include "frame/ControlNames.h"
 #include "frame/Conversions.h"
 #include "frame/SettingsKeys.h"
 #include "frame/Twips.h"
@@ -16,12 +17,6 @@
 #include <QSpinBox>
 
 namespace {
-
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 // The number in a box as a whole spacing, a half going to the even neighbour.
 int wholeNumber(const QString &text)

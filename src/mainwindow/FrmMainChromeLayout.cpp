@@ -2,7 +2,6 @@
 // bars, the status bar command and the window's measure in twips.
 #include "mainwindow/FrmMain.h"
 
-#include "frame/Conversions.h"
 #include "frame/SettingsKeys.h"
 #include "frame/Twips.h"
 #include "mainwindow/ChromeWidgets.h"
@@ -16,7 +15,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <cmath>
 
 namespace {
 
@@ -33,11 +31,6 @@ int coveringPixels(int twips)
 {
     const int pixels = Twips::toPixels(twips);
     return Twips::fromPixels(pixels) < twips ? pixels + 1 : pixels;
-}
-
-int numberIn(const QString &text)
-{
-    return int(std::lround(Conv::leadingNumber(text)));
 }
 
 } // namespace
@@ -235,7 +228,7 @@ void FrmMain::splitterReleased(SplitterBar *bar, int x)
     Buffer &buffer = m_ctx.buffer();
     const int width = outerGeometry().width();
     if (bar == splitbar) {
-        if (const auto split = m_explorerDrag.explorerDrop(numberIn(buffer.splitpos), x, width)) {
+        if (const auto split = m_explorerDrag.explorerDrop(WindowLayout::splitTwips(buffer.splitpos), x, width)) {
             buffer.splitpos = QString::number(*split);
             ResizeExpWindows();
         }

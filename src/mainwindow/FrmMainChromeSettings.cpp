@@ -81,8 +81,8 @@ void FrmMain::DoPattern()
                                                         SettingsKeys::fileFilterCustom.missing));
         FilterFile = applied.FilterFile;
         FilterDisplay = applied.FilterDisplay;
-        if (!applied.tooltip.isNull())
-            pattern1->setToolTip(applied.tooltip);
+        if (applied.tooltip)
+            pattern1->setToolTip(*applied.tooltip);
         ListView1->setFilePattern(applied.FilePattern);
     } catch (const KivError &error) {
         m_ctx.reportFault({.location = QStringLiteral("DOPA7431"),

@@ -7,6 +7,14 @@
 
 namespace WindowLayout {
 
+int splitTwips(const QString &text)
+{
+    const double n = Conv::leadingNumber(text);
+    if (std::isnan(n))
+        return 0;
+    return int(std::lround(qBound(-double(farthestTwips), n, double(farthestTwips))));
+}
+
 int toolbarReservation(bool mainToolbar, bool smallToolbar)
 {
     return (mainToolbar ? 600 : 0) + (smallToolbar ? 300 : 0);
@@ -31,7 +39,7 @@ Common begin(const Inputs &in, Pass &pass, int statusShownAdjust, int statusHidd
     c.A = in.statusBar ? statusShownAdjust : statusHiddenAdjust;
     pass.windowAdjust = c.A;
     c.T = toolbarReservation(in.mainToolbar, in.smallToolbar);
-    c.split = int(std::lround(Conv::leadingNumber(in.split)));
+    c.split = splitTwips(in.split);
     return c;
 }
 

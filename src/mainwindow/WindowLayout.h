@@ -32,6 +32,13 @@ inline QSize clientSize(QSize outer)
     return outer - frameSize;
 }
 
+// The number a split position's text begins with, brought into a range far
+// beyond any screen (plus or minus 2^24 twips) in which no sum of the passes
+// can overflow; text with no number is 0. A split beyond the window is then
+// clamped by the pass.
+constexpr int farthestTwips = 1 << 24;
+int splitTwips(const QString &text);
+
 // The room the shown toolbars take: 600 for the main one, 300 for the small.
 int toolbarReservation(bool mainToolbar, bool smallToolbar);
 

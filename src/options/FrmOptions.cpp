@@ -1,4 +1,5 @@
 #include "options/FrmOptions.h"
+#include "frame/ControlNames.h"
 #include "frame/MainWindow.h"
 #include "frame/OptionControls.h"
 
@@ -27,12 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption)
 {

@@ -5,6 +5,7 @@
 #include "mainwindow/MainSelection.h"
 #include "options/FrmOptions.h"
 #include "options/GameVersion.h"
+#include "platform/DefaultPrograms.h"
 #include "platform/Desktop.h"
 #include "platform/FileAssociations.h"
 #include "platform/FileSystem.h"
@@ -331,18 +332,15 @@ void FrmOptions::Command16_Click()
 
 void FrmOptions::cmdgetwindir_Click()
 {
-    const QString opener = m_ctx.desktop().systemOpener();
-    const QString windows = m_ctx.buffer().WinDir;
-    if (opener.isEmpty()) {
-        npd->setText(windows);
-        npdf->setText(FileSystem::resolveCase(PathRules::host().join(windows, QStringLiteral("Notepad.exe"))));
-    } else {
-        npd->setText(PathHelpers::GetFolder(opener));
-        npdf->setText(opener);
-    }
-    if (!PathHelpers::FileExists(npdf->text()))
+    // This desktop's own text viewer takes Notepad.exe's place.
+    const QString viewer = DefaultPrograms(m_ctx.associations()).textViewer();
+    if (viewer.isEmpty()) {
         m_ctx.msgBox(QStringLiteral("Notepad.exe could not be found."), Msg::OkOnly, Msg::Exclamation,
                      QStringLiteral("Load Error"));
+        return;
+    }
+    npd->setText(PathHelpers::GetFolder(viewer));
+    npdf->setText(viewer);
 }
 
 void FrmOptions::command22_Click()
@@ -395,8 +393,8 @@ void FrmOptions::Command4_Click()
         }
         if (code.isEmpty()) {
             step = 160;
-            const QString candidate =
-                standIn(m_ctx.desktop(), PathRules::host().join(m_ctx.buffer().WinDir, QStringLiteral("kodakprv.exe")));
+            // This desktop's own picture viewer takes kodakprv.exe's place.
+            const QString candidate = DefaultPrograms(m_ctx.associations()).pictureViewer();
             step = 165;
             if (PathHelpers::FileExists(candidate)) {
                 pvdf->setText(candidate);

@@ -1,8 +1,10 @@
 #include "platform/FileOperations.h"
 
+#include "platform/DesktopTrash.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
+#include "platform/SideFiles.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -138,23 +140,9 @@ QString canonicalTarget(const QString &target)
     return QDir(FileSystem::canonical(info.absolutePath())).filePath(info.fileName());
 }
 
-// A rename within one file system that never replaces an existing entry and
-// never falls back to copying (which would write straight into the final
-// name); errno tells why it failed, EXDEV for another file system.
 bool renameEntry(const QString &from, const QString &to)
 {
-    const QByteArray f = encoded(from);
-    const QByteArray t = encoded(to);
-    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    // A file system without the no-replace flag.
-    if (present(to)) {
-        errno = EEXIST;
-        return false;
-    }
-    return ::rename(f.constData(), t.constData()) == 0;
+    return FileSystem::renameNoReplace(from, to);
 }
 
 // Makes the entries of a folder (new names, renames) durable.
@@ -411,18 +399,51 @@ bool readJournal(const QString &path, Journal &journal)
     return true;
 }
 
+// Whether the open file is still the one that has the name (the start
+// removes a lock without its journal that nobody holds).
+bool stillNamed(int fd, const QString &path)
+{
+    struct stat open, named;
+    return ::fstat(fd, &open) == 0 && ::stat(encoded(path).constData(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
 // Takes the lock of a journal; false when a running operation holds it.
 bool lockJournal(Journal &journal)
 {
-    journal.lock = ::open(encoded(journal.lockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (journal.lock < 0)
-        return false;
-    if (::flock(journal.lock, LOCK_EX | LOCK_NB) != 0) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        journal.lock = ::open(encoded(journal.lockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (journal.lock < 0)
+            return false;
+        if (::flock(journal.lock, LOCK_EX | LOCK_NB) != 0) {
+            ::close(journal.lock);
+            journal.lock = -1;
+            return false;
+        }
+        if (stillNamed(journal.lock, journal.lockPath()))
+            return true;
         ::close(journal.lock);
         journal.lock = -1;
-        return false;
     }
-    return true;
+    return false;
+}
+
+// Removes the locks without their journal that no running operation holds:
+// a kill while a journal was first written, or between removing a journal
+// and its lock, leaves one.
+void removeLoneLocks(const QDir &folder)
+{
+    for (const QString &name : folder.entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden)) {
+        const QString lock = folder.filePath(name);
+        if (present(lock.chopped(5) + QStringLiteral(".journal")))
+            continue;
+        const int fd = ::open(encoded(lock).constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNamed(fd, lock))
+            ::unlink(encoded(lock).constData());
+        ::close(fd);
+    }
 }
 
 void closeJournal(Journal &journal)
@@ -719,6 +740,11 @@ QStringList HostFileOperations::recoverInterrupted()
             ::close(read.lock);
         }
     }
+    removeLoneLocks(folder);
+    for (const QString &side : SideFiles::removeLeftovers(m_journalFolder))
+        problems << QStringLiteral("The unfinished copy %1 of a file that KIV was writing cannot be removed; KIV tries "
+                                   "again at its next start.")
+                        .arg(side);
     return problems;
 }
 
@@ -754,18 +780,17 @@ FileOpOutcome HostFileOperations::remove(const QStringList &paths)
     for (const QString &path : paths)
         if (!present(path))
             return failed(ErrNo::FileNotFound, QStringLiteral("Cannot find %1.").arg(path));
-    QList<QPair<QString, QString>> trashed;
+    // Every path goes to the trash or none does: a refusal brings back the
+    // ones already moved.
+    QList<DesktopTrash::Trashed> trashed;
     for (const QString &path : paths) {
-        QString inTrash;
-        if (!QFile::moveToTrash(path, &inTrash)) {
-            for (const auto &done : trashed)
-                QDir().rename(done.second, done.first);
-            return failed(ErrNo::PermissionDenied,
-                          QStringLiteral("Cannot move %1 to the trash. Check that the desktop has a trash "
-                                         "folder you can write.")
-                              .arg(path));
+        try {
+            trashed.append(DesktopTrash::moveToTrash(path));
+        } catch (const KivError &error) {
+            for (auto done = trashed.crbegin(); done != trashed.crend(); ++done)
+                DesktopTrash::putBack(*done);
+            return failed(error.number(), error.description() + QStringLiteral(" Nothing was deleted."));
         }
-        trashed.append({path, inTrash});
     }
     return {};
 }

@@ -22,6 +22,12 @@ bool isRegularFile(const QString &path);
 // The size in bytes of a file; -1 when it is missing.
 qint64 fileSize(const QString &path);
 
+// Renames within one file system, never replacing an existing entry and
+// never falling back to a copy (which would write straight into the final
+// name); errno tells why it failed (EXDEV for another file system, EEXIST
+// for a taken name).
+bool renameNoReplace(const QString &from, const QString &to);
+
 // True when anything has the name, a link that leads nowhere too.
 bool present(const QString &path);
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -24,6 +25,7 @@ struct FileStates {
     QMutex mutex;
     QHash<QString, QString> damaged;
     QSet<QString> oldForm;
+    QHash<QString, QStringList> dropped; // lines of the earlier form left out
 };
 
 FileStates &states()
@@ -53,10 +55,12 @@ bool readPlain(QIODevice &device, QSettings::SettingsMap &map)
             states().damaged.remove(name);
         else
             states().damaged.insert(name, parsed.problem);
-        if (parsed.ok() && parsed.oldForm)
+        if (parsed.ok() && parsed.oldForm) {
             states().oldForm.insert(name);
-        else
+            states().dropped.insert(name, parsed.dropped);
+        } else {
             states().oldForm.remove(name);
+        }
     }
     if (!parsed.ok())
         return false;
@@ -93,12 +97,19 @@ void forget(const QString &fileName)
     QMutexLocker lock(&states().mutex);
     states().damaged.remove(absoluteName(fileName));
     states().oldForm.remove(absoluteName(fileName));
+    states().dropped.remove(absoluteName(fileName));
 }
 
 bool inOldForm(const QString &fileName)
 {
     QMutexLocker lock(&states().mutex);
     return states().oldForm.contains(absoluteName(fileName));
+}
+
+QStringList droppedFrom(const QString &fileName)
+{
+    QMutexLocker lock(&states().mutex);
+    return states().dropped.value(absoluteName(fileName));
 }
 
 // QSettings locks the file with a QLockFile, which takes a lock file that
@@ -133,14 +144,22 @@ IniSettingsStore::IniSettingsStore(const QString &fileName)
         m_problem = QStringLiteral("The settings file %1 cannot be opened (%2).").arg(fileName, why);
         return;
     }
-    // A file in the earlier form is rewritten in the plain one at once.
+    // A file in the earlier form is rewritten in the plain one at once,
+    // without the lines no setting can have.
     if (inOldForm(fileName)) {
+        m_dropped = droppedFrom(fileName);
         const QStringList keys = m_settings->allKeys();
         if (!keys.isEmpty()) {
             m_settings->setValue(keys.first(), m_settings->value(keys.first()));
             m_settings->sync();
             if (m_settings->status() != QSettings::NoError)
                 open(fileName); // the next write tries again
+        } else if (!m_dropped.isEmpty()) {
+            // Nothing else to carry: the file is emptied, so that what was
+            // left out is told once.
+            QSaveFile empty(fileName);
+            if (empty.open(QIODevice::WriteOnly) && empty.commit())
+                open(fileName);
         }
     }
 }
@@ -179,6 +198,16 @@ QString IniSettingsStore::fileName() const
 QString IniSettingsStore::problem() const
 {
     return m_problem;
+}
+
+QString IniSettingsStore::rewriteNote() const
+{
+    if (m_dropped.isEmpty())
+        return QString();
+    return QStringLiteral("The settings file %1 was in an earlier form and has been rewritten. These lines of it "
+                          "name no setting (a name begins or ends with a separator) and were left out:\r\n\r\n")
+               .arg(m_fileName) +
+           m_dropped.join(QStringLiteral("\r\n"));
 }
 
 void IniSettingsStore::workInMemory()

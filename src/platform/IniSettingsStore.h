@@ -26,6 +26,7 @@ public:
     void deleteApplication(const QString &app) override;
     QString problem() const override;
     void workInMemory() override;
+    QString rewriteNote() const override;
 
     using SettingsStore::read;
 
@@ -43,6 +44,7 @@ private:
     QString m_fileName;
     std::unique_ptr<QSettings> m_settings;
     QString m_problem;
+    QStringList m_dropped; // lines of the earlier form the rewrite left out
     bool m_failed = false;
     std::unique_ptr<QTemporaryDir> m_memory;
 };

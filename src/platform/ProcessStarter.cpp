@@ -14,7 +14,7 @@ const QString tryAgain = QStringLiteral(" Install it, or set the environment var
                                         "runs DOS programs, then start Kiv again.");
 
 // Starts a host program, detached, with its standard output sent to a file
-// when one is named. Gives its process id.
+// when one is named; gives its process id.
 qint64 run(const QString &executable, const QStringList &arguments, const QString &workingFolder,
            const QString &outputFile, const QProcessEnvironment &environment = QProcessEnvironment())
 {
@@ -135,7 +135,7 @@ void HostProcessStarter::start(const QString &program, const QStringList &argume
     }
 
     if (isHostProgram(found)) {
-        setLastProcessId(run(found, arguments, workingFolder, output));
+        started(run(found, arguments, workingFolder, output));
         return;
     }
     if (!CommandLine::isDosProgramName(found))
@@ -156,8 +156,7 @@ void HostProcessStarter::startDos(const QString &program, const QStringList &arg
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("KIV_GAME_FOLDER"), view.driveFolder(QLatin1Char('C')));
         environment.insert(QStringLiteral("KIV_PROGRAM_FOLDER"), view.driveFolder(QLatin1Char('D')));
-        setLastProcessId(
-            run(executable, parts + QStringList{program} + arguments, workingFolder, outputFile, environment));
+        started(run(executable, parts + QStringList{program} + arguments, workingFolder, outputFile, environment));
         return;
     }
 
@@ -196,5 +195,5 @@ void HostProcessStarter::startDos(const QString &program, const QStringList &arg
     const QString dosProgram = dosFormOrRefuse(view, program);
     checkDosTail(program, dosProgram, tail);
     args << QStringLiteral("--") << dosProgram << tail;
-    setLastProcessId(run(m_dosRunner, args, folder, QString()));
+    started(run(m_dosRunner, args, folder, QString()));
 }

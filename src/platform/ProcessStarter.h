@@ -77,6 +77,12 @@ public:
     // The longest command tail a DOS program receives.
     static constexpr int longestDosTail = 126;
 
+protected:
+    // Each start's process (the DOS runner for a DOS program), kept as the
+    // last one; tests that start real programs also wait for them and end
+    // what they started.
+    virtual void started(qint64 processId) { setLastProcessId(processId); }
+
 private:
     void start(const QString &program, const QStringList &arguments, const QString *tail, const QString &workingFolder,
                const QString &outputFile);

@@ -193,6 +193,13 @@ QString oldName(const QString &text)
     return out;
 }
 
+// Whether every group of a full name has a name: QSettings joins groups by
+// "/" and cannot carry an empty one.
+bool carriable(const QString &name)
+{
+    return !name.split(QLatin1Char('/')).contains(QString());
+}
+
 QString oldElement(QString text)
 {
     if (text.startsWith(QStringLiteral("@@")))
@@ -427,9 +434,15 @@ Parsed read(const QByteArray &raw)
         QString value;
         if (!(oldSection ? readOldEntry(line, pos, key, value, why) : readEntry(line, pos, key, value, why)))
             return damaged(parsed, n, why);
+        const QString name = section.isEmpty() ? key : section + QLatin1Char('/') + key;
+        // A name of the earlier form that no setting can have is left out.
+        if (oldSection && !carriable(name)) {
+            parsed.dropped << trimmedBlanks(line);
+            continue;
+        }
         if (key.isEmpty())
             return damaged(parsed, n, QStringLiteral("a value without a name"));
-        parsed.values.insert(section.isEmpty() ? key : section + QLatin1Char('/') + key, value);
+        parsed.values.insert(name, value);
     }
     return parsed;
 }

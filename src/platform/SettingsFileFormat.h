@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // The settings file as a player reads and edits it: UTF-8 text, a section per
@@ -20,6 +21,10 @@ struct Parsed {
     QMap<QString, QVariant> values;
     bool oldForm = false; // some section is in the earlier QSettings form
     QString problem;      // why the file is damaged, naming the line; empty when it is not
+    // Lines of the earlier form whose names no setting can have (a name that
+    // begins or ends with a separator, or holds two in a row): left out, so
+    // the plain form written from the values reads back.
+    QStringList dropped;
     bool ok() const { return problem.isEmpty(); }
 };
 

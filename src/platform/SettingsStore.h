@@ -23,6 +23,10 @@ public:
     // Lets the run go on without the file: from now on reads start from
     // nothing and writes stay with this run; the file is left as it is.
     virtual void workInMemory() {}
+    // What the rewrite of a file in an earlier form left out at opening (the
+    // lines whose names no setting can have), naming the file and the lines;
+    // empty when nothing was left out.
+    virtual QString rewriteNote() const { return QString(); }
 
     // Defaults written as the program's numbers and Booleans read as their text.
     QString read(const QString &app, const QString &section, const QString &key, int defaultValue) const

@@ -1,11 +1,9 @@
 #include "platform/XTestKeys.h"
 
 #include "platform/KeyStrokes.h"
+#include "platform/ProcessTable.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QHash>
 #include <QSet>
 #include <QThread>
 
@@ -19,36 +17,6 @@
 namespace XTestKeys {
 
 namespace {
-
-// The process and every process below it.
-QSet<qint64> processTree(qint64 root)
-{
-    QHash<qint64, QList<qint64>> children;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (!number)
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1)
-            children[fields.at(1).toLongLong()] << pid;
-    }
-    QSet<qint64> tree{root};
-    QList<qint64> todo{root};
-    while (!todo.isEmpty())
-        for (qint64 child : children.value(todo.takeFirst()))
-            if (!tree.contains(child)) {
-                tree.insert(child);
-                todo << child;
-            }
-    return tree;
-}
 
 // The process that a window names as its own (_NET_WM_PID), or 0.
 qint64 processOf(Display *display, Window window, Atom pidAtom)
@@ -103,7 +71,7 @@ Window awaitWindow(Display *display, qint64 processId, int waitMs)
 {
     QDeadlineTimer deadline(waitMs);
     for (;;) {
-        if (const Window window = windowOf(display, processTree(processId)))
+        if (const Window window = windowOf(display, ProcessTable::tree(processId)))
             return window;
         if (deadline.hasExpired())
             return 0;

@@ -8,12 +8,16 @@ list(APPEND KIV_CORE_SOURCES
   src/platform/FileAttributes.h src/platform/FileAttributes.cpp
   src/platform/Dialogs.h
   src/platform/FileOperations.h src/platform/FileOperations.cpp
+  src/platform/DesktopTrash.h src/platform/DesktopTrash.cpp
+  src/platform/SideFiles.h src/platform/SideFiles.cpp
   src/platform/CommandLine.h src/platform/CommandLine.cpp
   src/platform/ProcessStarter.h src/platform/ProcessStarter.cpp
+  src/platform/ProcessTable.h src/platform/ProcessTable.cpp
   src/platform/SystemInfo.h src/platform/SystemInfo.cpp
   src/platform/Desktop.h
   src/platform/ProgramExit.h src/platform/ProgramExit.cpp
   src/platform/FileAssociations.h src/platform/FileAssociations.cpp
+  src/platform/DefaultPrograms.h src/platform/DefaultPrograms.cpp
 )
 list(APPEND KIV_UI_SOURCES
   src/platform/WidgetDialogs.h src/platform/WidgetDialogs.cpp

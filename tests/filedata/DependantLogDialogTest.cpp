@@ -30,23 +30,11 @@ protected:
         touch(inAddons("DEP.MAP"), "a map");
         touch(inAddons("game.con"), "the map's GAME.CON");
         touch(inAddons("TILES020.ART"), "the map's tiles");
-        before = snapshot(game.path());
+        before = folderFiles(game.path());
     }
 
     // A folder of the player's add-ons, outside the maps folder the explorer shows.
     QString inAddons(const QString &name) const { return QDir(p.scratch("addons")).filePath(name); }
-
-    // Every file under the game folder with its bytes.
-    static QMap<QString, QByteArray> snapshot(const QString &folder)
-    {
-        QMap<QString, QByteArray> files;
-        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            files.insert(QDir(folder).relativeFilePath(path), fileBytes(path));
-        }
-        return files;
-    }
 
     DependantInputs inputs()
     {
@@ -126,7 +114,7 @@ TEST_F(DependantLogDialog, ALogLeftByAKilledLaunchIsOfferedAtTheNextStartAndYesB
     start();
     waitForTheDeferredTasks();
     p.dialogs().verify();
-    EXPECT_EQ(snapshot(game.path()), before);
+    EXPECT_EQ(folderFiles(game.path()), before);
     EXPECT_FALSE(QFile::exists(p.programPath("Depend.dat")));
 }
 
@@ -174,7 +162,7 @@ TEST_F(DependantLogDialog, ALogLeftByAnExitAfterLaunchIsOfferedBeforeTheNextCopy
         EXPECT_EQ(dialog.Label1->text(), DependantLog::exitedExplanation());
         EXPECT_TRUE(fileBytes(p.programPath("Depend.dat")).contains("<< EXIT AFTER LAUNCH"));
         dialog.Command1->click();
-        EXPECT_EQ(snapshot(game.path()), before);
+        EXPECT_EQ(folderFiles(game.path()), before);
     });
     p.dialogs().expectModal("FrmWaiting", [&](QWidget &w) {
         EXPECT_EQ(fileBytes(game.file("GAME.CON")), QByteArray("the map's GAME.CON"));
@@ -183,7 +171,7 @@ TEST_F(DependantLogDialog, ALogLeftByAnExitAfterLaunchIsOfferedBeforeTheNextCopy
     });
     main().loadmap();
     p.dialogs().verify();
-    EXPECT_EQ(snapshot(game.path()), before);
+    EXPECT_EQ(folderFiles(game.path()), before);
     EXPECT_FALSE(QFile::exists(p.programPath("Depend.dat")));
 }
 

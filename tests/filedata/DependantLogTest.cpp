@@ -247,6 +247,33 @@ TEST_F(DependantLogTest, ALeftLogThatCannotBeReadIsKeptAsideNotWrittenOver)
     EXPECT_TRUE(readLog().ok);
 }
 
+// The log is written again after each backup: at every step of the file
+// layer, each backup in the backup folder is one the log on disk names, so a
+// kill in the middle of the backups leaves no backup that the log forgets.
+TEST_F(DependantLogTest, EveryBackupIsInTheLogBeforeTheNextStep)
+{
+    make(QStringLiteral("Maps/game.con"), "the map's GAME.CON");
+    make(QStringLiteral("Maps/TILES000.ART"), "the map's tiles");
+    const QDir depends(path(QStringLiteral("Kiv/Depends")));
+    int checked = 0;
+    files.onStep = [&](const char *point) {
+        if (qstrcmp(point, "journal") != 0)
+            return;
+        QStringList named;
+        if (QFile::exists(path(QStringLiteral("Kiv/Depend.dat"))))
+            for (const LoggedFile &backup : readLog().log.backups)
+                named << backup.name.toUpper();
+        for (const QString &backup : depends.entryList(QDir::Files)) {
+            EXPECT_TRUE(named.contains(backup.toUpper())) << backup.toStdString() << " is not in the log yet";
+            ++checked;
+        }
+    };
+    copy(inputs({QStringLiteral("game.con"), QStringLiteral("TILES000.ART")}));
+    files.onStep = nullptr;
+    EXPECT_GE(checked, 3) << "the second backup and both copies each find the first backup made";
+    EXPECT_EQ(depends.entryList(QDir::Files).size(), 2);
+}
+
 // A launch's copy killed at each of its steps in turn (a forked child that
 // ends at the n-th step of the file layer): after the next start's recovery,
 // the log it left reads, and its Yes brings the game folder back byte for

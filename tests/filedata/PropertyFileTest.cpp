@@ -73,6 +73,24 @@ QByteArray manyLines(int count, const QByteArray &line)
     return out;
 }
 
+// The names d000.con, d001.con, ... of count dependants, in their order.
+QStringList dependantNames(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << QStringLiteral("d%1.con").arg(i, 3, 10, QLatin1Char('0'));
+    return names;
+}
+
+QByteArray dependantLines(int count)
+{
+    QByteArray out;
+    const QStringList names = dependantNames(count);
+    for (int i = 0; i < count; ++i)
+        out += "File " + QByteArray::number(i) + " = " + names.at(i).toLatin1() + "\r\n";
+    return out;
+}
+
 std::string describe(const PropertyRecord &r)
 {
     return QStringLiteral("times[%1] last[%2] options %3 modes %4%5%6 rating %7 design %8 difficulty %9 size %10 "
@@ -138,6 +156,14 @@ const FileCase fileCases[] = {
      ReadResult::Read, [](PropertyRecord &) {}, "", false},
     {"the end right after the description", head() + "###End Description\r\n<< END OF FILE >>\r\n", ReadResult::Read,
      [](PropertyRecord &) {}, "", false},
+    {"exactly 100 dependants, the most a file holds",
+     head() + "###End Description\r\nDependants = 1\r\n" + dependantLines(100) + "<< END OF FILE >>\r\n",
+     ReadResult::Read,
+     [](PropertyRecord &r) {
+         r.dependants = true;
+         r.entries = dependantNames(100);
+     },
+     "", false},
     {"more than 100 entries without an end",
      head() + "###End Description\r\nDependants = 1\r\n" + manyLines(101, "File 0 = a.con") + "<< END OF FILE >>\r\n",
      ReadResult::Damaged, [](PropertyRecord &) {}, "Cannot Read the Properties Data for this File... Error ( 9)",

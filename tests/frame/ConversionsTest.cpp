@@ -1,6 +1,7 @@
 #include "frame/Conversions.h"
 #include "platform/KivError.h"
 #include "support/FileSizeLimit.h"
+#include "support/MountedFolder.h"
 #include "support/ReadOnlyFolder.h"
 
 #include <QDir>
@@ -175,6 +176,32 @@ TEST(Conversions, AWriteRefusedByAReadOnlyFolderIsAPermissionFailure)
     EXPECT_EQ(errorOf([&] { Conv::appendLine8(folder + QStringLiteral("/Error.log"), QStringLiteral("x")); }),
               ErrNo::PermissionDenied);
     EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// The same refusals on file systems where the immutable mark does not exist
+// (a tmpfs, as many machines have /tmp), which stop root too: a folder bound
+// read-only onto itself, and a whole file system mounted read-only.
+TEST(Conversions, AReadOnlyFolderOrMediumRefusesEvenRoot)
+{
+    QTemporaryDir dir;
+    MountedFolder medium(dir.filePath(QStringLiteral("tmpfs")), 1 << 20);
+    if (!medium.effective())
+        GTEST_SKIP() << "no file system can be mounted here (it needs root)";
+    QDir(medium.path()).mkdir(QStringLiteral("locked"));
+    const QString folder = medium.path() + QStringLiteral("/locked");
+    {
+        ReadOnlyFolder locked(folder);
+        ASSERT_TRUE(locked.effective());
+        EXPECT_EQ(errorOf([&] { Conv::writeLines8(folder + QStringLiteral("/Blaster.bat"), {QStringLiteral("x")}); }),
+                  ErrNo::PermissionDenied);
+    }
+    Conv::writeLines8(folder + QStringLiteral("/Blaster.bat"), {QStringLiteral("old")});
+    ASSERT_TRUE(medium.makeReadOnly());
+    EXPECT_EQ(errorOf([&] { Conv::writeLines8(folder + QStringLiteral("/Blaster.bat"), {QStringLiteral("new")}); }),
+              ErrNo::PermissionDenied);
+    EXPECT_EQ(Conv::readText8(folder + QStringLiteral("/Blaster.bat")), QStringLiteral("old\r\n"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Blaster.bat")});
 }
 
 // A named pipe or a folder is no file to read: it counts as missing and

@@ -122,6 +122,21 @@ TEST(StartUpSettings, ADamagedSettingsFileIsNamedOnceKeptAndTheRunGoesOnItsDefau
     EXPECT_EQ(file.readAll(), damaged);
 }
 
+// An earlier-form file with a name no setting can have: the start tells
+// what its rewrite left out, and the run goes on with the rest.
+TEST(StartUpSettings, WhatTheRewriteOfAnEarlierFileLeftOutIsToldOnce)
+{
+    TestProgram program(QByteArray("[KIV]\nProgram%20Options\\Odd\\=x\nSettings\\First%20Run=1\n"));
+    program.dialogs().expectBox("The settings file " + program.settingsFile() +
+                                    " was in an earlier form and has been rewritten. These lines of it name no setting "
+                                    "(a name begins or ends with a separator) and were left out:\r\n\r\n"
+                                    "Program%20Options\\Odd\\=x",
+                                "Settings File Rewritten", Msg::OkOnly, Msg::Information);
+    StartUpChecks::run(program.ctx());
+    EXPECT_TRUE(program.dialogs().empty());
+    EXPECT_EQ(program.stored("Settings", "First Run"), "1");
+}
+
 TEST(StartUpSettings, AFileThatCanBeReadAsksNothing)
 {
     TestProgram program(QByteArray("\xEF\xBB\xBF[KIV/Settings]\nFirst Run=1\n"));

@@ -71,12 +71,25 @@ TEST_F(WebAndHelpPages, InternetOpensThePageOfTheKeywordAndNothingForAnOtherCase
     EXPECT_EQ(tp.ctx().state().InternetSite, QStringLiteral("PORT")) << "the keyword keeps its last value";
 }
 
-TEST_F(WebAndHelpPages, ARefusedPageIsNotReported)
+// A desktop that opens no web page (no opener installed) says nothing of its
+// own: the page goes to the options page's browser, and with none the player
+// is told the address.
+TEST_F(WebAndHelpPages, APageTheDesktopRefusesGoesToTheBrowserOrIsNamed)
 {
     tp.desktop().accept = false;
-    tp.ctx().state().InternetSite = QStringLiteral("home");
+    useBrowser(browser);
+    tp.ctx().state().InternetSite = QStringLiteral("screenshots");
     tp.ctx().mainWindow().Internet();
-    EXPECT_EQ(tp.desktop().openedUrls.size(), 1);
+    EXPECT_EQ(tp.desktop().openedUrls, QStringList{"http://www.vantrel.com/kiv/download.htm"});
+    ASSERT_EQ(tp.processes().starts.size(), 1);
+    EXPECT_EQ(tp.processes().starts.at(0).program, browser);
+    EXPECT_EQ(tp.processes().starts.at(0).arguments, QStringList{"http://www.vantrel.com/kiv/download.htm"});
+
+    useBrowser(tp.scratch(QStringLiteral("bin/gone")));
+    tp.dialogs().expectBox(QStringLiteral("Cannot Load Internet/Help Site\r\nhttp://www.vantrel.com/kiv/download.htm"),
+                           QStringLiteral("error  2"), Msg::OkOnly, Msg::Exclamation);
+    tp.ctx().mainWindow().Internet();
+    EXPECT_EQ(tp.processes().starts.size(), 1);
 }
 
 TEST_F(WebAndHelpPages, TheBrowserIsCheckedBeforeThePage)

@@ -6,6 +6,7 @@
 #include "mainwindow/MainSelection.h"
 #include "options/FrmOptions.h"
 #include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestProgram.h"
 
 #include <QCheckBox>
@@ -109,6 +110,30 @@ TEST_F(FrmLSHistoryTest, AnExportThatCannotBeWrittenIsTold)
         .expectBox(QStringLiteral("Cannot Write to File... the Destination may not be Writable."),
                    QStringLiteral("File Error  76 4"), Msg::OkOnly, Msg::Exclamation);
     history().Command3->click();
+}
+
+// An export over an earlier file on a full disk (which stops root too): told,
+// and the earlier file stays whole.
+TEST_F(FrmLSHistoryTest, AnExportOnAFullDiskIsToldAndTheEarlierFileStays)
+{
+    launch(QStringLiteral("Setup.exe -MAP C:\\MAPS\\A.MAP"));
+    const QString file = program.scratch(QStringLiteral("LaunchString.txt"));
+    {
+        QFile earlier(file);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier export\r\n");
+    }
+    program.dialogs()
+        .expectSaveFile(QStringLiteral("Save as"), file)
+        .expectBox(QStringLiteral("    Overwrite Existing File?    "), QStringLiteral("File Already Exists"),
+                   Msg::YesNo, Msg::Information, Msg::Yes)
+        .expectBox(QStringLiteral("Cannot Write to File... the Destination may not be Writable."),
+                   QStringLiteral("File Error  61 4"), Msg::OkOnly, Msg::Exclamation);
+    {
+        const FileSizeLimit full(8);
+        history().Command3->click();
+    }
+    EXPECT_EQ(bytes(file).toStdString(), "an earlier export\r\n");
 }
 
 TEST_F(FrmLSHistoryTest, TheWindowKeepsWithinItsLimits)

@@ -10,6 +10,7 @@
 #include "mainwindow/MainWindowFixture.h"
 #include "support/FakeDosProgram.h"
 #include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 #include "support/ReadOnlyFolder.h"
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QToolButton>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -214,6 +216,79 @@ TEST_F(GameLaunch, RefusalsBeforeTheStartChangeNothing)
     EXPECT_TRUE(history().isEmpty());
 }
 
+// A saved game must be named as the game names its slots: "GAME", one
+// character, ".SAV" (only the prefix and the length are tested).
+TEST_F(GameLaunch, ASavedGameNamedOtherwiseIsRefused)
+{
+    start();
+    const struct {
+        const char *name;
+        bool refused;
+    } names[] = {{"GAME5.SAV", false}, {"game5.sav", false}, {"GAMEX.SAV", false}, {"GAME.SAV", true},
+                 {"GAME10.SAV", true}, {"SAVE1.SAV", true},  {"AGAME.SAV", true}};
+    for (const auto &n : names) {
+        SCOPED_TRACE(n.name);
+        touch(inMaps(QLatin1String(n.name)));
+        select(inMaps(QLatin1String(n.name)));
+        p.ctx().launchCycle().DukeFail = false;
+        if (n.refused)
+            p.dialogs().expectBox("The SavedGame Filename Must be in the Default Format: Game0.sav - Game9.sav",
+                                  "Filename Error", Msg::OkOnly, Msg::Exclamation);
+        else // the copy that comes next, cancelled
+            p.dialogs().expectMessage("KIV Must Copy The Saved Game To The Duke Folder...",
+                                      QStringLiteral("Copying %1 To Duke Folder").arg(QLatin1String(n.name)),
+                                      Msg::Cancel);
+        main().loadmap();
+        p.dialogs().verify();
+        EXPECT_EQ(p.ctx().launchCycle().DukeFail, n.refused);
+        EXPECT_FALSE(p.ctx().launchCycle().DukeLoading);
+        QFile::remove(inMaps(QLatin1String(n.name)));
+    }
+    EXPECT_TRUE(p.processes().starts.isEmpty());
+}
+
+// Only a group file the file layer really copied is offered for removal
+// after the game: when the player keeps the one in the game folder, or the
+// copy fails and the player loads anyway, the game folder's file is the
+// player's own and stays.
+TEST_F(GameLaunch, AGroupFileThatWasNotCopiedIsNeverOfferedForRemoval)
+{
+    start();
+    options().chkGroupLoad->setChecked(false);
+    touch(game.file("ADDON.GRP"), "the player's own ADDON.GRP");
+    const QString replace = game.file("ADDON.GRP") + " already exists.\r\n\r\nDo you want to replace it with ";
+
+    // Declined: the file layer's replace question answered No.
+    select(inMaps("ADDON.GRP"));
+    p.dialogs().expectMessage("KIV Must Copy The Group File to The Duke Nukem Folder First...", "Launching Group File.",
+                              Msg::Ok);
+    p.dialogs().expectMessage(replace + inMaps("ADDON.GRP") + "?", "Confirm File Replace", Msg::No);
+    expectGameWait(); // and no removal question after it
+    main().loadmap();
+    p.dialogs().verify();
+    EXPECT_EQ(p.processes().starts.size(), 1);
+    EXPECT_EQ(fileBytes(game.file("ADDON.GRP")), QByteArray("the player's own ADDON.GRP"));
+    expectAtRest();
+
+    // Failed: the selected group file is no plain file (a named pipe), so the
+    // copy fails after the replace question; the player loads anyway.
+    const QString pipe = p.scratch("pipes/ADDON.GRP");
+    QDir().mkpath(p.scratch("pipes"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    select(pipe);
+    p.dialogs().expectMessage("KIV Must Copy The Group File to The Duke Nukem Folder First...", "Launching Group File.",
+                              Msg::Ok);
+    p.dialogs().expectMessage(replace + pipe + "?", "Confirm File Replace", Msg::Yes);
+    p.dialogs().expectBox("An Error Occured Copying the Group File... Do You Want to Load Anyway?", "File Error",
+                          Msg::YesNo, Msg::Exclamation, Msg::Yes);
+    expectGameWait(); // and no removal question after it
+    main().loadmap();
+    p.dialogs().verify();
+    EXPECT_EQ(p.processes().starts.size(), 2);
+    EXPECT_EQ(fileBytes(game.file("ADDON.GRP")), QByteArray("the player's own ADDON.GRP"));
+    expectAtRest();
+}
+
 // The game folder reached by another path (a link) is still the game
 // folder: its group file is neither copied onto itself nor offered for
 // removal after the game.
@@ -250,6 +325,33 @@ TEST_F(GameLaunch, ADemoReplacesOneInTheGameFolderOnlyAfterYes)
     main().loadmap();
     EXPECT_EQ(fileBytes(game.file("DEMO1.DMO")), QByteArray("the new demo"));
     EXPECT_EQ(main().umdi->text(), game.path());
+}
+
+// A demo that cannot be copied into the game folder (the disk is full there,
+// which stops root as well as anybody) is told, and the game folder's own
+// demo stays as it was.
+TEST_F(GameLaunch, ADemoThatCannotBeCopiedIsToldAndTheOldOneStays)
+{
+    start();
+    touch(game.file("DEMO1.DMO"), "the old demo");
+    touch(inMaps("DEMO1.DMO"), "the new demo, longer than the disk takes");
+    select(inMaps("DEMO1.DMO"));
+    p.dialogs().expectBox("The Demo File will Be Copied To The Duke Folder...\r\n\r\n"
+                          "             Overwrite Existing Demo File",
+                          "Copying DEMO1.DMO To Duke Folder", Msg::YesNo, Msg::Information, Msg::Yes);
+    p.dialogs().expectMessageWith([](const MessageRequest &r) {
+        EXPECT_TRUE(r.text.startsWith("Could not Copy The Demo File Over... ")) << r.text.toStdString();
+        EXPECT_EQ(r.title.toStdString(), "Copy Error");
+        return Msg::Ok;
+    });
+    {
+        const FileSizeLimit full(16);
+        main().loadmap();
+    }
+    p.dialogs().verify();
+    EXPECT_TRUE(p.processes().starts.isEmpty());
+    EXPECT_EQ(fileBytes(game.file("DEMO1.DMO")), QByteArray("the old demo"));
+    EXPECT_EQ(QDir(game.path()).entryList({"*.kiv-*"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(GameLaunch, AnAbandonedPreparationStartsNothingAndLeavesNothingDisplaced)
@@ -528,7 +630,10 @@ TEST_F(GameLaunch, AMapWithoutADosNameIsRefusedForADosGame)
     select(inMaps("my level.map"));
     EXPECT_EQ(main().shortumdf->text(), QString());
     p.dialogs().expectMessageWith([&](const MessageRequest &r) {
-        EXPECT_EQ(r.text, DosView::noDosFormMessage(inMaps("my level.map")));
+        EXPECT_EQ(r.text, "DOS programs cannot reach " + inMaps("my level.map") +
+                              ": every name in its path must be a DOS name of up to 8 letters or digits with an "
+                              "extension of up to 3 (such as DUKE3D.CFG), without blanks. Rename it, or choose "
+                              "another file.");
         EXPECT_EQ(r.title.toStdString(), "Load Error");
         return Msg::Ok;
     });

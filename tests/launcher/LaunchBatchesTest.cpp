@@ -292,6 +292,9 @@ TEST(LaunchBatches, WritesEightBitCrLfOverAReadOnlyFile)
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("@echo off\r\necho Ready to Load DUKE3D.EXE -MAP C:\\CAF\xC9.MAP\r\n"));
+    // Made a normal file before it is rewritten (root writes over a
+    // read-only file anyway, so its mode afterwards is what shows it).
+    EXPECT_TRUE(QFile::permissions(path) & QFileDevice::WriteOwner);
 }
 
 TEST(LaunchBatches, AFolderThatIsMissingFailsWithItsNumber)

@@ -1,14 +1,15 @@
 // A map launched from the main window runs in a real, headless DOSBox
 // through Kiv's own runner: the fake DOS game records the switches it gets,
-// its dependants stand in the game folder while it runs, and once the
-// restore has run the game folder is byte for byte as before. Then the same
-// through Shell.bat.
+// its dependants stand in the game folder while it runs, DOSBox ends when the
+// game does (waited for with a bound), and once the restore has run the game
+// folder is byte for byte as before. Then the same through Shell.bat.
 
 #include "mainwindow/MainWindowFixture.h"
 #include "platform/ProcessStarter.h"
 #include "support/EnvironmentValue.h"
 #include "support/FakeDosProgram.h"
 #include "support/FileBytes.h"
+#include "support/WatchedProcessStarter.h"
 
 #include <QCheckBox>
 #include <QDirIterator>
@@ -92,6 +93,9 @@ protected:
             // The game ran with its dependants in its folder.
             EXPECT_EQ(fileBytes(game.file("GAME.CON")), QByteArray("the map's GAME.CON"));
             EXPECT_EQ(fileBytes(game.file("TILES020.ART")), QByteArray("the map's tiles"));
+            // The game ends by itself, and DOSBox and the runner with it,
+            // before the player confirms the wait.
+            EXPECT_TRUE(host.allEnded(60000)) << "DOSBox still runs a minute after the game";
             p.dialogs().expectModal("FrmRestore", [&](QWidget &restore) {
                 // Still there when the restore asks.
                 EXPECT_EQ(fileBytes(game.file("GAME.CON")), QByteArray("the map's GAME.CON"));
@@ -114,7 +118,8 @@ protected:
     const QString dosMaps = root.filePath("MAPS");
     const QString mapOnE =
         "E:" + dosMaps.toUpper().replace(QLatin1Char('/'), QLatin1Char('\\')) + QStringLiteral("\\E1L1.MAP");
-    HostProcessStarter host{QStringLiteral(KIV_DOS_RUNNER_FILE), QStringLiteral("dosbox")};
+    // Ends whatever it started when the test ends.
+    WatchedProcessStarter host{QStringLiteral(KIV_DOS_RUNNER_FILE), QStringLiteral("dosbox")};
     EnvironmentValue video{"SDL_VIDEODRIVER", "dummy"};
     EnvironmentValue audio{"SDL_AUDIODRIVER", "dummy"};
     EnvironmentValue ownHome{"HOME", home.path().toLocal8Bit()};

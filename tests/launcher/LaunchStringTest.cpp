@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
              "DUKE3D.EXE /l2 /s3 /r /gADDON.GRP >Capture.txt", LaunchString::dukegr},
         Case{"text in the viewer, quoted", "C:\\My Maps", "read me.txt", false, true,
              "C:\\WINDOWS\\NOTEPAD.EXE \"C:\\My Maps\\read me.txt\" >Capture.txt", LaunchString::d1},
-        Case{"picture in the viewer, its path not quoted", "C:\\SHOTS", "DUKE0001.PCX", false, false,
-             "C:\\Program Files\\Viewer\\view.exe \"C:\\SHOTS\\DUKE0001.PCX\"", LaunchString::d1},
+        Case{"picture in the viewer: the viewer's own path unquoted, the picture's quoted", "C:\\SHOTS", "DUKE0001.PCX",
+             false, false, "C:\\Program Files\\Viewer\\view.exe \"C:\\SHOTS\\DUKE0001.PCX\"", LaunchString::d1},
         Case{"targa picture", "C:\\SHOTS", "DUKE0001.tga", false, false,
              "C:\\Program Files\\Viewer\\view.exe \"C:\\SHOTS\\DUKE0001.tga\"", LaunchString::d1},
         Case{"program", "C:\\TOOLS", "BUILD.EXE", false, true, "C:\\TOOLS\\BUILD.EXE >Capture.txt", LaunchString::d1},
@@ -103,9 +103,8 @@ TEST(LaunchString, NoSelectionGivesAnEmptyStringAndKeepsThePicture)
 TEST(LaunchString, TheSameDemoTwiceGivesTheSameStringWithOneDemoSwitch)
 {
     const LaunchInputs in = selection(QStringLiteral("C:\\DUKE3D"), QStringLiteral("DEMO1.DMO"));
-    const QString first = LaunchString::build(in).ls;
-    EXPECT_EQ(LaunchString::build(in).ls, first);
-    EXPECT_EQ(first.count(QStringLiteral("/d")), 1);
+    EXPECT_EQ(LaunchString::build(in).ls, QStringLiteral("DUKE3D.EXE /l2 /s3 /dDEMO1.DMO"));
+    EXPECT_EQ(LaunchString::build(in).ls, QStringLiteral("DUKE3D.EXE /l2 /s3 /dDEMO1.DMO"));
 }
 
 TEST(LaunchString, AMissingFileHasNoShortFormSoTheFilePartIsEmpty)

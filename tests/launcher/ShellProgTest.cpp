@@ -78,7 +78,8 @@ TEST_F(ShellProgTest, ANameTheBatchCannotTakeIsRefusedAndTheGameStartsDirectly)
 }
 
 // A batch file runs in DOS: a game program built for this system starts
-// directly, and a folder without a DOS name cannot be changed to.
+// directly, and a folder without a DOS name (the editor's long name, a game
+// folder that is gone) cannot be changed to.
 TEST_F(ShellProgTest, AGameDosCannotRunOrReachIsLoadedDirectly)
 {
     const QString native = program.scratch(QStringLiteral("Duke Nukem 3D/duke3d"));
@@ -107,6 +108,31 @@ TEST_F(ShellProgTest, AGameDosCannotRunOrReachIsLoadedDirectly)
     EXPECT_TRUE(program.ctx().launchCycle().DukeFail);
     EXPECT_FALSE(QFile::exists(program.programPath(QStringLiteral("Shell.bat"))));
     EXPECT_FALSE(QFile::exists(program.programPath(QStringLiteral("Editor.bat"))));
+
+    // A game folder that is gone has no DOS form either: Shell.bat is refused
+    // before it is written, and the game starts directly.
+    program.ctx().launchCycle().DukeFail = false;
+    const QString gone = program.scratch(QStringLiteral("Duke Nukem 3D/gone"));
+    options().pd->setText(gone);
+    program.dialogs().expectBox(QStringLiteral("Cannot Create Batch File... This Folder has no MS-DOS Name:\r\n") +
+                                    gone,
+                                QStringLiteral("Using Shell to Duke3D"), Msg::OkOnly, Msg::Exclamation);
+    EXPECT_FALSE(ShellProg::WriteGameBatch(program.ctx()));
+    EXPECT_EQ(main().ls->text().toStdString(), "Duke3D.exe /l2 -map maps/mine.map");
+    EXPECT_FALSE(QFile::exists(program.programPath(QStringLiteral("Shell.bat"))));
+
+    // A read-only Shell.bat of an earlier launch is made a normal file and
+    // written over.
+    options().pd->setText(program.scratch(QStringLiteral("Duke Nukem 3D")));
+    const QString batch = program.programPath(QStringLiteral("Shell.bat"));
+    QFile old(batch);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an earlier launch's batch file\r\n");
+    old.close();
+    QFile::setPermissions(batch, QFileDevice::ReadOwner);
+    ASSERT_TRUE(ShellProg::WriteGameBatch(program.ctx()));
+    EXPECT_TRUE(contents(batch).startsWith("@echo off\r\n"));
+    EXPECT_TRUE(QFile::permissions(batch) & QFileDevice::WriteOwner);
 }
 
 TEST_F(ShellProgTest, ABatchFileThatCannotBeCreatedIsToldAndTheLaunchStringStays)

@@ -409,6 +409,24 @@ TEST_F(Chrome, ASplitTooFarRightIsClampedAndThePanesCatchUpNextPass)
     EXPECT_EQ(p.stored("Settings", "PosFav"), "7305");
 }
 
+// A pass runs at every resize: it writes only the stored values that differ.
+TEST_F(Chrome, APassWritesOnlyWhatChanged)
+{
+    startAt();
+    main().ResizeExpWindows();
+    main().ResizeFavWindows();
+    p.recording().writes.clear();
+    main().ResizeExpWindows();
+    main().ResizeFavWindows();
+    EXPECT_TRUE(p.recording().writes.isEmpty()) << p.recording().writes.first().key.toStdString();
+
+    buffer().splitpos = QStringLiteral("4000");
+    main().ResizeExpWindows();
+    ASSERT_EQ(p.recording().writes.size(), 1);
+    EXPECT_EQ(p.recording().writes.at(0).key, QStringLiteral("Split Bar"));
+    EXPECT_EQ(p.recording().writes.at(0).value, QStringLiteral("4000"));
+}
+
 TEST_F(Chrome, TheWindowKeepsItsMinimumSize)
 {
     startAt();
@@ -577,6 +595,23 @@ TEST_F(Chrome, TheFilterBoxChoosesAllFilesOrTheCustomKinds)
         names << main().ListView1->itemDisplayName(i);
     names.sort();
     EXPECT_EQ(names, QStringList({"E1L1.MAP", "my level.map", "readme.txt"}));
+}
+
+// A stored custom value with no digit from 1 to 8 (an edited store): the
+// box's tooltip is emptied, not left as the last choice set it.
+TEST_F(Chrome, ACustomValueOfNoKindEmptiesTheTooltip)
+{
+    p.store("Settings", "File Filter Custom", "09x");
+    start();
+    main().pattern1->setCurrentIndex(0);
+    ASSERT_EQ(main().pattern1->toolTip(), QStringLiteral("(*.*)"));
+    p.ctx().state().Loading = true; // no dialog shows
+    main().pattern1->setCurrentIndex(1);
+    p.ctx().state().Loading = false;
+    main().DoPattern();
+    EXPECT_EQ(main().pattern1->toolTip(), QString());
+    EXPECT_EQ(main().FilterFile, QString());
+    EXPECT_EQ(main().ListView1->FilePattern(), QString());
 }
 
 TEST_F(Chrome, WhileStartingTheCustomEntryOnlyTicksTheBoxes)

@@ -21,7 +21,9 @@ TEST_P(CustomKinds, EachDigitAddsItsPatternsInTheOrderGiven)
     const Applied a = DoPattern(1, QString::fromLatin1(c.custom));
     EXPECT_EQ(a.FilterFile, c.FilterFile);
     EXPECT_EQ(a.FilterDisplay, c.FilterDisplay);
-    EXPECT_EQ(a.tooltip, c.FilterDisplay);
+    // Set even when empty: no previous tooltip stays.
+    ASSERT_TRUE(a.tooltip.has_value());
+    EXPECT_EQ(*a.tooltip, c.FilterDisplay);
     EXPECT_EQ(a.FilePattern, c.FilePattern);
 }
 
@@ -43,7 +45,7 @@ TEST(FileFilter, AllFilesShowsEveryFileAndLeavesTheTooltip)
     EXPECT_EQ(a.FilterDisplay, "All files (*.*)");
     EXPECT_EQ(a.FilterFile, "*.*;");
     EXPECT_EQ(a.FilePattern, "*.*");
-    EXPECT_TRUE(a.tooltip.isNull());
+    EXPECT_FALSE(a.tooltip.has_value());
     EXPECT_EQ(allFilesTip, "(*.*)");
 }
 

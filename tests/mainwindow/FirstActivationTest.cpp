@@ -17,6 +17,12 @@ QByteArray bytesOf(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+void touchFile(const QString &path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+
 class FirstActivationTest : public ::testing::Test {
 protected:
     FirstActivationTest() { p.startFolders(); }
@@ -106,15 +112,22 @@ const char *const ReminderText = "This Version of KIV was released more than 60 
                                  "\r\n"
                                  "            Do you want to Check for an update?";
 
-TEST_F(FirstActivationTest, TheReminderIsOfferedOnceAfterTheFirstRun)
+TEST_F(FirstActivationTest, TheReminderIsOfferedOnceAfterTheFirstRunWhenThereIsAnUpdater)
 {
     p.ctx().state().FirstTimeCheckUD = true;
     p.system().clock = QDateTime(QDate(2005, 1, 23), QTime(9, 0));
-    p.dialogs().expectBox(ReminderText, "Check for Update", Msg::YesNo, Msg::Information, Msg::Yes);
-    // No updater here: the command's own message.
-    p.dialogs().expectMessage("Cannot Find Update.exe in the KIV Folder... \r\nYou may have to Reinstall KIV. ",
-                              "File Missing");
+    // No updater comes with KIV: a question whose Yes could only fail is
+    // not asked.
     FirstActivation::offerUpdate(p.ctx());
+    EXPECT_FALSE(p.ctx().state().FirstTimeCheckUD);
+
+    p.ctx().state().FirstTimeCheckUD = true;
+    touchFile(p.programPath("update.EXE"));
+    p.dialogs().expectBox(ReminderText, "Check for Update", Msg::YesNo, Msg::Information, Msg::Yes);
+    FirstActivation::offerUpdate(p.ctx());
+    ASSERT_EQ(p.processes().starts.size(), 1);
+    EXPECT_EQ(p.processes().starts.at(0).program, p.programPath("update.EXE"));
+    EXPECT_TRUE(p.processes().starts.at(0).arguments.isEmpty());
     EXPECT_FALSE(p.ctx().state().FirstTimeCheckUD);
     FirstActivation::offerUpdate(p.ctx()); // never again in this run
 }
@@ -142,6 +155,7 @@ TEST_F(FirstActivationTest, TheDeferredTasksRunInTheirOrder)
 {
     QStringList ran;
     p.ctx().state().FirstTimeCheckUD = true;
+    touchFile(p.programPath("Update.exe"));
     options().TxtFavFileToUse->setText("/home/p/MyFavs.kfl");
     // The old setting is replaced first (the page refuses the options here:
     // no game is set), then the tips, then the reminder.

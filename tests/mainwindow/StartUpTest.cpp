@@ -44,9 +44,6 @@
 namespace {
 
 const char *const WelcomeText = "Please take the time to set up the Program Options .";
-const char *const UpdateReminder = "This Version of KIV was released more than 60 days ago...\r\n"
-                                   "\r\n"
-                                   "            Do you want to Check for an update?";
 
 // --- The key list of "Settings" ---
 
@@ -187,9 +184,7 @@ protected:
             p.ctx().frmTips().chkLoadTipsAtStartup->setChecked(false);
             p.ctx().frmTips().cmdOK->click();
         });
-        p.dialogs().expectBox("This Version of KIV was released more than 60 days ago...\r\n\r\n"
-                              "            Do you want to Check for an update?",
-                              "Check for Update", Msg::YesNo, Msg::Information, Msg::No);
+        // No updater comes with KIV, so no update reminder follows the tips.
         show();
         waitForTheDeferredTasks();
         ASSERT_TRUE(p.dialogs().empty());
@@ -240,6 +235,31 @@ protected:
 
     FrmMain &main() { return p.ctx().frmMain(); }
     FrmOptions &options() { return p.ctx().frmOptions(); }
+
+    // The first run's wizard as a new player goes through it: the picture
+    // page, the game and the maps folder typed in, no backup, Ok.
+    void expectTheFirstRunWizard()
+    {
+        p.dialogs().expectModal("FrmOptions", [&](QWidget &) {
+            EXPECT_TRUE(p.ctx().state().Loading);
+            EXPECT_FALSE(options().IntroFrame->isHidden());
+            EXPECT_FALSE(options().Image1->pixmap().isNull());
+            EXPECT_TRUE(options().ok->isHidden());
+            p.dialogs().expectMessage(WelcomeText, "Welcome to KIV");
+            options().CmdNext->click();
+            // Typed as a player types them, without Enter.
+            QTest::keyClicks(options().pdf, game.file("DUKE3D.EXE"));
+            QTest::keyClicks(options().md, maps + "/");
+            leaveBox(options().md);
+            // No warning about the game options' files: they are set next.
+            p.dialogs().expectModal("FrmBackup", [&](QWidget &) {
+                EXPECT_EQ(p.stored("Settings", "First Run"), "1");
+                EXPECT_EQ(p.stored("Duke Options", "Config"), game.file("DUKE3D.CFG"));
+                p.ctx().frmBackup().Command2->click();
+            });
+            options().ok->click();
+        });
+    }
 
     // The window's place and the size of its area under the menu bar, in
     // pixels.
@@ -587,30 +607,12 @@ INSTANTIATE_TEST_SUITE_P(States, Unload,
 
 // --- The first run and the next start ---
 
-// A new player's road: picture page, options page, backup offer, main window,
-// tips and the update reminder; what the player then sets comes back at the
+// A new player's road: picture page, options page, backup offer, main window
+// and tips; what the player then sets comes back at the
 // next start, which asks nothing at all.
 TEST_F(StartUp, ANewPlayersFirstRunAndWhatTheNextStartBringsBack)
 {
-    p.dialogs().expectModal("FrmOptions", [&](QWidget &) {
-        EXPECT_TRUE(p.ctx().state().Loading);
-        EXPECT_FALSE(options().IntroFrame->isHidden());
-        EXPECT_FALSE(options().Image1->pixmap().isNull());
-        EXPECT_TRUE(options().ok->isHidden());
-        p.dialogs().expectMessage(WelcomeText, "Welcome to KIV");
-        options().CmdNext->click();
-        // Typed as a player types them, without Enter.
-        QTest::keyClicks(options().pdf, game.file("DUKE3D.EXE"));
-        QTest::keyClicks(options().md, maps + "/");
-        leaveBox(options().md);
-        // No warning about the game options' files: they are set next.
-        p.dialogs().expectModal("FrmBackup", [&](QWidget &) {
-            EXPECT_EQ(p.stored("Settings", "First Run"), "1");
-            EXPECT_EQ(p.stored("Duke Options", "Config"), game.file("DUKE3D.CFG"));
-            p.ctx().frmBackup().Command2->click();
-        });
-        options().ok->click();
-    });
+    expectTheFirstRunWizard();
     main().load();
     ASSERT_TRUE(p.dialogs().empty());
     EXPECT_TRUE(p.ctx().state().Loading);
@@ -620,7 +622,7 @@ TEST_F(StartUp, ANewPlayersFirstRunAndWhatTheNextStartBringsBack)
         p.ctx().frmTips().chkLoadTipsAtStartup->setChecked(false);
         p.ctx().frmTips().cmdOK->click();
     });
-    p.dialogs().expectBox(UpdateReminder, "Check for Update", Msg::YesNo, Msg::Information, Msg::No);
+    // No updater comes with KIV, so no update reminder follows the tips.
     show();
     waitForTheDeferredTasks();
     ASSERT_TRUE(p.dialogs().empty());
@@ -674,6 +676,21 @@ TEST_F(StartUp, ANewPlayersFirstRunAndWhatTheNextStartBringsBack)
     EXPECT_EQ(p.stored("Settings", "Icon Space 1"), "40");
     EXPECT_EQ(p.stored("Settings", "Icon Space 2"), "9");
     EXPECT_EQ(p.exit().ends, 0);
+}
+
+// The first run widens the window for its toolbars only as far as the
+// screen's right edge: a window that already reaches it (left at 8000 of the
+// screen's 12000 twips, 8900 wide) keeps its width.
+TEST_F(StartUp, TheFirstRunWidensTheWindowNoFurtherThanTheScreen)
+{
+    p.store("Settings", "Window Left", "8000");
+    expectTheFirstRunWizard();
+    main().load();
+    p.dialogs().expectModal("FrmTips", [&](QWidget &) { p.ctx().frmTips().cmdOK->click(); });
+    show();
+    waitForTheDeferredTasks();
+    EXPECT_NEAR(main().outerGeometry().left(), 8000, 15);
+    EXPECT_LE(main().outerGeometry().width(), 8900 + 15) << "one pixel of rounding at most";
 }
 
 TEST_F(StartUp, LeavingTheFirstRunWithExitEndsTheProgramAndTheNextStartAsksAgain)

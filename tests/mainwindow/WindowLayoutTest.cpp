@@ -176,6 +176,30 @@ TEST(WindowLayout, TheClampStrikesOnlyPastW580)
     }
 }
 
+// A split far beyond any window (a damaged store, a value kept in memory) is
+// clamped like any split past the right edge: no pane gets a negative width,
+// no edge wraps round, and the pass stores the clamped split, not the huge one.
+TEST(WindowLayout, AHugeSplitIsClampedWithoutOverflow)
+{
+    for (const char *split : {"4294967296", "2147483647", "1e300"}) {
+        SCOPED_TRACE(split);
+        for (const Pass &pass : {explorerPass(window(8900, 6310, split)), favoritesPass(window(8900, 6310, split))}) {
+            EXPECT_EQ(pass.newSplit, std::optional<QString>("8300"));
+            EXPECT_EQ(pass.saved.last().second, QStringLiteral("8300"));
+            EXPECT_EQ(pass.bar.left(), 8300);
+            EXPECT_GT(pass.list.width(), 0);
+            // This pass's tree and list follow the old split, as any clamp's
+            // do; the next pass lines them up. Neither wraps round.
+            EXPECT_GT(pass.tree.width(), 0);
+            EXPECT_GT(pass.list.left(), 8300);
+        }
+    }
+    EXPECT_EQ(splitTwips(QStringLiteral("4294967296")), farthestTwips);
+    EXPECT_EQ(splitTwips(QStringLiteral("-2147483649")), -farthestTwips);
+    EXPECT_EQ(splitTwips(QStringLiteral("no number")), 0);
+    EXPECT_EQ(splitTwips(QStringLiteral("3550.4")), 3550);
+}
+
 TEST(WindowLayout, EachPassSavesTheGeometryAndItsOwnSplit)
 {
     const Saved geometry = {

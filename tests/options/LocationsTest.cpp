@@ -358,23 +358,37 @@ TEST_F(Locations, MapsFolderDefaultIsTheGameFolderOrTheProgramFolder)
     EXPECT_EQ(page().md->text(), p.programFolder());
 }
 
-TEST_F(Locations, TextViewerDefaultIsTheDesktopsOpenerOrNotepad)
+// The Default buttons of the viewers find this desktop's own programs; the
+// PATH holds only what a test puts in its "bin" folder.
+class LocationDefaults : public Locations {
+protected:
+    LocationDefaults() { QDir().mkpath(p.scratch(QStringLiteral("bin"))); }
+
+    EnvOverride searchPath{"PATH", p.scratch(QStringLiteral("bin")).toLocal8Bit()};
+};
+
+TEST_F(LocationDefaults, TextViewerIsTheDesktopsTextProgramElseACommonEditor)
 {
-    const QString windows = p.ctx().buffer().WinDir;
+    // Nothing found: the message, and the boxes keep the player's choice.
+    page().npd->setText(QStringLiteral("/old"));
+    page().npdf->setText(QStringLiteral("/old/viewer"));
     p.dialogs().expectBox(QStringLiteral("Notepad.exe could not be found."), QStringLiteral("Load Error"), Msg::OkOnly,
                           Msg::Exclamation);
     page().cmdgetwindir->click();
-    EXPECT_EQ(page().npd->text(), windows);
-    EXPECT_EQ(page().npdf->text(), windows + QStringLiteral("/Notepad.exe"));
+    EXPECT_EQ(page().npd->text(), QStringLiteral("/old"));
+    EXPECT_EQ(page().npdf->text(), QStringLiteral("/old/viewer"));
 
-    FakeGameFolder(windows).withFile(QStringLiteral("notepad.exe"));
+    const QString mousepad = makeProgram(QStringLiteral("bin/mousepad"));
     page().cmdgetwindir->click();
-    EXPECT_EQ(page().npdf->text(), windows + QStringLiteral("/notepad.exe"));
-
-    p.desktop().opener = makeProgram(QStringLiteral("bin/xdg-open"));
-    page().cmdgetwindir->click();
-    EXPECT_EQ(page().npdf->text(), p.desktop().opener);
+    EXPECT_EQ(page().npdf->text(), mousepad);
     EXPECT_EQ(page().npd->text(), p.scratch(QStringLiteral("bin")));
+
+    const QString editor = makeProgram(QStringLiteral("apps/editor"));
+    p.associations().classes.insert(QStringLiteral(".txt"), QStringLiteral("text/plain"));
+    p.associations().commands.insert(QStringLiteral("text/plain"), QLatin1Char('"') + editor + QStringLiteral("\" %U"));
+    page().cmdgetwindir->click();
+    EXPECT_EQ(page().npdf->text(), editor);
+    EXPECT_EQ(page().npd->text(), p.scratch(QStringLiteral("apps")));
 }
 
 TEST_F(Locations, MapEditorDefaultFindsBuildInTheGameFolder)
@@ -402,12 +416,13 @@ struct ViewerCase {
     const char *name;
     const char *fileClass; // "" for no association
     const char *command;   // "" for no open command
-    bool opener;           // the desktop's opener is installed
-    const char *expected;  // pvdf after the lookup, when one is found
+    const char *tga;       // the program of TGA pictures under the scratch folder, "" for none
+    const char *onPath;    // a program in the PATH's folder, "" for none
+    const char *expected;  // pvdf after the lookup, when one is found ("@" names the scratch folder)
     const char *code;      // the question's code, when nothing is found
 };
 
-class LocationViewerDefault : public Locations, public ::testing::WithParamInterface<ViewerCase> {};
+class LocationViewerDefault : public LocationDefaults, public ::testing::WithParamInterface<ViewerCase> {};
 
 TEST_P(LocationViewerDefault, TakesTheAssociatedProgram)
 {
@@ -417,8 +432,14 @@ TEST_P(LocationViewerDefault, TakesTheAssociatedProgram)
         if (*c.command)
             p.associations().commands.insert(QString::fromLatin1(c.fileClass), QString::fromLatin1(c.command));
     }
-    if (c.opener)
-        p.desktop().opener = makeProgram(QStringLiteral("bin/xdg-open"));
+    if (*c.tga) {
+        p.associations().classes.insert(QStringLiteral(".tga"), QStringLiteral("image/x-tga"));
+        p.associations().commands.insert(QStringLiteral("image/x-tga"), QLatin1Char('"') +
+                                                                            makeProgram(QLatin1String(c.tga)) +
+                                                                            QStringLiteral("\" %U"));
+    }
+    if (*c.onPath)
+        makeProgram(QStringLiteral("bin/") + QLatin1String(c.onPath));
     page().pvd->setText(QStringLiteral("/old"));
     if (c.code)
         p.dialogs().expectBox(ViewerQuestion, QStringLiteral("No Program Found: Code") + QLatin1String(c.code),
@@ -431,7 +452,7 @@ TEST_P(LocationViewerDefault, TakesTheAssociatedProgram)
         EXPECT_EQ(page().pvd->text(), QString()) << c.name;
         EXPECT_EQ(p.ctx().state().InternetSite, QString()) << c.name;
     } else {
-        const QString expected = c.opener ? p.desktop().opener : QString::fromLatin1(c.expected);
+        const QString expected = QString::fromLatin1(c.expected).replace(QLatin1Char('@'), p.scratch());
         EXPECT_EQ(page().pvdf->text(), expected) << c.name;
         EXPECT_EQ(page().pvd->text(), QStringLiteral("/old")) << c.name;
     }
@@ -439,20 +460,22 @@ TEST_P(LocationViewerDefault, TakesTheAssociatedProgram)
 
 INSTANTIATE_TEST_SUITE_P(
     Associations, LocationViewerDefault,
-    ::testing::Values(ViewerCase{"quoted", "pcxfile", "\"C:\\Apps\\Pic.exe\" \"%1\"", false, "C:\\Apps\\Pic.exe",
-                                 nullptr},
-                      ViewerCase{"unquoted", "pcxfile", "C:\\Apps\\Pic.exe %1", false, "C:\\Apps\\Pic.exe", nullptr},
-                      ViewerCase{"desktop", "image/x-pcx", "\"/usr/bin/eog\" %U", false, "/usr/bin/eog", nullptr},
-                      ViewerCase{"no program in the command", "pcxfile", "rundll32 shimgvw.dll", true, nullptr, "NF1"},
-                      ViewerCase{"no command, opener", "pcxfile", "", true, nullptr, nullptr},
-                      ViewerCase{"nothing at all", "", "", false, nullptr, "NFAL"}));
+    ::testing::Values(
+        ViewerCase{"quoted", "pcxfile", "\"C:\\Apps\\Pic.exe\" \"%1\"", "", "", "C:\\Apps\\Pic.exe", nullptr},
+        ViewerCase{"unquoted", "pcxfile", "C:\\Apps\\Pic.exe %1", "", "", "C:\\Apps\\Pic.exe", nullptr},
+        ViewerCase{"desktop", "image/x-pcx", "\"/usr/bin/eog\" %U", "", "", "/usr/bin/eog", nullptr},
+        ViewerCase{"no program in the command", "pcxfile", "rundll32 shimgvw.dll", "", "gimp", nullptr, "NF1"},
+        ViewerCase{"no command, the TGA program", "pcxfile", "", "apps/tgaview", "gimp", "@/apps/tgaview", nullptr},
+        ViewerCase{"no command, a viewer on the PATH", "pcxfile", "", "", "gimp", "@/bin/gimp", nullptr},
+        ViewerCase{"nothing at all", "", "", "", "", nullptr, "NFAL"}));
 
-TEST_F(Locations, ViewerDownloadOffersTheScreenshotsPage)
+TEST_F(LocationDefaults, ViewerDownloadOffersTheScreenshotsPage)
 {
     p.dialogs().expectMessage(ViewerQuestion, QStringLiteral("No Program Found: CodeNFAL"), Msg::Yes);
     page().Command4->click();
     EXPECT_EQ(page().pvdf->text(), QStringLiteral("None Found"));
     EXPECT_EQ(p.ctx().state().InternetSite, QStringLiteral("screenshots"));
+    EXPECT_EQ(p.desktop().openedUrls, QStringList{QStringLiteral("http://www.vantrel.com/kiv/download.htm")});
 }
 
 TEST_F(Locations, FavoritesDefaultIsInTheProgramFolder)

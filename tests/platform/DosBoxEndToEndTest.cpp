@@ -9,6 +9,7 @@
 #include "support/EnvironmentValue.h"
 #include "support/FakeDosProgram.h"
 #include "support/FakeGameFolder.h"
+#include "support/WatchedProcessStarter.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -89,7 +90,8 @@ public:
     FakeGameFolder game{root.filePath(QStringLiteral("GAME"))};
     FakeGameFolder kiv{root.filePath(QStringLiteral("KIV"))};
     DosView view;
-    HostProcessStarter starter{QStringLiteral(KIV_DOS_RUNNER_FILE), QStringLiteral("dosbox")};
+    // Ends whatever it started when the test ends.
+    WatchedProcessStarter starter{QStringLiteral(KIV_DOS_RUNNER_FILE), QStringLiteral("dosbox")};
     // Headless, and away from the player's own DOSBox settings.
     EnvironmentValue video{"SDL_VIDEODRIVER", "dummy"};
     EnvironmentValue audio{"SDL_AUDIODRIVER", "dummy"};
@@ -206,6 +208,9 @@ TEST_F(DosBoxEndToEnd, ProgramsAndBatchFilesRunInDosBox)
         QFile::remove(tailFile());
         QFile::remove(envFile());
         c.run(*this);
+        // DOSBox ends when its program does, and the runner with it.
+        EXPECT_TRUE(starter.allEnded(60000)) << "DOSBox still runs a minute after its program";
+        starter.endAll();
     }
 }
 

@@ -26,9 +26,10 @@ class DosForms : public ::testing::Test {
 protected:
     DosForms()
     {
-        for (const char *file : {"GAME/DUKE3D.EXE", "GAME/maps/e1l1.map", "GAME/My Maps/X.MAP", "GAME/LONGNAME9.MAP",
-                                 "GAME/A.MAPS", "GAME/CON.TXT", "GAME/CAF\xc3\x89.MAP", "GAME/.hidden",
-                                 "KIV/Data/Switches.bat", "OTHER/ALT.CFG", "GAME/Kiv Files/DATA/X.BAT"})
+        for (const char *file :
+             {"GAME/DUKE3D.EXE", "GAME/maps/e1l1.map", "GAME/My Maps/X.MAP", "GAME/LONGNAME9.MAP", "GAME/A.MAPS",
+              "GAME/CON.TXT", "GAME/CAF\xc3\x89.MAP", "GAME/.hidden", "KIV/Data/Switches.bat", "OTHER/ALT.CFG",
+              "GAME/Kiv Files/DATA/X.BAT", "GAME2/E2L1.MAP", "KIVX/X.BAT"})
             touch(root.filePath(QString::fromUtf8(file)));
         view.gameFolder = root.filePath(QStringLiteral("GAME"));
         view.programFolder = root.filePath(QStringLiteral("KIV"));
@@ -61,6 +62,11 @@ TEST_F(DosForms, EachPathOnTheFirstDriveThatReachesIt)
         {"KIV", QStringLiteral("D:")},
         {"KIV/Data/Switches.bat", QStringLiteral("D:\\DATA\\SWITCHES.BAT")},
         {"OTHER/ALT.CFG", onE() + QStringLiteral("\\OTHER\\ALT.CFG")},
+        // A sibling whose name begins with the game's or the program's
+        // folder's name lies outside them.
+        {"GAME2", onE() + QStringLiteral("\\GAME2")},
+        {"GAME2/E2L1.MAP", onE() + QStringLiteral("\\GAME2\\E2L1.MAP")},
+        {"KIVX/X.BAT", onE() + QStringLiteral("\\KIVX\\X.BAT")},
         // No DOS form: a name that is not 8.3, or a missing path.
         {"GAME/My Maps/X.MAP", QString()},
         {"GAME/LONGNAME9.MAP", QString()},

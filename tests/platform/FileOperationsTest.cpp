@@ -9,7 +9,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -379,6 +383,56 @@ TEST_F(InterruptedFiles, AReplaceKilledWithTheOldFileAsideGetsItBackAtTheNextSta
     EXPECT_EQ(content("to/E1L1.MAP"), "new map");
     EXPECT_FALSE(QFileInfo::exists(path("from/E1L1.MAP")));
     EXPECT_EQ(leftOver({path("to")}), QStringList());
+}
+
+// A kill while the journal is first written (here the system ends the
+// process as the journal outgrows the files it may write) leaves its lock
+// and a half journal; the next start removes both and nothing else changed.
+TEST_F(InterruptedFiles, AKillWhileTheJournalIsWrittenLeavesNothingAfterTheNextStart)
+{
+    const QStringList before = snapshot();
+    const pid_t child = fork();
+    if (child == 0) {
+        rlimit limit{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_DFL);
+        ScriptedDialogs none;
+        HostFileOperations dying(none, journals.path());
+        dying.copy({{path("from/DUKE3D.CFG"), path("to/DUKE3D.CFG")}}, false);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    const QStringList left = QDir(journals.path()).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_FALSE(left.isEmpty());
+    EXPECT_TRUE(left.first().endsWith(QStringLiteral(".lock")) || left.last().endsWith(QStringLiteral(".lock")))
+        << left.join(' ').toStdString();
+
+    EXPECT_TRUE(files.recoverInterrupted().isEmpty());
+    EXPECT_EQ(leftOver({path("to")}), QStringList());
+    EXPECT_EQ(snapshot(), before);
+}
+
+// A lock without its journal (also what a kill between removing a journal
+// and its lock leaves) goes at the next start, unless a running operation
+// holds it.
+TEST_F(InterruptedFiles, ALockWithoutItsJournalGoesUnlessARunningOperationHoldsIt)
+{
+    const QString lone = journals.filePath(QStringLiteral("0d5b0a7e.lock"));
+    const QString held = journals.filePath(QStringLiteral("6c1f2e9a.lock"));
+    for (const QString &lock : {lone, held})
+        ASSERT_TRUE(QFile(lock).open(QIODevice::WriteOnly));
+    const int holder = ::open(QFile::encodeName(held).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_TRUE(files.recoverInterrupted().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(lone));
+    EXPECT_TRUE(QFileInfo::exists(held));
+    ::close(holder);
+    EXPECT_TRUE(files.recoverInterrupted().isEmpty());
+    EXPECT_EQ(leftOver({}), QStringList());
 }
 
 // A move across file systems copies, and the sources go once every item is

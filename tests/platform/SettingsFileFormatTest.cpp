@@ -146,4 +146,21 @@ TEST(SettingsFileFormat, UnquotedCommasOfTheEarlierFormJoinBackAsTheStoreDid)
     EXPECT_EQ(parsed.values.value("KIV/Names/List").toString(), "a,b,c");
 }
 
+// A name of the earlier form that no setting can have (a key ending in a
+// backslash, an empty group) is left out and named, so that the plain form
+// written from the values reads back; the other lines are read as ever.
+TEST(SettingsFileFormat, AnEarlierNameNoSettingCanHaveIsLeftOut)
+{
+    const SettingsFileFormat::Parsed parsed =
+        SettingsFileFormat::read("[KIV]\nProgram%20Options\\Odd\\=x\n\\Settings\\A=1\nSettings\\\\B=2\n"
+                                 "Settings\\First%20Run=1\n[Other\\]\nKey=3\n");
+    EXPECT_EQ(parsed.problem, "");
+    EXPECT_EQ(parsed.dropped,
+              (QStringList{"Program%20Options\\Odd\\=x", "\\Settings\\A=1", "Settings\\\\B=2", "Key=3"}));
+    EXPECT_EQ(parsed.values.keys(), QStringList{"KIV/Settings/First Run"});
+    const SettingsFileFormat::Parsed again = SettingsFileFormat::read(SettingsFileFormat::write(parsed.values));
+    EXPECT_EQ(again.problem, "");
+    EXPECT_EQ(again.values, parsed.values);
+}
+
 } // namespace

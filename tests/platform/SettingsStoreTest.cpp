@@ -1,5 +1,6 @@
 #include "platform/IniSettingsStore.h"
 #include "platform/KivError.h"
+#include "platform/SettingsFileFormat.h"
 
 #include <QDir>
 #include <QFile>
@@ -229,6 +230,35 @@ TEST_F(SettingsStoreTest, AFileInTheEarlierFormIsReadAndRewrittenInThePlainForm)
                            .toUtf8());
 }
 
+// An earlier-form file with a name no setting can have (a key ending in a
+// backslash) is rewritten into a file that the next start reads; the line is
+// left out and named once, never written as a damaged line.
+TEST_F(SettingsStoreTest, AnEarlierNameNoSettingCanHaveIsLeftOutOfTheRewrite)
+{
+    put("[KIV]\nProgram%20Options\\Odd\\=x\nSettings\\First%20Run=1\n");
+    {
+        IniSettingsStore store(file());
+        EXPECT_EQ(store.problem(), "");
+        EXPECT_EQ(store.read("KIV", "Settings", "First Run", "x"), "1");
+        EXPECT_EQ(store.rewriteNote(), "The settings file " + file() +
+                                           " was in an earlier form and has been rewritten. These lines of it name no "
+                                           "setting (a name begins or ends with a separator) and were left out:\r\n"
+                                           "\r\nProgram%20Options\\Odd\\=x");
+    }
+    // What the next start reads.
+    EXPECT_EQ(bytes(), "[KIV/Settings]\nFirst Run=1\n");
+    const SettingsFileFormat::Parsed next = SettingsFileFormat::read(bytes());
+    EXPECT_EQ(next.problem, "");
+    EXPECT_FALSE(next.oldForm);
+
+    // Nothing but such a line: the file is emptied, so the note comes once.
+    put("[KIV]\nSettings\\\\B=2\n");
+    IniSettingsStore only(file());
+    EXPECT_EQ(only.problem(), "");
+    EXPECT_NE(only.rewriteNote(), "");
+    EXPECT_EQ(bytes(), "");
+}
+
 // Storing the value a key already holds leaves the file as it is; a new
 // value rewrites it.
 TEST_F(SettingsStoreTest, StoringTheValueAlreadyStoredLeavesTheFileAlone)
@@ -283,6 +313,32 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSeenAtOpeningAndKeptByteForByte)
         EXPECT_THROW(again.write("KIV", "Settings", "First Run", "1"), KivError);
         EXPECT_EQ(bytes(), other);
     }
+}
+
+// A file that a hand edit damages while KIV runs is found at the next write,
+// which is refused, and kept from then on; no later write replaces it either.
+TEST_F(SettingsStoreTest, AFileDamagedWhileOpenIsNeverOverwritten)
+{
+    put("[KIV/Settings]\nFirst Run=1\n");
+    IniSettingsStore store(file());
+    ASSERT_EQ(store.problem(), "");
+    const QByteArray damaged = "[KIV/Settings]\nFirst Run=1\nthe player's half-typed line\n";
+    put(damaged);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        try {
+            store.write("KIV", "Settings", "Window Top", "300");
+            ADD_FAILURE() << "the write was reported as done";
+        } catch (const KivError &error) {
+            EXPECT_EQ(error.number(), ErrNo::PathFileAccess);
+            EXPECT_TRUE(error.description().contains("line 3: no \"=\" between a name and its value"))
+                << error.description().toStdString();
+        }
+        EXPECT_EQ(bytes(), damaged);
+    }
+    EXPECT_NE(store.problem(), "");
+    EXPECT_THROW(store.deleteSection("KIV", "Settings"), KivError);
+    EXPECT_EQ(bytes(), damaged);
 }
 
 // Working in memory, the run stores what it likes and the file stays as it is.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 // A file's bytes, written and read back whole by tests.
 inline bool putFile(const QString &path, const QByteArray &bytes)
@@ -32,4 +33,10 @@ inline QMap<QString, QByteArray> folderFiles(const QString &folder)
         files.insert(QDir(folder).relativeFilePath(path), fileBytes(path));
     }
     return files;
+}
+
+// The names in a folder, hidden ones too, sorted by name.
+inline QStringList folderEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }

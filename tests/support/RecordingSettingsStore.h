@@ -41,6 +41,7 @@ public:
     void deleteSection(const QString &app, const QString &section) override;
     void deleteApplication(const QString &app) override;
     QString problem() const override { return m_inner.problem(); }
+    QString rewriteNote() const override { return m_inner.rewriteNote(); }
     void workInMemory() override { m_inner.workInMemory(); }
 
     using SettingsStore::read;

@@ -28,6 +28,7 @@ TestProgram::TestProgram(const QByteArray &settingsFileBytes)
         std::make_unique<SteppedFileOperations>(m_dialogs, m_root.filePath(QStringLiteral("settings/Operations")));
     m_system.program = m_root.filePath(QStringLiteral("Kiv/kiv"));
     m_system.windows = m_root.filePath(QStringLiteral("Windows"));
+    m_recording = std::make_unique<RecordingSettingsStore>(*m_settings);
     m_ctx = std::make_unique<ProgramContext>(
         Services{*m_recording, m_dialogs, *m_files, m_processes, m_system, m_desktop, m_exit, &m_associations},
         ProgramWindows::make);
