@@ -7,10 +7,13 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -185,6 +188,7 @@ void WidgetDialogs::runModal(QWidget &window)
         menu->exec(menu->pos());
         return;
     }
+    fitTitle(window);
     if (auto *dialog = qobject_cast<QDialog *>(&window)) {
         dialog->exec();
         return;
@@ -195,4 +199,27 @@ void WidgetDialogs::runModal(QWidget &window)
     QEventLoop loop;
     while (guard && guard->isVisible())
         loop.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void WidgetDialogs::fitTitle(QWidget &window)
+{
+    // Room for the window's icon and the title bar's three buttons beside the
+    // title, about a title bar's height each.
+    const QFontMetrics metrics(QApplication::font());
+    const int buttons = 4 * (metrics.height() + 10);
+    int needed = metrics.horizontalAdvance(window.windowTitle()) + buttons;
+    if (const QScreen *screen = window.screen())
+        needed = std::min(needed, screen->availableGeometry().width());
+    const int width =
+        window.isVisible() || window.testAttribute(Qt::WA_Resized) ? window.width() : window.sizeHint().width();
+    if (window.windowTitle().isEmpty() || width >= needed)
+        return;
+    const QRect before = window.geometry();
+    if (window.minimumWidth() == window.maximumWidth())
+        window.setFixedWidth(needed);
+    else
+        window.resize(needed, window.height());
+    // Kept centred where its owner put it.
+    if (window.testAttribute(Qt::WA_Moved))
+        window.move(before.x() - (needed - width) / 2, before.y());
 }

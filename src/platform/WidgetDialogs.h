@@ -20,4 +20,8 @@ public:
     // a file name that is a full path (the choice kept from an earlier use)
     // stands for itself.
     static QString startPath(const QString &startFolder, const QString &fileName);
+    // Widens a window too narrow for the title the desktop draws over it
+    // (with the title bar's buttons), keeping its centre and staying on its
+    // screen; a window that fits is left as it is.
+    static void fitTitle(QWidget &window);
 };

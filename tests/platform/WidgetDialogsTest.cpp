@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+
 namespace {
 
 TEST(WidgetDialogs, TheFileDialogOpensAtTheStartFolderOrAtTheKeptChoice)
@@ -35,3 +39,23 @@ TEST(WidgetDialogs, TheProgramsFiltersBecomeQtFiltersThatFindCapitalNamesToo)
 }
 
 } // namespace
+
+TEST(WidgetDialogs, AWindowTooNarrowForItsTitleIsWidenedAroundItsCentre)
+{
+    QDialog narrow;
+    narrow.setWindowTitle(QStringLiteral("KIV is Waiting For Game to Finish"));
+    narrow.setFixedSize(120, 80);
+    narrow.move(400, 300);
+    WidgetDialogs::fitTitle(narrow);
+    const int title = QFontMetrics(QApplication::font()).horizontalAdvance(narrow.windowTitle());
+    EXPECT_GT(narrow.width(), title);
+    EXPECT_EQ(narrow.minimumWidth(), narrow.maximumWidth()); // still fixed
+    EXPECT_EQ(narrow.height(), 80);
+    EXPECT_EQ(narrow.x() + narrow.width() / 2, 400 + 120 / 2);
+
+    QDialog wide;
+    wide.setWindowTitle(QStringLiteral("Wait"));
+    wide.setFixedSize(600, 80);
+    WidgetDialogs::fitTitle(wide);
+    EXPECT_EQ(wide.width(), 600);
+}
