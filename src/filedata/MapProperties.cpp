@@ -6,6 +6,7 @@
 #include "frame/PathHelpers.h"
 #include "mainwindow/MainSelection.h"
 #include "options/FrmOptions.h"
+#include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "platform/PathRules.h"
 #include "platform/SystemInfo.h"
@@ -30,7 +31,13 @@ void loadpropsreg(ProgramContext &ctx)
     if (!propertiesOn(ctx))
         return;
     FrmProperties &properties = ctx.frmProperties();
-    const QString display = PropertyFile::displayName(ctx.selection().umfi->text());
+    // The map or group file whatever was selected of the two, by the name it
+    // has on disk (a property file "castle.kmp" beside "CASTLE.MAP").
+    const QString named = PropertyFile::displayName(ctx.selection().umfi->text());
+    const QString target = named.isEmpty()
+                               ? QString()
+                               : FileSystem::resolveCase(PathRules::host().join(ctx.selection().umdi->text(), named));
+    const QString display = named.isEmpty() ? QString() : PathRules::host().fileName(target);
     properties.fillOptionSets();
     properties.List1->clear();
     properties.setWindowTitle(QStringLiteral("Properties - ") + display);
@@ -39,9 +46,7 @@ void loadpropsreg(ProgramContext &ctx)
     if (!read.message.text.isEmpty())
         ctx.msgBox(read.message.text, read.message.buttons, read.message.icon, read.message.title);
     properties.readFailed = read.failed();
-    // The target is the map or group file whatever was selected of the two.
-    properties.tar->setText(display.isEmpty() ? QString()
-                                              : PathRules::host().join(ctx.selection().umdi->text(), display));
+    properties.tar->setText(target);
     properties.fill(read.record);
 }
 

@@ -78,6 +78,12 @@ FrmWaiting::FrmWaiting(ProgramContext &ctx) : m_ctx(ctx)
     Label1->setMinimumWidth(Twips::toPixels(2685));
     setFixedSize(std::max(width, layout->sizeHint().width()),
                  std::max(Twips::toPixels(1215), layout->totalHeightForWidth(width)));
+    // The text keeps the lines it has at this width when the window is made
+    // wider for its title: its blanks are laid out for these lines.
+    const QMargins margins = layout->contentsMargins();
+    Label1->setFixedWidth(this->width() - margins.left() - margins.right() - Picture1->width() -
+                          layout->horizontalSpacing());
+    layout->setAlignment(Label1, Qt::AlignLeft);
 
     connect(Command1, &QPushButton::clicked, this, &FrmWaiting::ok);
 }

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFont>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QMenu>
@@ -203,11 +204,14 @@ void WidgetDialogs::runModal(QWidget &window)
 
 void WidgetDialogs::fitTitle(QWidget &window)
 {
-    // Room for the window's icon and the title bar's three buttons beside the
-    // title, about a title bar's height each.
-    const QFontMetrics metrics(QApplication::font());
-    const int buttons = 4 * (metrics.height() + 10);
-    int needed = metrics.horizontalAdvance(window.windowTitle()) + buttons;
+    // Desktops draw titles in a bold face, with the window's icon and the
+    // title bar's three buttons beside it, each about a title bar high, and
+    // some room between them.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int decorations = 5 * (metrics.height() + 8);
+    int needed = metrics.horizontalAdvance(window.windowTitle()) * 11 / 10 + decorations;
     if (const QScreen *screen = window.screen())
         needed = std::min(needed, screen->availableGeometry().width());
     const int width =

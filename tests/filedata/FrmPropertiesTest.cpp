@@ -328,3 +328,16 @@ TEST_F(Properties, ABlankOptionSetIsRefusedAndHelpOpensItsPage)
         d.cancel->click();
     });
 }
+
+TEST_F(Properties, AMapsPropertyFileNamesTheMapByItsNameOnDisk)
+{
+    start();
+    // The map is Hollow.MAP; the player opens its property file hollow.kmp.
+    open("Hollow.MAP", [](FrmProperties &d) { d.ok->click(); });
+    main().umdi->setText(p.scratch("addons"));
+    main().umfi->setText(QStringLiteral("hollow.kmp"));
+    main().umdf = inAddons("hollow.kmp");
+    main().loadpropsreg();
+    EXPECT_EQ(props().windowTitle(), QStringLiteral("Properties - Hollow.MAP"));
+    EXPECT_EQ(props().tar->text(), inAddons("Hollow.MAP"));
+}

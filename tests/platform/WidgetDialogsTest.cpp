@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFont>
 #include <QFontMetrics>
 
 namespace {
@@ -47,7 +48,9 @@ TEST(WidgetDialogs, AWindowTooNarrowForItsTitleIsWidenedAroundItsCentre)
     narrow.setFixedSize(120, 80);
     narrow.move(400, 300);
     WidgetDialogs::fitTitle(narrow);
-    const int title = QFontMetrics(QApplication::font()).horizontalAdvance(narrow.windowTitle());
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int title = QFontMetrics(bold).horizontalAdvance(narrow.windowTitle());
     EXPECT_GT(narrow.width(), title);
     EXPECT_EQ(narrow.minimumWidth(), narrow.maximumWidth()); // still fixed
     EXPECT_EQ(narrow.height(), 80);
