@@ -74,16 +74,18 @@ FrmWaiting::FrmWaiting(ProgramContext &ctx) : m_ctx(ctx)
     layout->addWidget(Label1, 0, 1);
     layout->addWidget(Command1, 1, 0, 1, 2, Qt::AlignHCenter);
     layout->setColumnStretch(1, 1);
-    const int width = Twips::toPixels(3435);
-    Label1->setMinimumWidth(Twips::toPixels(2685));
-    setFixedSize(std::max(width, layout->sizeHint().width()),
-                 std::max(Twips::toPixels(1215), layout->totalHeightForWidth(width)));
-    // The text keeps the lines it has at this width when the window is made
-    // wider for its title: its blanks are laid out for these lines.
-    const QMargins margins = layout->contentsMargins();
-    Label1->setFixedWidth(this->width() - margins.left() - margins.right() - Picture1->width() -
-                          layout->horizontalSpacing());
+    // The run of blanks in the text breaks it after "Finished" at the
+    // designed width; the text takes at least the width its first line needs
+    // in this desktop's font, and keeps it when the window is made wider for
+    // its title.
+    const QString text = Label1->text();
+    const QString firstLine = text.left(text.indexOf(QStringLiteral("     ")));
+    const int labelWidth =
+        std::max(Twips::toPixels(2685), Label1->fontMetrics().horizontalAdvance(firstLine) + 2 * Label1->margin() + 2);
+    Label1->setFixedWidth(labelWidth);
     layout->setAlignment(Label1, Qt::AlignLeft);
+    const int width = std::max(Twips::toPixels(3435), layout->sizeHint().width());
+    setFixedSize(width, std::max(Twips::toPixels(1215), layout->totalHeightForWidth(width)));
 
     connect(Command1, &QPushButton::clicked, this, &FrmWaiting::ok);
 }
