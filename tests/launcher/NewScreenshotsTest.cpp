@@ -7,6 +7,7 @@
 #include "launcher/FrmShotRequest.h"
 #include "launcher/Screenshots.h"
 #include "mainwindow/MainWindowFixture.h"
+#include "options/FrmOptions.h"
 #include "support/FileBytes.h"
 
 #include <QLineEdit>
@@ -153,6 +154,28 @@ TEST_F(NewScreenshots, TheGameFolderAsDestinationIsRefusedAndTheDialogStaysWithO
         p.dialogs().expectBox("The Files are already in the Duke Nukem Folder\r\nPlease Select Another Folder, or "
                               "Click `Cancel`\r\nTo Leave The Files in The Current Folder.",
                               "Files Already Exist in That Folder", Msg::OkOnly, Msg::Exclamation);
+        d.Command2->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(d.Command2->isEnabled());
+        d.Command3->click();
+    });
+    find();
+    EXPECT_TRUE(inGame("DUKE0000.PCX") && inGame("Shot.TGA"));
+}
+
+// With no maps folder set and the game folder selected there is no
+// destination: Ok says so and moves nothing (an empty folder would put the
+// screenshots at the file system's root).
+TEST_F(NewScreenshots, NoDestinationIsRefusedAndTheShotsStayInTheGameFolder)
+{
+    p.ctx().frmOptions().md->setText(QString());
+    main().umdi->setText(game.path());
+    offered([&](FrmShotRequest &d) {
+        d.show(); // as the dialog layer shows it
+        EXPECT_EQ(d.Text1->text(), QString());
+        p.dialogs().expectBox("There is no Folder to Move the Files to...\r\nPlease Select a Folder with `Browse`, "
+                              "or Click `Cancel`\r\nTo Leave The Files in The Current Folder.",
+                              "No Destination Folder", Msg::OkOnly, Msg::Exclamation);
         d.Command2->click();
         EXPECT_TRUE(d.isVisible());
         EXPECT_FALSE(d.Command2->isEnabled());
