@@ -39,7 +39,8 @@ bool samePlace(const QString &a, const QString &b)
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
-// Whether two files hold the same bytes.
+} // namespace
+
 bool sameContent(const QString &a, const QString &b)
 {
     QFile fa(a);
@@ -55,6 +56,8 @@ bool sameContent(const QString &a, const QString &b)
     }
     return fb.atEnd();
 }
+
+namespace {
 
 bool isGameProgram(const QString &name, const QString &gameProgram)
 {

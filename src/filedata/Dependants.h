@@ -59,6 +59,8 @@ QString backupFolder(const QString &programFolder);
 // name in another letter case are used).
 QString backupPath(const QString &programFolder, const QString &name);
 QString gamePath(const QString &gameFolder, const QString &name);
+// Whether two plain files hold the same bytes.
+bool sameContent(const QString &a, const QString &b);
 // The files the backup folder holds, by name, sorted without regard to
 // case; names that are no plain file names are left out.
 QStringList backedUpFiles(const QString &programFolder);

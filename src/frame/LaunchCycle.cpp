@@ -16,7 +16,7 @@ void LaunchCycle::abandon()
 
 void LaunchCycle::putToRest()
 {
-    OriginalGroupFileLocation.clear();
+    forgetGroupCopy();
     DukeLoading = false;
     DukeFail = false;
     RanDuke = false;
@@ -26,4 +26,11 @@ void LaunchCycle::dismiss()
 {
     DukeFail = false;
     DukeLoading = false;
+}
+
+void LaunchCycle::forgetGroupCopy()
+{
+    OriginalGroupFileLocation.clear();
+    GroupFileBackup.clear();
+    GroupFileBackupMade = false;
 }

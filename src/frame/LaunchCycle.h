@@ -12,6 +12,8 @@ struct LaunchCycle {
     bool DukeFail = false;             // the preparation failed or was refused
     bool dependcopysuccess = true;     // the dependant copy allows the launch
     QString OriginalGroupFileLocation; // where a group file copied for the launch came from
+    QString GroupFileBackup;           // where the game-folder file that copy replaced is kept; "" when none
+    bool GroupFileBackupMade = false;  // that backup was made by this launch
     bool SystemKeysOff = false;        // this launch switched the system keys off
 
     // The preparation starts: a launch is loading, nothing has failed, no
@@ -22,6 +24,9 @@ struct LaunchCycle {
     // After the game, or after a start that failed: nothing loads, nothing
     // failed, the game did not run and no group file copy is outstanding.
     void putToRest();
+    // The group file copy is no longer outstanding: nothing to take out or
+    // put back after the game.
+    void forgetGroupCopy();
     // A refusal that the caller has told: back to not loading, with no
     // failure left over (the plain game's launch).
     void dismiss();

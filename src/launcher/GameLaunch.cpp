@@ -16,6 +16,7 @@
 #include "launcher/FrmDemoDiag.h"
 #include "launcher/FrmLSHistory.h"
 #include "launcher/FrmWaiting.h"
+#include "launcher/GameFolderCopy.h"
 #include "launcher/LaunchRoute.h"
 #include "launcher/Screenshots.h"
 #include "launcher/ShellProg.h"
@@ -140,7 +141,53 @@ void followSelection(MainSelection &selection)
     selection.umfi->setText(name);
 }
 
-// The offer to take a group file copied for the launch out of the game folder.
+// Takes a copied group file out of the game folder; false when it stays (told).
+bool removeGroupCopy(ProgramContext &ctx, const QString &copy, const QString &source)
+{
+    const auto unable = [&ctx](int number) {
+        ctx.msgBox(QStringLiteral("Unable to Remove the Group File..."), Msg::OkOnly, Msg::Exclamation,
+                   QStringLiteral("Delete Error ") + Conv::numText(number));
+        return false;
+    };
+    if (!QFileInfo(source).isFile()) {
+        // The player's own file is gone from where it came from: the copy may
+        // be the only one left, so it goes to the trash rather than for good.
+        const FileOpOutcome removed = ctx.files().remove({copy});
+        return removed.result == FileOpOutcome::Failed ? unable(removed.errorNumber) : removed.done();
+    }
+    if (!FileAttributes::setNormal(copy))
+        unable(ErrNo::PermissionDenied);
+    if (!QFile::remove(copy))
+        return unable(ErrNo::PermissionDenied);
+    return true;
+}
+
+// The game-folder file the copy replaced comes back from its backup.
+void putBackReplaced(ProgramContext &ctx, const QString &target)
+{
+    const LaunchCycle &cycle = ctx.launchCycle();
+    if (cycle.GroupFileBackup.isEmpty())
+        return;
+    const FileOpOutcome back = GameFolderCopy::putBack(ctx, cycle.GroupFileBackup, cycle.GroupFileBackupMade, target);
+    if (!back.done())
+        ctx.msgBox(QStringLiteral("Could not Put Back the Original ") + QFileInfo(target).fileName() +
+                       QStringLiteral(" in the Duke Nukem Folder... It is Kept at:") + crlf + cycle.GroupFileBackup +
+                       crlf + back.message,
+                   Msg::OkOnly, Msg::Exclamation, QStringLiteral("Restore Error"));
+}
+
+// The game-folder file the copy replaced stays backed up: the player is told where.
+void tellKept(ProgramContext &ctx, const QString &target)
+{
+    const QString &backup = ctx.launchCycle().GroupFileBackup;
+    if (!backup.isEmpty())
+        ctx.msgBox(QStringLiteral("The Original ") + QFileInfo(target).fileName() +
+                       QStringLiteral(" of the Duke Nukem Folder is Kept at:") + crlf + backup,
+                   Msg::OkOnly, Msg::Information, QStringLiteral("Finished With Group File."));
+}
+
+// The offer to take a group file copied for the launch out of the game
+// folder; the game-folder file it replaced then comes back.
 void offerGroupRemoval(ProgramContext &ctx)
 {
     const LaunchRoute::Inputs in = gatherInputs(ctx);
@@ -148,25 +195,13 @@ void offerGroupRemoval(ProgramContext &ctx)
         return;
     if (ctx.msgBox(QStringLiteral("Do You Wish to Remove The Group File That Was Copied") + crlf +
                        QStringLiteral("to The Duke Nukem Folder Prior To Playing The Game?"),
-                   Msg::YesNo, Msg::Information, QStringLiteral("Finished With Group File.")) != Msg::Yes)
-        return;
-    const QString source = PathRules::host().join(ctx.launchCycle().OriginalGroupFileLocation, in.umfi);
-    const auto unable = [&ctx](int number) {
-        ctx.msgBox(QStringLiteral("Unable to Remove the Group File..."), Msg::OkOnly, Msg::Exclamation,
-                   QStringLiteral("Delete Error ") + Conv::numText(number));
-    };
-    if (!QFileInfo(source).isFile()) {
-        // The player's own file is gone from where it came from: the copy may
-        // be the only one left, so it goes to the trash rather than for good.
-        const FileOpOutcome removed = ctx.files().remove({in.copyTarget});
-        if (removed.result == FileOpOutcome::Failed)
-            unable(removed.errorNumber);
+                   Msg::YesNo, Msg::Information, QStringLiteral("Finished With Group File.")) != Msg::Yes) {
+        tellKept(ctx, in.copyTarget);
         return;
     }
-    if (!FileAttributes::setNormal(in.copyTarget))
-        unable(ErrNo::PermissionDenied);
-    if (!QFile::remove(in.copyTarget))
-        unable(ErrNo::PermissionDenied);
+    const QString source = PathRules::host().join(ctx.launchCycle().OriginalGroupFileLocation, in.umfi);
+    if (removeGroupCopy(ctx, in.copyTarget, source))
+        putBackReplaced(ctx, in.copyTarget);
 }
 
 // The dependants copied for a launch that does not go ahead are offered back
@@ -212,7 +247,7 @@ void afterFailedStart(ProgramContext &ctx)
 void dropGroupCopy(ProgramContext &ctx)
 {
     offerGroupRemoval(ctx);
-    ctx.launchCycle().OriginalGroupFileLocation.clear();
+    ctx.launchCycle().forgetGroupCopy();
 }
 
 void copyDependants(ProgramContext &ctx, const LaunchRoute::Inputs &in)
@@ -280,19 +315,19 @@ Go versionQuestion(ProgramContext &ctx, const LaunchRoute::Inputs &in, const QSt
 }
 
 // A demo or saved game copied into the game folder, replacing a file there
-// only after the player's Yes. The file layer keeps the old file until the
-// copy is in place, and takes the copy back on a failure.
-bool copyIntoGame(ProgramContext &ctx, const LaunchRoute::Inputs &in, const QString &failure)
+// only after the player's Yes, and backed up first (see GameFolderCopy). The
+// backup is not put back after the game: the game writes its saves and
+// recordings there, and what the player made in the game is kept.
+bool copyIntoGame(ProgramContext &ctx, const LaunchRoute::Inputs &in, const QString &failure, const QString &title)
 {
-    const bool replacing = in.copyTargetTaken;
-    if (replacing)
+    if (in.copyTargetTaken)
         FileAttributes::setNormal(in.copyTarget);
-    const FileOpOutcome copied = ctx.files().copy({{in.umdf, in.copyTarget}}, !replacing);
-    if (!copied.done()) {
-        if (copied.result == FileOpOutcome::Failed)
-            ctx.msgBox(failure + copied.message, Msg::OkOnly, Msg::Exclamation, QStringLiteral("Copy Error"));
+    const GameFolderCopy::Outcome copied =
+        GameFolderCopy::intoGame(ctx, {in.umdf, in.copyTarget, title, in.copyTargetTaken});
+    if (copied.result == GameFolderCopy::Result::Failed && copied.copy.result == FileOpOutcome::Failed)
+        ctx.msgBox(failure + copied.copy.message, Msg::OkOnly, Msg::Exclamation, QStringLiteral("Copy Error"));
+    if (copied.result != GameFolderCopy::Result::Copied && copied.result != GameFolderCopy::Result::Same)
         return false;
-    }
     MainSelection &selection = ctx.selection();
     selection.umdi->setText(in.gameFolder);
     selection.umdf = in.copyTarget;
@@ -320,7 +355,7 @@ Go demo(ProgramContext &ctx, const LaunchRoute::Inputs &in, bool inGameFolder)
             ctx.msgBox(QStringLiteral("KIV Must Copy the Demo To The Duke Folder..."), Msg::OkOnly, Msg::Information,
                        title);
         }
-        if (!copyIntoGame(ctx, in, QStringLiteral("Could not Copy The Demo File Over... ")))
+        if (!copyIntoGame(ctx, in, QStringLiteral("Could not Copy The Demo File Over... "), title))
             return Go::Stop;
     }
     FrmDemoDiag::offer(ctx);
@@ -346,10 +381,10 @@ Go savedGame(ProgramContext &ctx, const LaunchRoute::Inputs &in, bool inGameFold
     QString text = QStringLiteral("KIV Must Copy The Saved Game To The Duke Folder...");
     if (in.copyTargetTaken)
         text += crlf + QString(13, QLatin1Char(' ')) + QStringLiteral("Overwrite Existing Saved File");
-    if (ctx.msgBox(text, Msg::OkCancel, Msg::Information,
-                   QStringLiteral("Copying ") + in.umfi + QStringLiteral(" To Duke Folder")) != Msg::Ok)
+    const QString title = QStringLiteral("Copying ") + in.umfi + QStringLiteral(" To Duke Folder");
+    if (ctx.msgBox(text, Msg::OkCancel, Msg::Information, title) != Msg::Ok)
         return Go::Stop;
-    return copyIntoGame(ctx, in, QStringLiteral("Could not Copy The Saved Game Over... ")) ? Go::On : Go::Stop;
+    return copyIntoGame(ctx, in, QStringLiteral("Could not Copy The Saved Game Over... "), title) ? Go::On : Go::Stop;
 }
 
 Go groupFile(ProgramContext &ctx, const LaunchRoute::Inputs &in, bool inGameFolder)
@@ -362,19 +397,25 @@ Go groupFile(ProgramContext &ctx, const LaunchRoute::Inputs &in, bool inGameFold
                    Msg::OkOnly, Msg::Information, QStringLiteral("Loading Group File"));
     const auto refuse = [&ctx] {
         ctx.launchCycle().abandon();
-        ctx.launchCycle().OriginalGroupFileLocation.clear();
+        ctx.launchCycle().forgetGroupCopy();
         return Go::Stop;
     };
     if (!inGameFolder) {
+        const QString title = QStringLiteral("Launching Group File.");
         if (ctx.msgBox(QStringLiteral("KIV Must Copy The Group File to The Duke Nukem Folder First..."), Msg::OkCancel,
-                       Msg::Information, QStringLiteral("Launching Group File.")) != Msg::Ok)
+                       Msg::Information, title) != Msg::Ok)
             return refuse();
-        // The file layer asks before it replaces a file of that name.
-        const FileOpOutcome copied = ctx.files().copy({{in.umdf, in.copyTarget}}, true);
-        // Only a copy that really happened is taken out again after the game.
-        if (copied.done())
+        const GameFolderCopy::Outcome copied = GameFolderCopy::intoGame(ctx, {in.umdf, in.copyTarget, title});
+        if (copied.result == GameFolderCopy::Result::Stopped)
+            return refuse();
+        // Only a copy that really happened is taken out again after the game,
+        // and what it replaced put back.
+        if (copied.result == GameFolderCopy::Result::Copied) {
             ctx.launchCycle().OriginalGroupFileLocation = in.umdi;
-        if (copied.result == FileOpOutcome::Failed || !PathHelpers::FileExists(in.copyTarget)) {
+            ctx.launchCycle().GroupFileBackup = copied.backup;
+            ctx.launchCycle().GroupFileBackupMade = copied.backupMade;
+        }
+        if (copied.result == GameFolderCopy::Result::Failed || !PathHelpers::FileExists(in.copyTarget)) {
             if (ctx.msgBox(QStringLiteral("An Error Occured Copying the Group File... Do You Want to Load Anyway?"),
                            Msg::YesNo, Msg::Exclamation, QStringLiteral("File Error")) != Msg::Yes)
                 return refuse();

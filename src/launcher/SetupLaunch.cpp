@@ -13,6 +13,7 @@
 #include "launcher/CompanionLines.h"
 #include "launcher/CompanionStart.h"
 #include "launcher/FrmLSHistory.h"
+#include "launcher/GameFolderCopy.h"
 #include "launcher/GameLaunch.h"
 #include "launcher/ShellProg.h"
 #include "mainwindow/FolderView.h"
@@ -69,47 +70,17 @@ Answer ask(ProgramContext &ctx)
     }
 }
 
-// The group file into the game folder under its own name. A game-folder
-// file of that name is replaced only after a Yes, and backed up first into
-// the dependant backup folder, where no older backup is ever replaced; the
-// file is not copied onto itself.
+// The group file into the game folder under its own name (see GameFolderCopy).
 bool copyGroupFile(ProgramContext &ctx)
 {
     MainSelection &main = ctx.selection();
-    const QString name = main.umfi->text().trimmed();
-    const QString target = Dependants::gamePath(ctx.options().gameFolder(), name);
-    if (CompanionStart::samePlace(main.umdf, target))
-        return true;
-    const QString title = QStringLiteral("Parsing Group File to Setup.exe");
-    if (QFileInfo::exists(target)) {
-        const QString backup = Dependants::backupPath(ctx.buffer().lad(), name);
-        if (ctx.msgBox(QStringLiteral("The Duke Nukem Folder already holds a File named ") + name +
-                           QStringLiteral("...") + crlf + QStringLiteral("Replace it? It will be Backed up first to:") +
-                           crlf + backup,
-                       Msg::YesNo, Msg::Exclamation, title) != Msg::Yes)
-            return false;
-        if (QFileInfo::exists(backup) || !QFileInfo(target).isFile()) {
-            ctx.msgBox(QStringLiteral("Cannot Back up ") + target + QStringLiteral("... ") + backup +
-                           QStringLiteral(" is already there. Nothing was Copied."),
-                       Msg::OkOnly, Msg::Exclamation, title);
-            return false;
-        }
-        QDir().mkpath(Dependants::backupFolder(ctx.buffer().lad()));
-        const FileOpOutcome saved = ctx.files().copy({{target, backup}}, true);
-        if (!saved.done()) {
-            ctx.msgBox(QStringLiteral("Cannot Back up ") + target + QStringLiteral("... Nothing was Copied.") + crlf +
-                           saved.message,
-                       Msg::OkOnly, Msg::Exclamation, title);
-            return false;
-        }
-    }
-    const FileOpOutcome copied = ctx.files().copy({{main.umdf, target}}, false);
-    if (!copied.done()) {
+    const QString target = Dependants::gamePath(ctx.options().gameFolder(), main.umfi->text().trimmed());
+    const GameFolderCopy::Outcome copied =
+        GameFolderCopy::intoGame(ctx, {main.umdf, target, QStringLiteral("Parsing Group File to Setup.exe")});
+    if (copied.result == GameFolderCopy::Result::Failed)
         ctx.msgBox(QStringLiteral("Cannot Copy Group File to the Duke Nukem Folder... Error ") +
-                   Conv::numText(copied.errorNumber));
-        return false;
-    }
-    return true;
+                   Conv::numText(copied.copy.errorNumber));
+    return copied.result == GameFolderCopy::Result::Copied || copied.result == GameFolderCopy::Result::Same;
 }
 
 // The file last picked in a file list becomes the selection for the time of

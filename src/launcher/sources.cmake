@@ -11,6 +11,7 @@ list(APPEND KIV_UI_SOURCES
   src/launcher/FrmLSHistory.h src/launcher/FrmLSHistory.cpp
   src/launcher/FrmDemoDiag.h src/launcher/FrmDemoDiag.cpp
   src/launcher/CompanionStart.h src/launcher/CompanionStart.cpp
+  src/launcher/GameFolderCopy.h src/launcher/GameFolderCopy.cpp
   src/launcher/SetupLaunch.h src/launcher/SetupLaunch.cpp
   src/launcher/EditorLaunch.h src/launcher/EditorLaunch.cpp
   src/launcher/TextLaunch.h src/launcher/TextLaunch.cpp

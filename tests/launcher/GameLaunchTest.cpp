@@ -256,13 +256,15 @@ TEST_F(GameLaunch, AGroupFileThatWasNotCopiedIsNeverOfferedForRemoval)
     start();
     options().chkGroupLoad->setChecked(false);
     touch(game.file("ADDON.GRP"), "the player's own ADDON.GRP");
-    const QString replace = game.file("ADDON.GRP") + " already exists.\r\n\r\nDo you want to replace it with ";
+    const QString replace = "The Duke Nukem Folder already holds a File named ADDON.GRP...\r\nReplace it? It will be "
+                            "Backed up first to:\r\n" +
+                            p.programPath("Depends/ADDON.GRP");
 
     // Declined: the file layer's replace question answered No.
     select(inMaps("ADDON.GRP"));
     p.dialogs().expectMessage("KIV Must Copy The Group File to The Duke Nukem Folder First...", "Launching Group File.",
                               Msg::Ok);
-    p.dialogs().expectMessage(replace + inMaps("ADDON.GRP") + "?", "Confirm File Replace", Msg::No);
+    p.dialogs().expectMessage(replace, "Launching Group File.", Msg::No);
     expectGameWait(); // and no removal question after it
     main().loadmap();
     p.dialogs().verify();
@@ -278,7 +280,7 @@ TEST_F(GameLaunch, AGroupFileThatWasNotCopiedIsNeverOfferedForRemoval)
     select(pipe);
     p.dialogs().expectMessage("KIV Must Copy The Group File to The Duke Nukem Folder First...", "Launching Group File.",
                               Msg::Ok);
-    p.dialogs().expectMessage(replace + pipe + "?", "Confirm File Replace", Msg::Yes);
+    p.dialogs().expectMessage(replace, "Launching Group File.", Msg::Yes);
     p.dialogs().expectBox("An Error Occured Copying the Group File... Do You Want to Load Anyway?", "File Error",
                           Msg::YesNo, Msg::Exclamation, Msg::Yes);
     expectGameWait(); // and no removal question after it
@@ -286,6 +288,8 @@ TEST_F(GameLaunch, AGroupFileThatWasNotCopiedIsNeverOfferedForRemoval)
     p.dialogs().verify();
     EXPECT_EQ(p.processes().starts.size(), 2);
     EXPECT_EQ(fileBytes(game.file("ADDON.GRP")), QByteArray("the player's own ADDON.GRP"));
+    // The backup made for the failed copy does not stay in the way.
+    EXPECT_FALSE(QFile::exists(p.programPath("Depends/ADDON.GRP")));
     expectAtRest();
 }
 
@@ -304,6 +308,151 @@ TEST_F(GameLaunch, AGroupFileOfTheGameFolderUnderAnotherNameIsNotCopiedOntoItsel
     EXPECT_EQ(p.processes().starts.at(0).commandLine, QStringLiteral("DUKE3D.EXE /gADDON.GRP"));
     EXPECT_EQ(fileBytes(game.file("ADDON.GRP")), QByteArray("the player's only ADDON.GRP"));
     expectAtRest();
+}
+
+// A group file from elsewhere replacing the game folder's own of that name:
+// the original is backed up first, and comes back when the copy is removed
+// after the game, byte for byte. An older backup of the same bytes is kept
+// and copied back; one of other bytes stops the launch before anything is
+// copied.
+TEST_F(GameLaunch, AGroupFileThatReplacedTheGameFoldersOwnPutsItBackAfterTheGame)
+{
+    start();
+    options().chkGroupLoad->setChecked(false);
+    const QByteArray original("the player's own ADDON.GRP, \0\xff and more", 40);
+    const QString backup = p.programPath("Depends/ADDON.GRP");
+    const QString replace = "The Duke Nukem Folder already holds a File named ADDON.GRP...\r\nReplace it? It will be "
+                            "Backed up first to:\r\n" +
+                            backup;
+    const struct {
+        const char *name;
+        const char *olderBackup; // in the backup folder before the launch; nullptr: none
+    } cases[] = {{"no older backup", nullptr}, {"an older backup of the same bytes", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        touch(game.file("ADDON.GRP"), original);
+        touch(inMaps("ADDON.GRP"), "the add-on's ADDON.GRP");
+        if (c.olderBackup)
+            touch(backup, original);
+        const QMap<QString, QByteArray> before = folderFiles(game.path());
+        select(inMaps("ADDON.GRP"));
+        p.dialogs().expectMessage("KIV Must Copy The Group File to The Duke Nukem Folder First...",
+                                  "Launching Group File.", Msg::Ok);
+        p.dialogs().expectBox(replace, "Launching Group File.", Msg::YesNo, Msg::Exclamation, Msg::Yes);
+        p.dialogs().expectModal("FrmWaiting", [&](QWidget &w) {
+            EXPECT_EQ(fileBytes(game.file("ADDON.GRP")), QByteArray("the add-on's ADDON.GRP"));
+            EXPECT_EQ(fileBytes(backup), original);
+            p.dialogs().expectMessage("Do You Wish to Remove The Group File That Was Copied\r\n"
+                                      "to The Duke Nukem Folder Prior To Playing The Game?",
+                                      "Finished With Group File.", Msg::Yes);
+            w.findChild<QPushButton *>("Command1")->click();
+        });
+        main().loadmap();
+        p.dialogs().verify();
+        EXPECT_EQ(folderFiles(game.path()), before);
+        EXPECT_EQ(fileBytes(game.file("ADDON.GRP")), original);
+        EXPECT_EQ(fileBytes(inMaps("ADDON.GRP")), QByteArray("the add-on's ADDON.GRP"));
+        // A backup this launch made went back; an older one stays.
+        EXPECT_EQ(QFile::exists(backup), c.olderBackup != nullptr);
+        expectAtRest();
+        QFile::remove(backup);
+    }
+
+    // No to the removal: the copy stays, and the player is told where the
+    // original is kept.
+    select(inMaps("ADDON.GRP"));
+    p.dialogs().expectMessage("KIV Must Copy The Group File to The Duke Nukem Folder First...", "Launching Group File.",
+                              Msg::Ok);
+    p.dialogs().expectBox(replace, "Launching Group File.", Msg::YesNo, Msg::Exclamation, Msg::Yes);
+    p.dialogs().expectModal("FrmWaiting", [&](QWidget &w) {
+        p.dialogs().expectMessage("Do You Wish to Remove The Group File That Was Copied\r\n"
+                                  "to The Duke Nukem Folder Prior To Playing The Game?",
+                                  "Finished With Group File.", Msg::No);
+        p.dialogs().expectBox("The Original ADDON.GRP of the Duke Nukem Folder is Kept at:\r\n" + backup,
+                              "Finished With Group File.", Msg::OkOnly, Msg::Information);
+        w.findChild<QPushButton *>("Command1")->click();
+    });
+    main().loadmap();
+    p.dialogs().verify();
+    EXPECT_EQ(fileBytes(game.file("ADDON.GRP")), QByteArray("the add-on's ADDON.GRP"));
+    EXPECT_EQ(fileBytes(backup), original);
+    expectAtRest();
+
+    // An older backup of other bytes is never replaced: nothing is copied
+    // and nothing starts.
+    touch(game.file("ADDON.GRP"), original);
+    touch(backup, "an older backup of another ADDON.GRP");
+    const QMap<QString, QByteArray> before = folderFiles(game.path());
+    p.processes().starts.clear();
+    select(inMaps("ADDON.GRP"));
+    p.dialogs().expectMessage("KIV Must Copy The Group File to The Duke Nukem Folder First...", "Launching Group File.",
+                              Msg::Ok);
+    p.dialogs().expectBox(replace, "Launching Group File.", Msg::YesNo, Msg::Exclamation, Msg::Yes);
+    p.dialogs().expectBox("Cannot Back up " + game.file("ADDON.GRP") + "... " + backup +
+                              " is already there. Nothing was Copied.",
+                          "Launching Group File.", Msg::OkOnly, Msg::Exclamation);
+    main().loadmap();
+    p.dialogs().verify();
+    EXPECT_TRUE(p.processes().starts.isEmpty());
+    EXPECT_EQ(folderFiles(game.path()), before);
+    EXPECT_EQ(fileBytes(backup), QByteArray("an older backup of another ADDON.GRP"));
+    EXPECT_EQ(p.ctx().launchCycle().OriginalGroupFileLocation, QString());
+}
+
+// When the original cannot be put back (the disk is full, which stops root
+// as well), the player is told where it is kept, and it stays there.
+TEST_F(GameLaunch, AnOriginalThatCannotBePutBackIsNamedAndKept)
+{
+    start();
+    options().chkGroupLoad->setChecked(false);
+    touch(game.file("ADDON.GRP"), "the player's own ADDON.GRP");
+    touch(inMaps("ADDON.GRP"), "the add-on's ADDON.GRP");
+    const QString backup = p.programPath("Depends/ADDON.GRP");
+    select(inMaps("ADDON.GRP"));
+    p.dialogs().expectMessage("KIV Must Copy The Group File to The Duke Nukem Folder First...", "Launching Group File.",
+                              Msg::Ok);
+    p.dialogs().expectMessageContaining("Replace it? It will be Backed up first to:", "Launching Group File.",
+                                        Msg::Yes);
+    p.dialogs().expectModal("FrmWaiting", [&](QWidget &w) {
+        p.dialogs().expectMessage("Do You Wish to Remove The Group File That Was Copied\r\n"
+                                  "to The Duke Nukem Folder Prior To Playing The Game?",
+                                  "Finished With Group File.", Msg::Yes);
+        p.dialogs().expectMessageWith([&](const MessageRequest &r) {
+            EXPECT_TRUE(r.text.startsWith("Could not Put Back the Original ADDON.GRP in the Duke Nukem Folder... "
+                                          "It is Kept at:\r\n" +
+                                          backup + "\r\n"))
+                << r.text.toStdString();
+            EXPECT_EQ(r.title.toStdString(), "Restore Error");
+            return Msg::Ok;
+        });
+        const FileSizeLimit full(16);
+        w.findChild<QPushButton *>("Command1")->click();
+    });
+    main().loadmap();
+    p.dialogs().verify();
+    EXPECT_EQ(fileBytes(backup), QByteArray("the player's own ADDON.GRP"));
+    EXPECT_EQ(fileBytes(inMaps("ADDON.GRP")), QByteArray("the add-on's ADDON.GRP"));
+    expectAtRest();
+}
+
+// A saved game replacing one of the game folder's slots after the player's
+// OK: the slot's old save is backed up first, and stays backed up after the
+// game (the game may have saved into that slot since).
+TEST_F(GameLaunch, ASavedGameThatReplacesASlotBacksTheOldSaveUp)
+{
+    start();
+    touch(game.file("GAME3.SAV"), "the old save in slot 3");
+    touch(inMaps("GAME3.SAV"), "the new save");
+    select(inMaps("GAME3.SAV"));
+    p.dialogs().expectBox("KIV Must Copy The Saved Game To The Duke Folder...\r\n"
+                          "             Overwrite Existing Saved File",
+                          "Copying GAME3.SAV To Duke Folder", Msg::OkCancel, Msg::Information, Msg::Ok);
+    expectGameWait();
+    main().loadmap();
+    p.dialogs().verify();
+    EXPECT_EQ(p.processes().starts.size(), 1);
+    EXPECT_EQ(fileBytes(game.file("GAME3.SAV")), QByteArray("the new save"));
+    EXPECT_EQ(fileBytes(p.programPath("Depends/GAME3.SAV")), QByteArray("the old save in slot 3"));
 }
 
 TEST_F(GameLaunch, ADemoReplacesOneInTheGameFolderOnlyAfterYes)
@@ -334,7 +483,7 @@ TEST_F(GameLaunch, ADemoThatCannotBeCopiedIsToldAndTheOldOneStays)
 {
     start();
     touch(game.file("DEMO1.DMO"), "the old demo");
-    touch(inMaps("DEMO1.DMO"), "the new demo, longer than the disk takes");
+    touch(inMaps("DEMO1.DMO"), QByteArray(64 * 1024, 'n')); // longer than the disk takes
     select(inMaps("DEMO1.DMO"));
     p.dialogs().expectBox("The Demo File will Be Copied To The Duke Folder...\r\n\r\n"
                           "             Overwrite Existing Demo File",
@@ -345,13 +494,14 @@ TEST_F(GameLaunch, ADemoThatCannotBeCopiedIsToldAndTheOldOneStays)
         return Msg::Ok;
     });
     {
-        const FileSizeLimit full(16);
+        const FileSizeLimit full(16 * 1024);
         main().loadmap();
     }
     p.dialogs().verify();
     EXPECT_TRUE(p.processes().starts.isEmpty());
     EXPECT_EQ(fileBytes(game.file("DEMO1.DMO")), QByteArray("the old demo"));
     EXPECT_EQ(QDir(game.path()).entryList({"*.kiv-*"}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_FALSE(QFile::exists(p.programPath("Depends/DEMO1.DMO")));
 }
 
 TEST_F(GameLaunch, AnAbandonedPreparationStartsNothingAndLeavesNothingDisplaced)
