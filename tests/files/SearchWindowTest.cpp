@@ -114,6 +114,26 @@ TEST_F(SearchWindow, AResultLeadsTheMainWindowToItsFileAndEnterLaunchesIt)
     });
 }
 
+// Names that differ only in letter case are two files here: each row leads
+// to its own, whatever order the list gives them.
+TEST_F(SearchWindow, EachOfTwoNamesDifferingInCaseLeadsToItsOwnFile)
+{
+    start();
+    touch(sub("Levels/Lava.MAP"));
+    touch(sub("Levels/lava.map"));
+    openSearch([&](FSearch &s) {
+        letters(s, QStringLiteral("lava"));
+        ASSERT_EQ(s.List1->count(), 2);
+        QStringList reached;
+        for (int row = 0; row < 2; ++row) {
+            clickRow(s, row);
+            reached << main().umdf;
+        }
+        reached.sort();
+        EXPECT_EQ(reached, (QStringList{sub("Levels/Lava.MAP"), sub("Levels/lava.map")}));
+    });
+}
+
 TEST_F(SearchWindow, TheEmptyResultRowAndAMissingFileLaunchNothing)
 {
     start();
