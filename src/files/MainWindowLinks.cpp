@@ -40,6 +40,12 @@ QString setDestination(ProgramContext &ctx, const QString &folder)
     return box->text();
 }
 
+void showExplorer(ProgramContext &ctx)
+{
+    if (ctx.state().viewmode == QLatin1String("2"))
+        ctx.mainWindow().switchViewMode();
+}
+
 bool selectFolder(ProgramContext &ctx, const QString &folder)
 {
     return ctx.views().FolderTree1->SelectNode(folder.isEmpty() ? QStringLiteral("/") : folder);

@@ -114,6 +114,33 @@ TEST_F(SearchWindow, AResultLeadsTheMainWindowToItsFileAndEnterLaunchesIt)
     });
 }
 
+// A result clicked while the main window shows its favorites: the main
+// window turns to the explorer, where the result is, so the selection and
+// Enter's launch are the result's and not the selected favorite's.
+TEST_F(SearchWindow, AResultClickedInTheFavoritesViewLeadsToTheExplorerAndLaunchesTheResult)
+{
+    start();
+    touch(sub("Levels/Lava.MAP"));
+    touch(p.programPath("Favorites/First level.kfe"),
+          "<< Favorites Data File 1.55... Do Not Edit\r\n" + inMaps("E1L1.MAP").toUtf8() + "\r\n 0\r\n");
+    main().switchViewMode();
+    ASSERT_EQ(p.ctx().state().viewmode, QStringLiteral("2"));
+    waitForItems(main().FavFile1, 1);
+    click(main().FavFile1, p.programPath("Favorites/First level.kfe"));
+    ASSERT_EQ(main().umfi->text(), QStringLiteral("E1L1.MAP"));
+    openSearch([&](FSearch &s) {
+        letters(s, QStringLiteral("lava"));
+        ASSERT_EQ(s.List1->count(), 1);
+        clickRow(s, 0);
+        EXPECT_EQ(p.ctx().state().viewmode, QStringLiteral("1"));
+        EXPECT_EQ(main().umdf, sub("Levels/Lava.MAP"));
+        expectGameWait();
+        QTest::keyClick(s.List1, Qt::Key_Return);
+    });
+    ASSERT_EQ(p.processes().starts.size(), 1);
+    EXPECT_EQ(p.processes().starts[0].commandLine, "DUKE3D.EXE -MAP " + sub("Levels/Lava.MAP"));
+}
+
 // Names that differ only in letter case are two files here: each row leads
 // to its own, whatever order the list gives them.
 TEST_F(SearchWindow, EachOfTwoNamesDifferingInCaseLeadsToItsOwnFile)
