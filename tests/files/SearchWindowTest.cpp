@@ -5,6 +5,7 @@
 
 #include "SearchFakes.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
@@ -112,6 +113,36 @@ TEST_F(SearchWindow, AResultLeadsTheMainWindowToItsFileAndEnterLaunchesIt)
         EXPECT_EQ(p.processes().starts[0].commandLine, "DUKE3D.EXE -MAP " + sub("Levels/Lava.MAP"));
         EXPECT_TRUE(s.List1->selectedItems().isEmpty());
     });
+}
+
+// "Load into Duke3D" from a result hides the Search Assistant, whose modal
+// showing then ends, and the game's end shows it again while that showing
+// is still unwinding. It comes back without modality: once closed, the main
+// window takes the mouse again.
+TEST_F(SearchWindow, AfterAGameFromAResultTheSearchComesBackWithoutModality)
+{
+    start();
+    touch(sub("Levels/Lava.MAP"));
+    openSearch([&](FSearch &s) {
+        // Shown modally, as the dialog layer shows it.
+        s.setAttribute(Qt::WA_ShowModal, true);
+        s.show();
+        letters(s, QStringLiteral("lava"));
+        clickRow(s, 0);
+        expectGameWait();
+        main().rclid->trigger();
+        ASSERT_EQ(p.processes().starts.size(), 1);
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_FALSE(s.isModal());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        // The modal showing returns.
+        s.setAttribute(Qt::WA_ShowModal, false);
+    });
+    // Closed, it empties the selection; a click of the player's makes one.
+    search().Command3->click();
+    ASSERT_EQ(main().umfi->text(), QString());
+    click(main().ListView1, sub("Levels/Lava.MAP"));
+    EXPECT_EQ(main().umfi->text(), QStringLiteral("Lava.MAP"));
 }
 
 // A result clicked while the main window shows its favorites: the main
