@@ -230,6 +230,9 @@ void FSearch::activated()
 // its modality, and the main window would refuse the mouse after it closes.
 void FSearch::showAgain()
 {
+    // Still showing (the properties dialog opened over it): left as it is.
+    if (isVisible())
+        return;
     setWindowModality(Qt::NonModal);
     show();
 }

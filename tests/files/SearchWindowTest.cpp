@@ -140,9 +140,32 @@ TEST_F(SearchWindow, AfterAGameFromAResultTheSearchComesBackWithoutModality)
     });
     // Closed, it empties the selection; a click of the player's makes one.
     search().Command3->click();
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
     ASSERT_EQ(main().umfi->text(), QString());
     click(main().ListView1, sub("Levels/Lava.MAP"));
     EXPECT_EQ(main().umfi->text(), QStringLiteral("Lava.MAP"));
+}
+
+// The properties dialog opened from a result leaves the Search Assistant
+// showing modally beneath it: its closing keeps it so, and once the Search
+// Assistant closes, no window is left modal.
+TEST_F(SearchWindow, ThePropertiesOfAResultLeaveTheSearchAsItShows)
+{
+    start();
+    touch(sub("Levels/Lava.MAP"));
+    openSearch([&](FSearch &s) {
+        s.setAttribute(Qt::WA_ShowModal, true);
+        s.show();
+        letters(s, QStringLiteral("lava"));
+        clickRow(s, 0);
+        p.dialogs().expectModal("FrmProperties", [](QWidget &w) { w.findChild<QPushButton *>("cancel")->click(); });
+        main().rcvmp->trigger();
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_TRUE(s.isModal());
+        s.Command3->click();
+        s.setAttribute(Qt::WA_ShowModal, false);
+    });
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
 }
 
 // A result clicked while the main window shows its favorites: the main
