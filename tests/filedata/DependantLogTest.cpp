@@ -329,8 +329,6 @@ TEST_F(DependantLogTest, AKillAtAnyStepOfTheCopyLeavesALogWhoseYesPutsTheGameFol
 
 namespace {
 
-// The restore after the game, in a forked child that ends at the n-th step
-// of the file layer; false when it ran to its end before that step.
 // A folder's files and contents as one text, to show what differs.
 std::string text(const QMap<QString, QByteArray> &folder)
 {
@@ -340,6 +338,8 @@ std::string text(const QMap<QString, QByteArray> &folder)
     return out;
 }
 
+// The restore after the game, in a forked child that ends at the n-th step
+// of the file layer; false when it ran to its end before that step.
 bool restoreKilledAt(SteppedFileOperations &files, const std::function<void()> &restore, int step)
 {
     const pid_t child = fork();
