@@ -19,12 +19,6 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-bool anythingAt(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 MessageRequest copyNotRemoved(const QString &name)
 {
     return messageRequest(QStringLiteral("Cannot Remove this Dependant File copied to the Duke Nukem Folder... (") +

@@ -27,12 +27,6 @@ bool plainFileExists(const QString &path)
     return info.isFile() && !info.isHidden();
 }
 
-bool anythingAt(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 bool samePlace(const QString &a, const QString &b)
 {
     const QString ca = QFileInfo(a).canonicalFilePath();
@@ -40,6 +34,12 @@ bool samePlace(const QString &a, const QString &b)
 }
 
 } // namespace
+
+bool anythingAt(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
 
 bool sameContent(const QString &a, const QString &b)
 {

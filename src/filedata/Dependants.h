@@ -55,6 +55,8 @@ bool plainName(const QString &name);
 // the folder of the map or group file; found without regard to case.
 QString sourcePath(const QString &entry, const QString &target);
 QString backupFolder(const QString &programFolder);
+// Something is at the path: a file, a folder, or a link even to nothing.
+bool anythingAt(const QString &path);
 // The backup and the game-folder file of a name (existing files of that
 // name in another letter case are used).
 QString backupPath(const QString &programFolder, const QString &name);

@@ -14,12 +14,6 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-bool anythingAt(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 bool replaceWanted(ProgramContext &ctx, const Request &request, const QString &backup)
 {
     if (request.asked)
@@ -36,7 +30,7 @@ bool backUp(ProgramContext &ctx, const Request &request, Outcome &outcome)
     const QString &target = request.target;
     const QString &backup = outcome.backup;
     const QString cannot = QStringLiteral("Cannot Back up ") + target + QStringLiteral("... ");
-    if (anythingAt(backup)) {
+    if (Dependants::anythingAt(backup)) {
         if (Dependants::sameContent(backup, target))
             return true; // already kept there
         ctx.msgBox(cannot + backup + QStringLiteral(" is already there. Nothing was Copied."), Msg::OkOnly,
@@ -74,7 +68,7 @@ Outcome intoGame(ProgramContext &ctx, const Request &request)
     Outcome outcome;
     if (CompanionStart::samePlace(request.source, request.target))
         return outcome;
-    if (anythingAt(request.target)) {
+    if (Dependants::anythingAt(request.target)) {
         if (Dependants::sameContent(request.source, request.target))
             return outcome;
         outcome.backup = Dependants::backupPath(ctx.buffer().lad(), QFileInfo(request.target).fileName());
