@@ -412,3 +412,23 @@ TEST_F(Commands, TheSystemKeysAreRefusedWhereTheyCannotBeSwitched)
 }
 
 } // namespace
+
+TEST_F(Commands, TheOptionPagesOpenInTheMiddleOfTheMainWindow)
+{
+    start();
+    // The pages open over the main window wherever the player left it, at
+    // every opening.
+    for (const QPoint place : {QPoint(40, 30), QPoint(300, 200)}) {
+        main().move(place);
+        const QPoint middle = main().frameGeometry().center();
+        for (const char *page : {"FrmOptions", "FrmDukeOptions"}) {
+            QPoint opened;
+            p.dialogs().expectModal(page, [&](QWidget &w) { opened = w.geometry().center(); });
+            if (QLatin1String(page) == QLatin1String("FrmOptions"))
+                main().moptions->trigger();
+            else
+                main().toolbar->trigger();
+            EXPECT_LE((opened - middle).manhattanLength(), 2) << page << " at " << place.x() << "," << place.y();
+        }
+    }
+}
