@@ -67,19 +67,27 @@ QStringList fileNames(const QStringList &entries)
     return names;
 }
 
-// The end of a restore: what was put right leaves the log, and the log goes
-// once it names nothing more (a log that cannot be read stays). What is
-// left is named to the player.
+// These entries leave the log, and the log goes once it names nothing more:
+// one that cannot be read stays, and so does one an earlier run left that
+// names more. False, with the warning to show, when it should go but stays.
+bool narrowLog(const QString &logPath, const QString &programFolder, const QStringList &backups,
+               const QStringList &copies, MessageRequest &warning, const QString &title)
+{
+    const int named = dropFromLog(logPath, programFolder, fileNames(backups), fileNames(copies));
+    if (named > 0 || (named < 0 && anythingAt(logPath)))
+        return true;
+    return removeLog(logPath, warning, title);
+}
+
+// The end of a restore: what was put right leaves the log. What is left is
+// named to the player.
 void finishRestore(RestoreReport &report, const QString &logPath, const QString &programFolder,
                    const QStringList &doneBackups, const QStringList &doneCopies, const QStringList &copiesLeft,
                    const QStringList &backupsLeft, const QString &logTitle)
 {
-    const int named = dropFromLog(logPath, programFolder, fileNames(doneBackups), fileNames(doneCopies));
-    if (named == 0 || (named < 0 && !anythingAt(logPath))) {
-        MessageRequest warning;
-        if (!removeLog(logPath, warning, logTitle))
-            report.warnings << warning;
-    }
+    MessageRequest warning;
+    if (!narrowLog(logPath, programFolder, doneBackups, doneCopies, warning, logTitle))
+        report.warnings << warning;
     if (copiesLeft.isEmpty() && backupsLeft.isEmpty())
         return;
     report.complete = false;
@@ -296,6 +304,12 @@ RestoreReport restoreFromLog(const DependantLog &log, const QString &gameFolder,
                   QStringLiteral("File Error ") + Conv::numText(110) + QLatin1Char(':') +
                       Conv::numText(ErrNo::PermissionDenied));
     return report;
+}
+
+bool forgetListed(const DependantLists &lists, const QString &logPath, const QString &programFolder,
+                  MessageRequest &warning, const QString &title)
+{
+    return narrowLog(logPath, programFolder, lists.LstFilesBackedup, lists.LstFilesCopied, warning, title);
 }
 
 bool removeLog(const QString &logPath, MessageRequest &warning, const QString &title)

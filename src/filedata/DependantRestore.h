@@ -37,6 +37,13 @@ RestoreReport SubRestore(DependantLists &lists, const QString &gameFolder, const
 RestoreReport restoreFromLog(const DependantLog &log, const QString &gameFolder, const QString &programFolder,
                              const QString &logPath, Dialogs &dialogs, FileOperations &files);
 
+// The restore dialog's No: the copies and backups the lists name stay where
+// they are and the log forgets them; it is deleted once it names nothing
+// more (a log an earlier run left names more, and stays to be offered).
+// False, with the warning to show, when it should go but stays.
+bool forgetListed(const DependantLists &lists, const QString &logPath, const QString &programFolder,
+                  MessageRequest &warning, const QString &title);
+
 // Deletes the dependant log; false (with the warning to show) when it stays.
 bool removeLog(const QString &logPath, MessageRequest &warning, const QString &title);
 

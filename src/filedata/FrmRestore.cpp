@@ -134,9 +134,9 @@ void FrmRestore::yes()
 void FrmRestore::no()
 {
     MessageRequest warning;
-    if (!Dependants::removeLog(m_ctx.state().dumpfile1, warning,
-                               QStringLiteral("File Error ") + Conv::numText(105) + QLatin1Char(':') +
-                                   Conv::numText(ErrNo::PermissionDenied))) {
+    if (!Dependants::forgetListed(m_ctx.dependantLists(), m_ctx.state().dumpfile1, m_ctx.buffer().lad(), warning,
+                                  QStringLiteral("File Error ") + Conv::numText(105) + QLatin1Char(':') +
+                                      Conv::numText(ErrNo::PermissionDenied))) {
         m_ctx.msgBox(warning.text, warning.buttons, warning.icon, warning.title);
         return; // the dialog stays, with its lists
     }

@@ -69,6 +69,15 @@ void FrmShotRequest::Command2_Click()
                      Msg::OkOnly, Msg::Exclamation, QStringLiteral("Files Already Exist in That Folder"));
         return;
     }
+    // No maps folder set and the game folder selected leave no destination:
+    // the names alone would put the screenshots at the file system's root.
+    if (destination.trimmed().isEmpty()) {
+        m_ctx.msgBox(QStringLiteral("There is no Folder to Move the Files to...") + crlf +
+                         QStringLiteral("Please Select a Folder with `Browse`, or Click `Cancel`") + crlf +
+                         QStringLiteral("To Leave The Files in The Current Folder."),
+                     Msg::OkOnly, Msg::Exclamation, QStringLiteral("No Destination Folder"));
+        return;
+    }
     m_failures = 0;
     if (optauto->isChecked()) {
         moveAuto(destination);

@@ -99,6 +99,28 @@ TEST_F(FrmRestoreTest, NoForgetsTheListsAndTheLogAndLeavesTheFiles)
     EXPECT_TRUE(lists().LstFilesCopied.isEmpty() && lists().LstFilesBackedup.isEmpty());
 }
 
+// A log an earlier run left (the program ended during that game) names files
+// still displaced. A later launch that copies nothing, of a map whose
+// dependants are enabled but empty, shows the restore with "None" twice:
+// neither button may delete that log, or nothing is left to name them.
+TEST_F(FrmRestoreTest, ALogAnEarlierRunLeftOutlivesARestoreThatListsNothing)
+{
+    ASSERT_TRUE(copyForLaunch().outcome.dependcopysuccess);
+    const QByteArray left = bytes(program.ctx().state().dumpfile1);
+    lists().clear(); // as after a restart
+    for (const auto &button : {&FrmRestore::Command2, &FrmRestore::Command1}) {
+        program.dialogs().expectModal(QStringLiteral("FrmRestore"), [button](QWidget &w) {
+            auto &restore = static_cast<FrmRestore &>(w);
+            EXPECT_EQ(rows(restore.List1).join(QLatin1Char('|')).toStdString(),
+                      "Existing Files Backed up:|None||Files Copied to The Duke Nukem Folder:|None");
+            (restore.*button)->click();
+        });
+        FrmRestore::offer(program.ctx(), QStringLiteral("Other.map"));
+        EXPECT_EQ(bytes(program.ctx().state().dumpfile1), left);
+    }
+    EXPECT_EQ(bytes(program.scratch(QStringLiteral("Duke3D/GAME.CON"))).toStdString(), "the map's GAME.CON");
+}
+
 TEST_F(FrmRestoreTest, BackupsAloneAreNotOfferedAndEmptyListsShowNone)
 {
     lists().LstFilesBackedup = {program.scratch(QStringLiteral("Duke3D/GAME.CON"))};

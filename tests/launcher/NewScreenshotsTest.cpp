@@ -7,6 +7,7 @@
 #include "launcher/FrmShotRequest.h"
 #include "launcher/Screenshots.h"
 #include "mainwindow/MainWindowFixture.h"
+#include "options/FrmOptions.h"
 #include "support/FileBytes.h"
 
 #include <QLineEdit>
@@ -145,21 +146,48 @@ TEST_F(NewScreenshots, OverwriteReplacesAReadOnlyFileButNeverAFolder)
     EXPECT_TRUE(QFileInfo(inMaps("duke0000.pcx")).isDir());
 }
 
-TEST_F(NewScreenshots, TheGameFolderAsDestinationIsRefusedAndTheDialogStaysWithOkOff)
+// A destination Ok refuses: the game folder itself, or none at all (no maps
+// folder set and the game folder selected; the names alone would put the
+// screenshots at the file system's root). The dialog stays with Ok off and
+// nothing moves.
+TEST_F(NewScreenshots, TheGameFolderOrNoDestinationIsRefusedAndTheDialogStaysWithOkOff)
 {
-    offered([&](FrmShotRequest &d) {
-        d.show(); // as the dialog layer shows it
-        d.Text1->setText(game.path());
-        p.dialogs().expectBox("The Files are already in the Duke Nukem Folder\r\nPlease Select Another Folder, or "
-                              "Click `Cancel`\r\nTo Leave The Files in The Current Folder.",
-                              "Files Already Exist in That Folder", Msg::OkOnly, Msg::Exclamation);
-        d.Command2->click();
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_FALSE(d.Command2->isEnabled());
-        d.Command3->click();
-    });
-    find();
-    EXPECT_TRUE(inGame("DUKE0000.PCX") && inGame("Shot.TGA"));
+    struct Case {
+        bool noMapsFolder;
+        const char *text;
+        const char *title;
+    };
+    const Case cases[] = {
+        {false,
+         "The Files are already in the Duke Nukem Folder\r\nPlease Select Another Folder, or Click `Cancel`\r\nTo "
+         "Leave The Files in The Current Folder.",
+         "Files Already Exist in That Folder"},
+        {true,
+         "There is no Folder to Move the Files to...\r\nPlease Select a Folder with `Browse`, or Click `Cancel`\r\nTo "
+         "Leave The Files in The Current Folder.",
+         "No Destination Folder"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        if (c.noMapsFolder) {
+            p.ctx().frmOptions().md->setText(QString());
+            main().umdi->setText(game.path());
+        }
+        offered([&](FrmShotRequest &d) {
+            d.show(); // as the dialog layer shows it
+            if (c.noMapsFolder)
+                EXPECT_EQ(d.Text1->text(), QString());
+            else
+                d.Text1->setText(game.path());
+            p.dialogs().expectBox(QLatin1String(c.text), QLatin1String(c.title), Msg::OkOnly, Msg::Exclamation);
+            d.Command2->click();
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_FALSE(d.Command2->isEnabled());
+            d.Command3->click();
+        });
+        find();
+        EXPECT_TRUE(inGame("DUKE0000.PCX") && inGame("Shot.TGA"));
+    }
 }
 
 TEST_F(NewScreenshots, BrowseShowsTheDialogAgainUnlessTheGameFolderIsChosen)
