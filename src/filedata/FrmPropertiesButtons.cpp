@@ -69,7 +69,7 @@ void FrmProperties::leave()
     Buffer &buffer = m_ctx.buffer();
     buffer.tmp6.clear();
     if (buffer.sfvis == QLatin1String("1"))
-        m_ctx.fSearch().show();
+        m_ctx.fSearch().showAgain();
 }
 
 void FrmProperties::ok_Click()

@@ -224,6 +224,19 @@ void FSearch::activated()
         m_ctx.winSeek().checkStop();
 }
 
+// The launch command hid the window, which ended its modal showing, and
+// the game's end shows it again before that showing has returned: shown
+// modal then, it would stay registered as modal once that showing resets
+// its modality, and the main window would refuse the mouse after it closes.
+void FSearch::showAgain()
+{
+    // Still showing (the properties dialog opened over it): left as it is.
+    if (isVisible())
+        return;
+    setWindowModality(Qt::NonModal);
+    show();
+}
+
 QString FSearch::statusText() const
 {
     return m_statusText->text();

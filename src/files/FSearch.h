@@ -64,6 +64,9 @@ public:
     }
 
     void activated() override;
+    // Shows the window again after a game or the properties dialog, without
+    // modality.
+    void showAgain();
     // The desktop's own file search tool, where there is one.
     void command5click();
     void findfile2();

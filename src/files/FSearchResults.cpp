@@ -113,6 +113,9 @@ void FSearch::SubClick()
     const QString name = rules.fileName(item->text());
     const QString accessError = QStringLiteral("There is an Error Accessing That File...  ") + name;
     step = 16;
+    // The result is in the explorer: the favorites view would leave the
+    // selection, and Enter's launch, on the favorite selected there.
+    MainWindowLinks::showExplorer(m_ctx);
     const bool shown = MainWindowLinks::listShows(m_ctx, folder);
     if (!MainWindowLinks::selectFolder(m_ctx, folder)) {
         m_ctx.msgBox(accessError, Msg::OkOnly, Msg::Exclamation, QStringLiteral("Error ") + Conv::numText(step));

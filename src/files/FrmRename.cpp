@@ -46,8 +46,10 @@ void FrmRename::activated()
 {
     IVFN = RenameRules::invalidNameMessage();
     FSearch *search = m_ctx.fSearchLoaded();
-    if (search && search->isVisible())
+    if (search && search->isVisible() && search->List1->isEnabled()) {
         search->List1->setEnabled(false);
+        m_resultsDisabled = search->List1;
+    }
     Text2->setFocus();
     Text2->selectAll();
 }
@@ -78,18 +80,28 @@ void FrmRename::Command1_Click()
         m_ctx.msgBox(IVFN, Msg::OkOnly, Msg::Exclamation, QStringLiteral("Name Error"));
         return;
     }
-    hide();
+    leave();
 }
 
 void FrmRename::Command2_Click()
 {
     flags.RenameFail = true;
-    hide();
+    leave();
 }
 
 void FrmRename::reject()
 {
     Command2_Click();
+}
+
+// The dialog hides; the search results it disabled are usable again, not
+// only at the next rename.
+void FrmRename::leave()
+{
+    if (m_resultsDisabled)
+        m_resultsDisabled->setEnabled(true);
+    m_resultsDisabled = nullptr;
+    hide();
 }
 
 bool FrmRename::eventFilter(QObject *watched, QEvent *event)

@@ -4,8 +4,10 @@
 #include "frame/ProgramContext.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 
 // The rename dialog: one name box with Ok and Cancel. An operation fills the
@@ -42,6 +44,9 @@ private:
     void Text2_Change();
     void Command1_Click();
     void Command2_Click();
+    void leave();
 
     ProgramContext &m_ctx;
+    // The search results this dialog disabled while it is up.
+    QPointer<QListWidget> m_resultsDisabled;
 };

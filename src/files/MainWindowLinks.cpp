@@ -40,6 +40,12 @@ QString setDestination(ProgramContext &ctx, const QString &folder)
     return box->text();
 }
 
+void showExplorer(ProgramContext &ctx)
+{
+    if (ctx.state().viewmode == QLatin1String("2"))
+        ctx.mainWindow().switchViewMode();
+}
+
 bool selectFolder(ProgramContext &ctx, const QString &folder)
 {
     return ctx.views().FolderTree1->SelectNode(folder.isEmpty() ? QStringLiteral("/") : folder);
@@ -47,15 +53,21 @@ bool selectFolder(ProgramContext &ctx, const QString &folder)
 
 namespace {
 
+// The item of that name; without it, one whose name differs only in letter
+// case (two such names are two files on this file system).
 QString findIn(const FileView *list, const QString &fileName)
 {
     const PathRules &rules = PathRules::host();
+    QString caseBlind;
     for (int i = 0; i < list->ItemCount(); ++i) {
         const QString path = list->itemPath(i);
-        if (rules.fileName(path).compare(fileName, Qt::CaseInsensitive) == 0)
+        const QString name = rules.fileName(path);
+        if (name == fileName)
             return path;
+        if (caseBlind.isEmpty() && name.compare(fileName, Qt::CaseInsensitive) == 0)
+            caseBlind = path;
     }
-    return QString();
+    return caseBlind;
 }
 
 } // namespace

@@ -17,11 +17,14 @@ void clearLaunchSelection(ProgramContext &ctx);
 // change rule.
 QString setDestination(ProgramContext &ctx, const QString &folder);
 
+// Turns the main window to its explorer view when it shows its favorites, so
+// that the selection pipeline reads the list a navigation moves.
+void showExplorer(ProgramContext &ctx);
 // Moves the explorer's tree to a folder (`SelectNode`); false when there is
 // no such node.
 bool selectFolder(ProgramContext &ctx, const QString &folder);
-// The path of the explorer list's item of that file name (letter case not
-// counted), first to last; empty when there is none. The list fills in the
+// The path of the explorer list's item of that file name (or else of one
+// whose name differs only in letter case), first to last; empty when there is none. The list fills in the
 // background after its tree moved, so events run until it has filled.
 QString listedPath(ProgramContext &ctx, const QString &fileName, bool folderWasShown);
 // Whether the explorer list shows that folder already.

@@ -24,6 +24,9 @@ public:
     virtual void Internet() = 0; // the page of the keyword in ctx.state().InternetSite
     virtual QString OSVersion() const = 0;
 
+    // Turns from the explorer view to the favorites view or back.
+    virtual void switchViewMode() = 0;
+
     // The selection and the launch string.
     virtual void ListViewMouseDown() = 0;
     virtual void DoubleClick() = 0;

@@ -820,7 +820,7 @@ void JustRan(ProgramContext &ctx)
         main.IgnoreLongLS = false;
         step = 10;
         if (buffer.sfvis == QLatin1String("1"))
-            ctx.fSearch().show();
+            ctx.fSearch().showAgain();
         step = 11;
         if (ctx.state().viewmode == QLatin1String("1"))
             main.ListView1->RefreshView();

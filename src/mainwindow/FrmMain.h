@@ -119,7 +119,7 @@ public:
     QString OSVersion() const override;
 
     // Views (FrmMainViews.cpp).
-    void switchViewMode(); // the click of Image8
+    void switchViewMode() override; // the click of Image8
     void SubFavColumns();
     void HideFavExtensions();
 

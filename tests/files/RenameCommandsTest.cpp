@@ -221,7 +221,7 @@ TEST_F(RenameCommand, RenamingTheSelectedFileEmptiesTheLaunchLineThatNamedIt)
     EXPECT_EQ(main().ls->text(), QString());
 }
 
-TEST_F(RenameCommand, TheDialogDisablesTheSearchResultsWhileTheSearchShows)
+TEST_F(RenameCommand, TheDialogDisablesTheSearchResultsWhileItIsUpAndTheSearchShows)
 {
     start();
     click(main().ListView1, inMaps("readme.txt"));
@@ -233,7 +233,8 @@ TEST_F(RenameCommand, TheDialogDisablesTheSearchResultsWhileTheSearchShows)
         static_cast<FrmRename &>(w).Command2->click();
     });
     main().sw5->click();
-    EXPECT_FALSE(search.List1->isEnabled());
+    // Once the dialog is gone, the results can be clicked again.
+    EXPECT_TRUE(search.List1->isEnabled());
 
     // Hidden, it is left alone.
     search.hide();

@@ -5,6 +5,7 @@
 
 #include "SearchFakes.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
@@ -111,6 +112,106 @@ TEST_F(SearchWindow, AResultLeadsTheMainWindowToItsFileAndEnterLaunchesIt)
         ASSERT_EQ(p.processes().starts.size(), 1);
         EXPECT_EQ(p.processes().starts[0].commandLine, "DUKE3D.EXE -MAP " + sub("Levels/Lava.MAP"));
         EXPECT_TRUE(s.List1->selectedItems().isEmpty());
+    });
+}
+
+// "Load into Duke3D" from a result hides the Search Assistant, whose modal
+// showing then ends, and the game's end shows it again while that showing
+// is still unwinding. It comes back without modality: once closed, the main
+// window takes the mouse again.
+TEST_F(SearchWindow, AfterAGameFromAResultTheSearchComesBackWithoutModality)
+{
+    start();
+    touch(sub("Levels/Lava.MAP"));
+    openSearch([&](FSearch &s) {
+        // Shown modally, as the dialog layer shows it.
+        s.setAttribute(Qt::WA_ShowModal, true);
+        s.show();
+        letters(s, QStringLiteral("lava"));
+        clickRow(s, 0);
+        expectGameWait();
+        main().rclid->trigger();
+        ASSERT_EQ(p.processes().starts.size(), 1);
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_FALSE(s.isModal());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        // The modal showing returns.
+        s.setAttribute(Qt::WA_ShowModal, false);
+    });
+    // Closed, it empties the selection; a click of the player's makes one.
+    search().Command3->click();
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+    ASSERT_EQ(main().umfi->text(), QString());
+    click(main().ListView1, sub("Levels/Lava.MAP"));
+    EXPECT_EQ(main().umfi->text(), QStringLiteral("Lava.MAP"));
+}
+
+// The properties dialog opened from a result leaves the Search Assistant
+// showing modally beneath it: its closing keeps it so, and once the Search
+// Assistant closes, no window is left modal.
+TEST_F(SearchWindow, ThePropertiesOfAResultLeaveTheSearchAsItShows)
+{
+    start();
+    touch(sub("Levels/Lava.MAP"));
+    openSearch([&](FSearch &s) {
+        s.setAttribute(Qt::WA_ShowModal, true);
+        s.show();
+        letters(s, QStringLiteral("lava"));
+        clickRow(s, 0);
+        p.dialogs().expectModal("FrmProperties", [](QWidget &w) { w.findChild<QPushButton *>("cancel")->click(); });
+        main().rcvmp->trigger();
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_TRUE(s.isModal());
+        s.Command3->click();
+        s.setAttribute(Qt::WA_ShowModal, false);
+    });
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+}
+
+// A result clicked while the main window shows its favorites: the main
+// window turns to the explorer, where the result is, so the selection and
+// Enter's launch are the result's and not the selected favorite's.
+TEST_F(SearchWindow, AResultClickedInTheFavoritesViewLeadsToTheExplorerAndLaunchesTheResult)
+{
+    start();
+    touch(sub("Levels/Lava.MAP"));
+    touch(p.programPath("Favorites/First level.kfe"),
+          "<< Favorites Data File 1.55... Do Not Edit\r\n" + inMaps("E1L1.MAP").toUtf8() + "\r\n 0\r\n");
+    main().switchViewMode();
+    ASSERT_EQ(p.ctx().state().viewmode, QStringLiteral("2"));
+    waitForItems(main().FavFile1, 1);
+    click(main().FavFile1, p.programPath("Favorites/First level.kfe"));
+    ASSERT_EQ(main().umfi->text(), QStringLiteral("E1L1.MAP"));
+    openSearch([&](FSearch &s) {
+        letters(s, QStringLiteral("lava"));
+        ASSERT_EQ(s.List1->count(), 1);
+        clickRow(s, 0);
+        EXPECT_EQ(p.ctx().state().viewmode, QStringLiteral("1"));
+        EXPECT_EQ(main().umdf, sub("Levels/Lava.MAP"));
+        expectGameWait();
+        QTest::keyClick(s.List1, Qt::Key_Return);
+    });
+    ASSERT_EQ(p.processes().starts.size(), 1);
+    EXPECT_EQ(p.processes().starts[0].commandLine, "DUKE3D.EXE -MAP " + sub("Levels/Lava.MAP"));
+}
+
+// Names that differ only in letter case are two files here: each row leads
+// to its own, whatever order the list gives them.
+TEST_F(SearchWindow, EachOfTwoNamesDifferingInCaseLeadsToItsOwnFile)
+{
+    start();
+    touch(sub("Levels/Lava.MAP"));
+    touch(sub("Levels/lava.map"));
+    openSearch([&](FSearch &s) {
+        letters(s, QStringLiteral("lava"));
+        ASSERT_EQ(s.List1->count(), 2);
+        QStringList reached;
+        for (int row = 0; row < 2; ++row) {
+            clickRow(s, row);
+            reached << main().umdf;
+        }
+        reached.sort();
+        EXPECT_EQ(reached, (QStringList{sub("Levels/Lava.MAP"), sub("Levels/lava.map")}));
     });
 }
 
