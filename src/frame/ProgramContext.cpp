@@ -11,7 +11,9 @@
 #include "platform/SystemInfo.h"
 
 #include <QFileInfo>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 ProgramContext::ProgramContext(const Services &services, const WindowFactory &makeWindows) : m_services(services)
 {
@@ -104,7 +106,15 @@ void ProgramContext::centreOnOwner(QWidget &window) const
     if (!window.isVisible())
         window.adjustSize();
     const QRect frame = owner->frameGeometry();
-    window.move(frame.center() - QPoint(window.width() / 2, window.height() / 2));
+    QPoint at = frame.center() - QPoint(window.width() / 2, window.height() / 2);
+    // A window taller or wider than its owner stays whole on the owner's
+    // screen, its title bar above all.
+    if (const QScreen *screen = owner->screen()) {
+        const QRect room = screen->availableGeometry();
+        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - window.width())));
+        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - window.height())));
+    }
+    window.move(at);
 }
 
 void ProgramContext::showModal(QWidget &window)
