@@ -284,8 +284,10 @@ RestoreReport restoreFromLog(const DependantLog &log, const QString &gameFolder,
         allBackups << backup.name;
     for (const LoggedFile &copy : log.copies) {
         const QString name = fileNameOf(copy.name);
-        // The backup of that name takes the copy's place below.
-        if (log.backupNamed(name) >= 0 && anythingAt(backupPath(programFolder, name)))
+        // The backup of that name takes the copy's place below. One already
+        // gone from the backup folder was moved back by a restore that a
+        // kill cut short: the file there is the game's own again.
+        if (log.backupNamed(name) >= 0)
             continue;
         if (!removeLoggedCopy(copy, gamePath(gameFolder, name), dialogs, files, report))
             copiesLeft << copy.name;

@@ -30,8 +30,10 @@ RestoreReport SubRestore(DependantLists &lists, const QString &gameFolder, const
 
 // The dependant log dialog's Yes: removes the copies the log names and
 // copies the backups it names back (they stay in the backup folder). A copy
-// whose backup is there is replaced by the backup rather than removed, so
-// the game folder never lacks the file. Questions and notices go through the
+// whose name the log names as backed up is never removed: its backup
+// replaces it, so the game folder never lacks the file, or replaced it
+// already (a restore after the game that a kill cut short moved the backup
+// back, and the file there is the game's own). Questions and notices go through the
 // dialog layer as they come; what cannot be done is named at the end, and
 // the log is then rewritten to name only that.
 RestoreReport restoreFromLog(const DependantLog &log, const QString &gameFolder, const QString &programFolder,

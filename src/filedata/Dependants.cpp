@@ -236,6 +236,10 @@ bool CopyRun::leftLogTakenOver()
         const QString name = fileNameOf(copy.name);
         if (!anythingAt(gamePath(in.gameFolder, name)) || log.copyNamed(name) >= 0)
             continue;
+        // Its backup gone from the backup folder was moved back by a restore
+        // that a kill cut short: the file there is the game's own again.
+        if (earlier.log.backupNamed(name) >= 0 && !anythingAt(backupPath(in.programFolder, name)))
+            continue;
         log.copies << copy;
         leftCopies << name.toUpper();
         lists.LstFilesCopied << copy.name;

@@ -130,7 +130,7 @@ void FSearch::SubClick()
         return;
     }
     step = 30;
-    const QString listed = MainWindowLinks::listedPath(m_ctx, rules.fileName(path), shown);
+    const QString listed = MainWindowLinks::listedPath(m_ctx, path, shown);
     if (m_ctx.fSearchLoaded() != this)
         return; // closed while the list filled
     if (listed.isEmpty()) {

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace {
@@ -79,15 +80,20 @@ bool listShows(ProgramContext &ctx, const QString &folder)
            QDir::cleanPath(folder.isEmpty() ? QStringLiteral("/") : folder);
 }
 
-QString listedPath(ProgramContext &ctx, const QString &fileName, bool folderWasShown)
+QString listedPath(ProgramContext &ctx, const QString &filePath, bool folderWasShown)
 {
     FileView *list = ctx.views().ListView1;
+    const QString fileName = PathRules::host().fileName(filePath);
+    // A folder the model read before reports its fill at once, while its
+    // rows may still be on their way: a file that is on disk and that the
+    // pattern lets in is waited for until it shows.
+    const bool comes = QFileInfo(filePath).isFile() && list->admits(fileName);
     bool filled = folderWasShown;
     const QMetaObject::Connection fill = QObject::connect(list, &FileView::afterFill, [&filled] { filled = true; });
     QDeadlineTimer deadline(fillWaitMs);
     QString path = findIn(list, fileName);
     while (path.isEmpty() && !deadline.hasExpired()) {
-        const bool lastLook = filled;
+        const bool lastLook = filled && !comes;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         path = findIn(list, fileName);
         if (lastLook)

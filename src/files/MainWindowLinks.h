@@ -23,10 +23,12 @@ void showExplorer(ProgramContext &ctx);
 // Moves the explorer's tree to a folder (`SelectNode`); false when there is
 // no such node.
 bool selectFolder(ProgramContext &ctx, const QString &folder);
-// The path of the explorer list's item of that file name (or else of one
-// whose name differs only in letter case), first to last; empty when there is none. The list fills in the
-// background after its tree moved, so events run until it has filled.
-QString listedPath(ProgramContext &ctx, const QString &fileName, bool folderWasShown);
+// The path of the explorer list's item named like that file (or else of one
+// whose name differs only in letter case), first to last; empty when there
+// is none. The list fills in the background after its tree moved, so events
+// run until it has filled, and until the file shows when it is on disk and
+// the list's pattern lets it in.
+QString listedPath(ProgramContext &ctx, const QString &filePath, bool folderWasShown);
 // Whether the explorer list shows that folder already.
 bool listShows(ProgramContext &ctx, const QString &folder);
 // Selects the item of that path and runs the selection pipeline with the

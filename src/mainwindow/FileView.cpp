@@ -120,14 +120,29 @@ void FileView::folderLoaded(const QString &path)
         emit afterFill();
 }
 
-void FileView::setFilePattern(const QString &pattern)
+namespace {
+
+QStringList nameFilters(const QString &pattern)
 {
-    m_pattern = pattern;
     QStringList filters;
     for (const QString &part : pattern.split(QLatin1Char(';')))
         if (!part.trimmed().isEmpty())
             filters << part.trimmed();
-    m_model->setNameFilters(filters);
+    return filters;
+}
+
+} // namespace
+
+void FileView::setFilePattern(const QString &pattern)
+{
+    m_pattern = pattern;
+    m_model->setNameFilters(nameFilters(pattern));
+}
+
+bool FileView::admits(const QString &fileName) const
+{
+    const QStringList filters = nameFilters(m_pattern);
+    return filters.isEmpty() || QDir::match(filters, fileName);
 }
 
 QModelIndex FileView::sourceOf(const QModelIndex &index) const

@@ -32,6 +32,8 @@ public:
     // Patterns separated by ";" ("*.map;*.txt"); empty shows every file.
     QString FilePattern() const { return m_pattern; }
     void setFilePattern(const QString &pattern);
+    // Whether the pattern lets a file of that name into the list.
+    bool admits(const QString &fileName) const;
 
     int SelectedCount() const;
     // Paths of the selected items, the first selected first.

@@ -440,7 +440,9 @@ Parsed read(const QByteArray &raw)
             parsed.dropped << trimmedBlanks(line);
             continue;
         }
-        if (key.isEmpty())
+        // A name whose last part is empty ("Window Top/") would be written
+        // back as a value without a name, so it is one.
+        if (key.isEmpty() || key.endsWith(QLatin1Char('/')))
             return damaged(parsed, n, QStringLiteral("a value without a name"));
         parsed.values.insert(name, value);
     }

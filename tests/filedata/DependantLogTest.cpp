@@ -326,3 +326,94 @@ TEST_F(DependantLogTest, AKillAtAnyStepOfTheCopyLeavesALogWhoseYesPutsTheGameFol
     }
     EXPECT_GT(killedAt, 10) << "the copy passes the file layer's steps";
 }
+
+namespace {
+
+// A folder's files and contents as one text, to show what differs.
+std::string text(const QMap<QString, QByteArray> &folder)
+{
+    std::string out;
+    for (auto file = folder.cbegin(); file != folder.cend(); ++file)
+        out += file.key().toStdString() + ": " + file.value().toStdString() + "\n";
+    return out;
+}
+
+// The restore after the game, in a forked child that ends at the n-th step
+// of the file layer; false when it ran to its end before that step.
+bool restoreKilledAt(SteppedFileOperations &files, const std::function<void()> &restore, int step)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        int reached = 0;
+        files.onStep = [&](const char *) {
+            if (++reached == step)
+                _exit(7);
+        };
+        restore();
+        _exit(0);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    return WIFEXITED(status) && WEXITSTATUS(status) == 7;
+}
+
+} // namespace
+
+// The restore after the game killed at each of its steps in turn: a backup
+// already moved back is the game's own file again, though the log still
+// names the dependant copied under its name. The log's Yes at the next
+// start keeps it (one of the same size as the copy went without a
+// question), and so does the next launch, which backs it up again rather
+// than taking it for a copy and writing over it.
+TEST_F(DependantLogTest, AKillAtAnyStepOfTheRestoreLosesNoOriginal)
+{
+    // The same size as the game's own GAME.CON, so that size alone cannot tell them apart.
+    make(QStringLiteral("Maps/game.con"), "the map's own GAME.CON!");
+    ASSERT_EQ(bytes(QStringLiteral("Maps/game.con")).size(), bytes(QStringLiteral("Duke3D/GAME.CON")).size());
+    make(QStringLiteral("Maps/TILES000.ART"), "the map's tiles");
+    make(QStringLiteral("Maps/sky.art"), "the map's sky");
+    const auto before = gameFolder();
+    const QDir depends(path(QStringLiteral("Kiv/Depends")));
+    const DependantInputs in =
+        inputs({QStringLiteral("game.con"), QStringLiteral("TILES000.ART"), QStringLiteral("sky.art")});
+
+    int killedAt = 0;
+    for (int step = 1; step < 200; ++step) {
+        for (const bool nextLaunch : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "killed at step " << step << (nextLaunch ? ", then a launch" : ""));
+            ASSERT_TRUE(copy(in).dependcopysuccess);
+            const bool killed = restoreKilledAt(
+                files, [this] { restore(); }, step);
+            lists.clear();
+            if (!killed) {
+                EXPECT_EQ(text(gameFolder()), text(before));
+                break;
+            }
+            killedAt = step;
+
+            // The next start: the file layer's recovery, then the log's Yes
+            // or another launch of the map and its restore.
+            ScriptedDialogs none;
+            EXPECT_TRUE(HostFileOperations(none, journals).recoverInterrupted().isEmpty());
+            AnsweringDialogs answers;
+            if (QFile::exists(path(QStringLiteral("Kiv/Depend.dat")))) {
+                if (nextLaunch) {
+                    ASSERT_TRUE(copy(in).dependcopysuccess);
+                    EXPECT_TRUE(restore().complete);
+                } else {
+                    EXPECT_TRUE(restoreFromTheLog(answers).complete);
+                }
+            }
+            for (const MessageRequest &asked : std::as_const(answers.asked))
+                EXPECT_NE(asked.buttons, Msg::YesNo) << describe(asked).toStdString();
+            EXPECT_EQ(text(gameFolder()), text(before));
+            EXPECT_FALSE(QFile::exists(path(QStringLiteral("Kiv/Depend.dat"))));
+            if (HasFailure())
+                return;
+            for (const QString &name : depends.entryList(QDir::Files | QDir::Hidden))
+                QFile::remove(depends.filePath(name));
+        }
+    }
+    EXPECT_GT(killedAt, 3) << "the restore passes the file layer's steps";
+}

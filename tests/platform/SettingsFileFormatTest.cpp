@@ -94,6 +94,8 @@ TEST(SettingsFileFormat, ADamagedFileIsRefusedWithTheLineAndTheReason)
         {"[KIV/Settings]\nKey=\"a\\qb\"\n", "line 2: unknown escape \\q"},
         {"[KIV/Settings]\nKey=\"\\x4\"\n", "line 2: \\x needs two hexadecimal digits"},
         {"[KIV/Settings]\n=1\n", "line 2: a value without a name"},
+        {"[KIV/Settings]\nFirst Run=1\nWindow Top/ = 300\n", "line 3: a value without a name"},
+        {"[KIV/Settings]\n\"Window Top/\"=300\n", "line 2: a value without a name"},
         {"[KIV]\nSettings\\First%20Run\n", "line 2: no \"=\" between a name and its value"},
         {QByteArray("Key=1\n\0\0\0\0", 10), "it holds zero bytes"},
         {"Name=Gr\xFC\xDF\n", "it is not UTF-8 text"},
