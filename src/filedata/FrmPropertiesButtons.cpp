@@ -117,7 +117,7 @@ void FrmProperties::Command3_Click()
                      Msg::Exclamation, page);
         return;
     }
-    m_ctx.desktop().openFile(page);
+    Help::openByAssociation(m_ctx, page);
 }
 
 // Auto Detect: the player modes from the map's text file. A mode the file

@@ -42,7 +42,13 @@ void showLicense(ProgramContext &ctx)
                    Msg::Exclamation, QStringLiteral("File Not Found"));
         return;
     }
-    ctx.desktop().openFile(page);
+    openByAssociation(ctx, page);
+}
+
+void openByAssociation(ProgramContext &ctx, const QString &page)
+{
+    if (!ctx.desktop().openFile(page))
+        WebPages::OpenInBrowser(ctx, page);
 }
 
 void showWebPage(ProgramContext &ctx, const QString &keyword)

@@ -16,6 +16,10 @@ QString helpPage(ProgramContext &ctx, const QString &relative);
 void showHelpIndex(ProgramContext &ctx);
 // A help page in the browser of the program options.
 void showHelpPage(ProgramContext &ctx, const QString &relative);
+// A page opened by its association. A desktop without an opener of pages
+// says nothing of its own, so the page then goes to the options page's
+// browser, which says where it is missing.
+void openByAssociation(ProgramContext &ctx, const QString &page);
 // The licence terms page, by its association.
 void showLicense(ProgramContext &ctx);
 // A web page by its keyword (see WebPages::webAddress).

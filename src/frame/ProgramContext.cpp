@@ -11,6 +11,9 @@
 #include "platform/SystemInfo.h"
 
 #include <QFileInfo>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
 
 ProgramContext::ProgramContext(const Services &services, const WindowFactory &makeWindows) : m_services(services)
 {
@@ -94,9 +97,33 @@ QWidget *ProgramContext::activeWindow() const
     return nullptr;
 }
 
+void ProgramContext::centreOnOwner(QWidget &window) const
+{
+    const QWidget *owner = activeWindow();
+    if (!owner || owner == &window || !owner->isVisible())
+        return;
+    // A window not yet shown has not taken its laid-out size.
+    if (!window.isVisible())
+        window.adjustSize();
+    const QRect frame = owner->frameGeometry();
+    QPoint at = frame.center() - QPoint(window.width() / 2, window.height() / 2);
+    // A window taller or wider than its owner stays whole on the owner's
+    // screen, its title bar above all.
+    if (const QScreen *screen = owner->screen()) {
+        const QRect room = screen->availableGeometry();
+        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - window.width())));
+        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - window.height())));
+    }
+    window.move(at);
+}
+
 void ProgramContext::showModal(QWidget &window)
 {
     QPointer<QWidget> guard(&window);
+    // Placed here at each opening, as long as no caller places it.
+    const bool placedHere = !window.testAttribute(Qt::WA_Moved) && window.windowType() != Qt::Popup;
+    if (placedHere)
+        centreOnOwner(window);
     QWidget *const outerOpening = m_opening;
     const bool outerClosed = m_openingClosed;
     m_opening = &window;
@@ -109,6 +136,8 @@ void ProgramContext::showModal(QWidget &window)
         return;
     if (guard && !closedAtOnce)
         m_services.dialogs.runModal(window);
+    if (guard && placedHere)
+        guard->setAttribute(Qt::WA_Moved, false);
     m_activeStack.removeAll(guard);
     m_activeStack.removeAll(QPointer<QWidget>());
     if (m_ended)

@@ -149,8 +149,12 @@ public:
     void tellSettingsFailure(const KivError &error);
 
     // Shows a window modally through the dialog layer, running its activation
-    // work, and that of the window under it once it closes.
+    // work, and that of the window under it once it closes. A window that its
+    // caller did not place opens in the middle of its owner.
     void showModal(QWidget &window);
+    // Puts a window in the middle of its owner (the program's active window);
+    // with no shown owner the window stays where it is.
+    void centreOnOwner(QWidget &window) const;
     // Hides a window shown through showModal. Called from the window's own
     // activation work, it keeps the window from running at all.
     void closeModal(QWidget &window);

@@ -13,14 +13,7 @@ namespace ChromeSupport {
 
 void centreOnOwner(ProgramContext &ctx, QWidget &window)
 {
-    const QWidget *owner = ctx.activeWindow();
-    if (!owner || owner == &window || !owner->isVisible())
-        return;
-    // A window not yet shown has not taken its laid-out size.
-    if (!window.isVisible())
-        window.adjustSize();
-    const QRect frame = owner->frameGeometry();
-    window.move(frame.center() - QPoint(window.width() / 2, window.height() / 2));
+    ctx.centreOnOwner(window);
 }
 
 void moveToTwips(QWidget &window, QPoint twips)

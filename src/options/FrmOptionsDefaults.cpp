@@ -32,7 +32,12 @@ void FrmOptions::wireDefaults()
 
 void FrmOptions::default_Click()
 {
-    m_ctx.frmMain().mnuoptionsd->popup(QCursor::pos());
+    // The menu opens at the pointer over the button; a press from the
+    // keyboard, with the pointer anywhere else, opens it under the button.
+    QPoint at = QCursor::pos();
+    if (!default_->rect().contains(default_->mapFromGlobal(at)))
+        at = default_->mapToGlobal(default_->rect().bottomLeft() + QPoint(0, 1));
+    m_ctx.frmMain().mnuoptionsd->popup(at);
 }
 
 // "All pages" and "This page" of the popup; the reactions of the boxes ask

@@ -3,11 +3,11 @@
 #include "mainwindow/MainViews.h"
 #include "options/FrmOptions.h"
 
+#include "frame/Help.h"
 #include "frame/PathHelpers.h"
 #include "frame/SettingsKeys.h"
 #include "frame/Twips.h"
 #include "mainwindow/FileView.h"
-#include "platform/Desktop.h"
 #include "platform/FileSystem.h"
 #include "platform/KivError.h"
 
@@ -76,7 +76,7 @@ void FrmOptions::SubOldFavFormat(bool skipMessage)
     }
     const QString page = FileSystem::resolveCase(m_ctx.programPath(QStringLiteral("help/updatedfav.htm")));
     if (PathHelpers::FileExists(page))
-        m_ctx.desktop().openFile(page);
+        Help::openByAssociation(m_ctx, page);
     else
         m_ctx.msgBox(QStringLiteral("Cannot find the Help File... You may have to Reinstall KIV."), Msg::OkOnly,
                      Msg::Exclamation, page);

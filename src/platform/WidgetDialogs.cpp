@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -59,6 +60,24 @@ QList<Msg::Answer> answersOf(Msg::Buttons buttons)
     return {Msg::Ok};
 }
 
+// The program's texts break their own lines. Qt's box wraps every line wider
+// than half a screen again, which cuts each of them in two; the box is made
+// as wide as its longest line instead, as far as the screen allows.
+void keepLines(QMessageBox &box, const QString &text)
+{
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    const QScreen *screen = box.screen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    // What Qt lets a box grow to, less the room of its icon and margins.
+    const int limit = (screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000)) - 150;
+    label->setMinimumWidth(std::min(widest + label->margin() * 2 + 2, limit));
+}
+
 } // namespace
 
 Msg::Answer WidgetDialogs::message(const MessageRequest &request)
@@ -71,6 +90,7 @@ Msg::Answer WidgetDialogs::message(const MessageRequest &request)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
+    keepLines(box, text);
     switch (request.icon) {
     case Msg::Critical:
         box.setIcon(QMessageBox::Critical);

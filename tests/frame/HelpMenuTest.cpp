@@ -105,6 +105,23 @@ TEST_F(HelpMenu, TheLicencePageOpensByItsAssociation)
     EXPECT_TRUE(tp.processes().starts.isEmpty());
 }
 
+TEST_F(HelpMenu, TheLicencePageGoesToTheBrowserWhereTheDesktopCannotOpenIt)
+{
+    const QString license = tp.programPath(QStringLiteral("Help/License.htm"));
+    touch(license);
+    tp.desktop().accept = false;
+    main().mnulicense->trigger();
+    expectBrowserOn(license);
+
+    // With no browser either, the player is told where to name one.
+    tp.ctx().frmOptions().TxtBrowser->clear();
+    tp.dialogs().expectMessage(
+        QStringLiteral("There is no Valid Browser specified in the Locations Section of the Program Options Page"),
+        QStringLiteral("Program not Found"));
+    main().mnulicense->trigger();
+    EXPECT_TRUE(tp.processes().starts.isEmpty());
+}
+
 TEST_F(HelpMenu, TheWebItemsOpenTheirPages)
 {
     main().homepage->trigger();

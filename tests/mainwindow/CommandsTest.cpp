@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -412,3 +413,40 @@ TEST_F(Commands, TheSystemKeysAreRefusedWhereTheyCannotBeSwitched)
 }
 
 } // namespace
+
+TEST_F(Commands, TheOptionPagesOpenInTheMiddleOfTheMainWindow)
+{
+    start();
+    // The pages open over the main window wherever the player left it, at
+    // every opening: the game options page in its middle, the program
+    // options page (taller than this screen) across its middle.
+    const QRect room = main().screen()->availableGeometry();
+    for (const QRect place : {room, QRect(room.topLeft() + QPoint(10, 20), QSize(770, 470))}) {
+        main().setGeometry(place);
+        const QPoint middle = main().frameGeometry().center();
+        QRect game;
+        p.dialogs().expectModal("FrmDukeOptions", [&](QWidget &w) { game = w.geometry(); });
+        main().toolbar->trigger();
+        EXPECT_LE((game.center() - middle).manhattanLength(), 2) << place.x() << "," << place.y();
+        QRect options;
+        p.dialogs().expectModal("FrmOptions", [&](QWidget &w) { options = w.geometry(); });
+        main().moptions->trigger();
+        EXPECT_LE(std::abs(options.center().x() - middle.x()), 1) << place.x() << "," << place.y();
+        EXPECT_GE(options.top(), room.top());
+    }
+}
+
+TEST_F(Commands, AWindowTallerThanTheMainWindowStaysOnTheScreen)
+{
+    start();
+    // The main window at the top left corner of the screen: the options page,
+    // taller than it, is not pushed above the screen's top edge.
+    const QRect room = main().screen()->availableGeometry();
+    main().move(room.topLeft());
+    QRect opened;
+    p.dialogs().expectModal("FrmOptions", [&](QWidget &w) { opened = w.geometry(); });
+    main().moptions->trigger();
+    ASSERT_GT(opened.height(), main().height() / 2) << "the page reaches above the main window's middle";
+    EXPECT_GE(opened.top(), room.top());
+    EXPECT_GE(opened.left(), room.left());
+}

@@ -75,7 +75,8 @@ protected:
     {
         main().load();
         main().show();
-        main().activated();
+        // As the program starts: the main window becomes its active window.
+        p.ctx().activate(main());
         waitForItems(main().ListView1, 9);
     }
 

@@ -4,6 +4,7 @@
 #include "options/ToolbarCodes.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QMenu>
 #include <QSpinBox>
 
@@ -88,6 +89,26 @@ TEST_F(OptionDefaultsTest, DefaultButtonPopsUpTheMainWindowsMenu)
     main().mnuoptionsd->hide();
     EXPECT_EQ(main().mnudap->text(), "All pages");
     EXPECT_EQ(main().mnudtp->text(), "This page");
+}
+
+TEST_F(OptionDefaultsTest, TheMenuOpensAtThePointerOverTheButtonOrElseUnderIt)
+{
+    page().move(200, 150);
+    page().show();
+    QPushButton *button = page().default_;
+    const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+    // Pressed with the mouse: the menu opens where the pointer is.
+    const QPoint pointer = onScreen.center();
+    QCursor::setPos(pointer);
+    button->click();
+    EXPECT_EQ(main().mnuoptionsd->pos(), pointer);
+    main().mnuoptionsd->hide();
+    // Pressed from the keyboard, with the pointer far from the page: the menu
+    // opens under the button, not where the pointer happens to be.
+    QCursor::setPos(onScreen.bottomRight() + QPoint(400, 300));
+    button->click();
+    EXPECT_EQ(main().mnuoptionsd->pos(), onScreen.bottomLeft() + QPoint(0, 1));
+    main().mnuoptionsd->hide();
 }
 
 TEST_F(OptionDefaultsTest, ThisPageResetsOnlyTheShownTab)

@@ -6,6 +6,11 @@
 #include <QDialog>
 #include <QFont>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -61,4 +66,30 @@ TEST(WidgetDialogs, AWindowTooNarrowForItsTitleIsWidenedAroundItsCentre)
     wide.setFixedSize(600, 80);
     WidgetDialogs::fitTitle(wide);
     EXPECT_EQ(wide.width(), 600);
+}
+
+TEST(WidgetDialogs, AMessageBreaksItsLinesOnlyWhereTheProgramDoes)
+{
+    const QStringList lines = {
+        QStringLiteral("The weapon order specifies the order in which the weapons will cycle through"),
+        QStringLiteral("when the Previous weapon has run out of ammo. If you are using the R.P.G"),
+        QStringLiteral("and the first two entries in the order are R.P.G & ShotGun, when the R.P.G "),
+    };
+    int room = 0;
+    int needed = 0;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const QLabel *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        room = label->contentsRect().width();
+        for (const QString &line : lines)
+            needed = std::max(needed, label->fontMetrics().horizontalAdvance(line));
+        box->button(QMessageBox::Ok)->click();
+    });
+    WidgetDialogs dialogs;
+    dialogs.message(messageRequest(lines.join(QStringLiteral("\r\n")), QStringLiteral("Weapon Order"), Msg::OkOnly,
+                                   Msg::Information));
+    EXPECT_GT(needed, 0);
+    EXPECT_GE(room, needed) << "each of the program's lines stands on one line of the box";
 }
