@@ -197,6 +197,8 @@ private:
     // Views (FrmMainViews.cpp).
     void folderTreeBeforeSelect();
     void folderTreeAfterSelect(const QString &path);
+    void folderTreeClick();
+    void listFolderOpened(const QString &path);
     void favTreeAfterSelect(const QString &path);
     void listAfterFill();
     void favListAfterFill();

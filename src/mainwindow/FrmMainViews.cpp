@@ -38,10 +38,7 @@ void FrmMain::wireViews()
         if (ListView1->SelectedCount() >= 1)
             ListView1->RefreshView();
     });
-    connect(FolderTree1, &FolderView::nodeClicked, this, [this] {
-        ls->setText(QString());
-        umfi->setText(QString());
-    });
+    connect(FolderTree1, &FolderView::nodeClicked, this, &FrmMain::folderTreeClick);
     connect(FolderTree1, &FolderView::nodeDoubleClicked, this, [this] { ls->setText(scanning); });
 
     connect(FavTree1, &FolderView::afterNodeSelect, this, &FrmMain::favTreeAfterSelect);
@@ -60,8 +57,7 @@ void FrmMain::wireViews()
     FavFile1->addColumns();
 
     // A folder opened in a list is selected in its tree, which the list follows.
-    connect(ListView1, &FileView::openFolderRequested, this,
-            [this](const QString &path) { FolderTree1->SelectNode(path); });
+    connect(ListView1, &FileView::openFolderRequested, this, &FrmMain::listFolderOpened);
     connect(FavFile1, &FileView::openFolderRequested, this,
             [this](const QString &path) { FavTree1->SelectNode(path); });
 }
@@ -76,6 +72,20 @@ void FrmMain::folderTreeAfterSelect(const QString &path)
     ListView1->setCurrentFolder(path);
     umdi->setText(path);
     ls->setText(QString());
+}
+
+void FrmMain::folderTreeClick()
+{
+    ls->setText(QString());
+    umfi->setText(QString());
+}
+
+// A folder opened from the list is a folder chosen in the tree: the folder
+// the list clicked on before is no file of the new one.
+void FrmMain::listFolderOpened(const QString &path)
+{
+    FolderTree1->SelectNode(path);
+    folderTreeClick();
 }
 
 void FrmMain::favTreeAfterSelect(const QString &path)

@@ -330,4 +330,25 @@ TEST_F(MainWindow, TheFolderTreeLeadsTheListAndClearsTheFileName)
     waitForItems(main().ListView1, 1);
 }
 
+TEST_F(MainWindow, AFolderOpenedFromTheListLeavesNoFileSelected)
+{
+    start();
+    QDir(maps).mkpath(QStringLiteral("sub"));
+    touch(inMaps("sub/LEVEL2.MAP"));
+    waitForItems(main().ListView1, 10);
+    // The first click of the double-click selects the folder as the file.
+    doubleClick(main().ListView1, inMaps("sub"));
+    EXPECT_EQ(main().ListView1->CurrentFolder(), inMaps("sub"));
+    waitForItems(main().ListView1, 1);
+    EXPECT_EQ(main().umdi->text(), inMaps("sub"));
+    EXPECT_EQ(main().umfi->text(), QString());
+    EXPECT_EQ(main().ls->text(), QString());
+    // Nothing of the new folder is selected, and the launch button says so.
+    p.dialogs().expectBox("There is no Duke Nukem Map or File Selected...", "Load Error", Msg::OkOnly,
+                          Msg::Exclamation);
+    main().Image4->click();
+    EXPECT_TRUE(p.desktop().openedFiles.isEmpty());
+    EXPECT_TRUE(p.processes().starts.isEmpty());
+}
+
 } // namespace
