@@ -35,6 +35,19 @@ bool holdsProtected(ProgramContext &ctx, const QString &folder)
     return false;
 }
 
+// Says why the folder stays; true when it is one that is never deleted.
+bool refusedAsKept(ProgramContext &ctx, const QString &folder, const QString &title)
+{
+    if (!holdsProtected(ctx, folder))
+        return false;
+    ctx.msgBox(QStringLiteral("KIV does not delete this Folder:") + QStringLiteral("\r\n") +
+                   (folder.isEmpty() ? QStringLiteral("/") : folder) + QStringLiteral("\r\n\r\n") +
+                   QStringLiteral("It is the root of the file system, or it is or holds the game folder or the "
+                                  "favorites folder."),
+               Msg::OkOnly, Msg::Exclamation, title);
+    return true;
+}
+
 QString listed(const QStringList &paths)
 {
     QStringList shown = paths.mid(0, 10);
@@ -50,6 +63,10 @@ bool DeleteItems(ProgramContext &ctx, const QStringList &paths, Kind kind)
     if (paths.isEmpty())
         return false;
     const QString title = kind == Kind::Entries ? QStringLiteral("Delete Entry") : QStringLiteral("Delete File(s)");
+    // A folder of the list is kept as the same folder in the tree is.
+    for (const QString &path : paths)
+        if (refusedAsKept(ctx, path, title))
+            return false;
     const QString question = paths.size() == 1 ? QStringLiteral("Move this to the Trash?")
                                                : QStringLiteral("Move these %1 items to the Trash?").arg(paths.size());
     if (ctx.msgBox(question + QStringLiteral("\r\n\r\n") + listed(paths), Msg::YesNo, Msg::Question, title, 2) !=
@@ -63,14 +80,8 @@ bool DeleteItems(ProgramContext &ctx, const QStringList &paths, Kind kind)
 bool DeleteFolder(ProgramContext &ctx, const QString &folder)
 {
     const QString title = QStringLiteral("Delete Folder");
-    if (holdsProtected(ctx, folder)) {
-        ctx.msgBox(QStringLiteral("KIV does not delete this Folder:") + QStringLiteral("\r\n") +
-                       (folder.isEmpty() ? QStringLiteral("/") : folder) + QStringLiteral("\r\n\r\n") +
-                       QStringLiteral("It is the root of the file system, or it is or holds the game folder or the "
-                                      "favorites folder."),
-                   Msg::OkOnly, Msg::Exclamation, title);
+    if (refusedAsKept(ctx, folder, title))
         return false;
-    }
     if (ctx.msgBox(QStringLiteral("Move this Folder and everything in it to the Trash?") + QStringLiteral("\r\n\r\n") +
                        folder,
                    Msg::YesNo, Msg::Question, title, 2) != Msg::Yes)

@@ -344,6 +344,36 @@ TEST_F(Commands, WithNothingSelectedTheKeptFoldersAreNeverDeleted)
     EXPECT_FALSE(QFileInfo::exists(inMaps("old")));
 }
 
+TEST_F(Commands, AKeptFolderSelectedInTheListIsNeverDeleted)
+{
+    start();
+    QDir().mkpath(p.scratch("old"));
+    ASSERT_TRUE(main().FolderTree1->SelectNode(p.scratch()));
+    QDeadlineTimer deadline(10000);
+    const auto listed = [&](const QString &path) {
+        for (int i = 0; i < main().ListView1->ItemCount(); ++i)
+            if (main().ListView1->itemPath(i) == path)
+                return true;
+        return false;
+    };
+    while (!(listed(game.path()) && listed(p.scratch("old"))) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QTest::qWait(50);
+
+    // The game folder and a plain folder selected together: nothing goes.
+    click(main().ListView1, p.scratch("old"));
+    QTest::mouseClick(main().ListView1->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      itemAt(main().ListView1, game.path()));
+    ASSERT_EQ(main().ListView1->SelectedCount(), 2);
+    p.dialogs().expectMessageContaining(QStringLiteral("It is the root of the file system, or it is or holds the "
+                                                       "game folder or the favorites folder."),
+                                        "Delete File(s)");
+    main().delfile->trigger();
+    EXPECT_TRUE(QFileInfo(game.path()).isDir());
+    EXPECT_TRUE(QFile::exists(game.file("DUKE3D.EXE")));
+    EXPECT_TRUE(QFileInfo(p.scratch("old")).isDir());
+}
+
 TEST_F(Commands, RenameCopyAndMoveGoThroughTheFileLayer)
 {
     start();
