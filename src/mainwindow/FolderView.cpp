@@ -245,7 +245,11 @@ void FolderView::wheelEvent(QWheelEvent *event)
 void FolderView::keyPressEvent(QKeyEvent *event)
 {
     m_keepInView.clear();
+    const QPersistentModelIndex before = currentIndex();
     QTreeView::keyPressEvent(event);
+    // A node the player moves to with a key is chosen as by a click.
+    if (currentIndex().isValid() && currentIndex() != before)
+        emit nodeClicked();
 }
 
 void FolderView::showEvent(QShowEvent *event)

@@ -74,7 +74,7 @@ signals:
     void beforeNodeSelect(const QString &path, bool *cancel);
     void afterNodeSelect(const QString &path);
     void mouseUp(int button); // 1 left, 2 right, 4 middle
-    void nodeClicked();
+    void nodeClicked();       // by the left button, or a key that moved to another node
     void nodeDoubleClicked();
     void beforeNodeRename(const QString &path, bool *cancel);
 

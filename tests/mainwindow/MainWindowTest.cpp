@@ -351,4 +351,22 @@ TEST_F(MainWindow, AFolderOpenedFromTheListLeavesNoFileSelected)
     EXPECT_TRUE(p.processes().starts.isEmpty());
 }
 
+TEST_F(MainWindow, AFolderChosenInTheTreeWithAKeyLeavesNoFileSelected)
+{
+    start();
+    click(main().ListView1, inMaps("E1L1.MAP"));
+    ASSERT_EQ(main().umfi->text(), QStringLiteral("E1L1.MAP"));
+    main().FolderTree1->setFocus();
+    QTest::keyClick(main().FolderTree1, Qt::Key_Up);
+    ASSERT_NE(main().FolderTree1->SelectedNodePath(), maps);
+    EXPECT_EQ(main().umdi->text(), main().FolderTree1->SelectedNodePath());
+    EXPECT_EQ(main().umfi->text(), QString());
+    EXPECT_EQ(main().ls->text(), QString());
+    // The map of the folder left behind is not launched from the new one.
+    p.dialogs().expectBox("There is no Duke Nukem Map or File Selected...", "Load Error", Msg::OkOnly,
+                          Msg::Exclamation);
+    main().Image4->click();
+    EXPECT_TRUE(p.processes().starts.isEmpty());
+}
+
 } // namespace
