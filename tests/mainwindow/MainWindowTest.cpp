@@ -17,7 +17,21 @@
 
 namespace {
 
-class MainWindow : public MainWindowFixture {};
+class MainWindow : public MainWindowFixture {
+protected:
+    // The selection texts are empty, and the launch button says that nothing
+    // is selected instead of starting or opening anything.
+    void expectNoFileSelected()
+    {
+        EXPECT_EQ(main().umfi->text(), QString());
+        EXPECT_EQ(main().ls->text(), QString());
+        p.dialogs().expectBox("There is no Duke Nukem Map or File Selected...", "Load Error", Msg::OkOnly,
+                              Msg::Exclamation);
+        main().Image4->click();
+        EXPECT_TRUE(p.desktop().openedFiles.isEmpty());
+        EXPECT_TRUE(p.processes().starts.isEmpty());
+    }
+};
 
 TEST_F(MainWindow, SelectingAMapShowsItsLaunchString)
 {
@@ -341,14 +355,7 @@ TEST_F(MainWindow, AFolderOpenedFromTheListLeavesNoFileSelected)
     EXPECT_EQ(main().ListView1->CurrentFolder(), inMaps("sub"));
     waitForItems(main().ListView1, 1);
     EXPECT_EQ(main().umdi->text(), inMaps("sub"));
-    EXPECT_EQ(main().umfi->text(), QString());
-    EXPECT_EQ(main().ls->text(), QString());
-    // Nothing of the new folder is selected, and the launch button says so.
-    p.dialogs().expectBox("There is no Duke Nukem Map or File Selected...", "Load Error", Msg::OkOnly,
-                          Msg::Exclamation);
-    main().Image4->click();
-    EXPECT_TRUE(p.desktop().openedFiles.isEmpty());
-    EXPECT_TRUE(p.processes().starts.isEmpty());
+    expectNoFileSelected();
 }
 
 TEST_F(MainWindow, AFolderChosenInTheTreeWithAKeyLeavesNoFileSelected)
@@ -360,13 +367,8 @@ TEST_F(MainWindow, AFolderChosenInTheTreeWithAKeyLeavesNoFileSelected)
     QTest::keyClick(main().FolderTree1, Qt::Key_Up);
     ASSERT_NE(main().FolderTree1->SelectedNodePath(), maps);
     EXPECT_EQ(main().umdi->text(), main().FolderTree1->SelectedNodePath());
-    EXPECT_EQ(main().umfi->text(), QString());
-    EXPECT_EQ(main().ls->text(), QString());
     // The map of the folder left behind is not launched from the new one.
-    p.dialogs().expectBox("There is no Duke Nukem Map or File Selected...", "Load Error", Msg::OkOnly,
-                          Msg::Exclamation);
-    main().Image4->click();
-    EXPECT_TRUE(p.processes().starts.isEmpty());
+    expectNoFileSelected();
 }
 
 } // namespace
