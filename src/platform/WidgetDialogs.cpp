@@ -9,12 +9,14 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QSpacerItem>
 #include <algorithm>
 
 namespace {
@@ -78,6 +80,21 @@ void keepLines(QMessageBox &box, const QString &text)
     label->setMinimumWidth(std::min(widest + label->margin() * 2 + 2, limit));
 }
 
+// A box with a short text is still wide enough for its whole title: a row
+// of the box's own width is laid under its buttons.
+void keepTitle(QMessageBox &box, const QString &title)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid || title.isEmpty())
+        return;
+    const QMargins margins = grid->contentsMargins();
+    int width = WidgetDialogs::titleRoom(title) - margins.left() - margins.right();
+    if (const QScreen *screen = box.screen())
+        width = std::min(width, screen->availableGeometry().width() / 2);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 } // namespace
 
 Msg::Answer WidgetDialogs::message(const MessageRequest &request)
@@ -118,6 +135,8 @@ Msg::Answer WidgetDialogs::message(const MessageRequest &request)
         box.setEscapeButton(QMessageBox::Cancel);
     else if (answers.contains(Msg::No))
         box.setEscapeButton(QMessageBox::No);
+    // Last: setting the icon or the buttons lays the box out anew.
+    keepTitle(box, request.title);
     const int pressed = box.exec();
     for (Msg::Answer a : answers)
         if (pressed == standardOf(a))
@@ -222,7 +241,7 @@ void WidgetDialogs::runModal(QWidget &window)
         loop.processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-void WidgetDialogs::fitTitle(QWidget &window)
+int WidgetDialogs::titleRoom(const QString &title)
 {
     // Desktops draw titles in a bold face, with the window's icon and the
     // title bar's three buttons beside it, each about a title bar high, and
@@ -231,7 +250,12 @@ void WidgetDialogs::fitTitle(QWidget &window)
     bold.setBold(true);
     const QFontMetrics metrics(bold);
     const int decorations = 5 * (metrics.height() + 8);
-    int needed = metrics.horizontalAdvance(window.windowTitle()) * 11 / 10 + decorations;
+    return metrics.horizontalAdvance(title) * 11 / 10 + decorations;
+}
+
+void WidgetDialogs::fitTitle(QWidget &window)
+{
+    int needed = titleRoom(window.windowTitle());
     if (const QScreen *screen = window.screen())
         needed = std::min(needed, screen->availableGeometry().width());
     const int width =

@@ -93,3 +93,24 @@ TEST(WidgetDialogs, AMessageBreaksItsLinesOnlyWhereTheProgramDoes)
     EXPECT_GT(needed, 0);
     EXPECT_GE(room, needed) << "each of the program's lines stands on one line of the box";
 }
+
+TEST(WidgetDialogs, AShortMessageIsAsWideAsItsTitle)
+{
+    // A box with a short text keeps its title whole, as a window does.
+    const QString title = QStringLiteral("Overwrite Confirmation");
+    QDialog window;
+    window.setWindowTitle(title);
+    window.setFixedSize(10, 10);
+    WidgetDialogs::fitTitle(window);
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        box->button(QMessageBox::No)->click();
+    });
+    WidgetDialogs dialogs;
+    dialogs.message(messageRequest(QStringLiteral("Replace Existing Options File?"), title, Msg::YesNo, Msg::Question));
+    EXPECT_GT(window.width(), 10);
+    EXPECT_GE(width, window.width());
+}
