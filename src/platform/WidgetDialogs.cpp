@@ -3,6 +3,7 @@
 #include "platform/PathRules.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QColorDialog>
 #include <QDialog>
 #include <QEventLoop>
@@ -80,19 +81,47 @@ void keepLines(QMessageBox &box, const QString &text)
     label->setMinimumWidth(std::min(widest + label->margin() * 2 + 2, limit));
 }
 
-// A box with a short text is still wide enough for its whole title: a row
-// of the box's own width is laid under its buttons.
+// Lays an empty row of the given width across a window's layout, so the
+// window is at least that wide whatever its controls need. A layout that
+// lays its controls side by side gets no row.
+bool addWidthRow(QLayout &layout, int width)
+{
+    const QMargins margins = layout.contentsMargins();
+    auto *row =
+        new QSpacerItem(width - margins.left() - margins.right(), 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    if (auto *grid = qobject_cast<QGridLayout *>(&layout)) {
+        grid->addItem(row, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+        return true;
+    }
+    auto *box = qobject_cast<QBoxLayout *>(&layout);
+    if (box && (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop)) {
+        box->addItem(row);
+        return true;
+    }
+    delete row;
+    return false;
+}
+
+// A box with a short text is still wide enough for its whole title.
 void keepTitle(QMessageBox &box, const QString &title)
 {
-    auto *grid = qobject_cast<QGridLayout *>(box.layout());
-    if (!grid || title.isEmpty())
+    if (!box.layout() || title.isEmpty())
         return;
-    const QMargins margins = grid->contentsMargins();
-    int width = WidgetDialogs::titleRoom(title) - margins.left() - margins.right();
+    int width = WidgetDialogs::titleRoom(title);
     if (const QScreen *screen = box.screen())
         width = std::min(width, screen->availableGeometry().width() / 2);
-    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
-                  grid->columnCount());
+    addWidthRow(*box.layout(), width);
+}
+
+// A layout that fixes its window's size to its controls' own would undo a
+// wider size at once; it is given the row of the width needed instead.
+bool widenLayout(QWidget &window, int needed)
+{
+    QLayout *layout = window.layout();
+    if (!layout || layout->sizeConstraint() != QLayout::SetFixedSize || !addWidthRow(*layout, needed))
+        return false;
+    layout->activate();
+    return true;
 }
 
 } // namespace
@@ -263,10 +292,12 @@ void WidgetDialogs::fitTitle(QWidget &window)
     if (window.windowTitle().isEmpty() || width >= needed)
         return;
     const QRect before = window.geometry();
-    if (window.minimumWidth() == window.maximumWidth())
-        window.setFixedWidth(needed);
-    else
-        window.resize(needed, window.height());
+    if (!widenLayout(window, needed)) {
+        if (window.minimumWidth() == window.maximumWidth())
+            window.setFixedWidth(needed);
+        else
+            window.resize(needed, window.height());
+    }
     // Kept centred where its owner put it.
     if (window.testAttribute(Qt::WA_Moved))
         window.move(before.x() - (needed - width) / 2, before.y());

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
@@ -113,4 +114,23 @@ TEST(WidgetDialogs, AShortMessageIsAsWideAsItsTitle)
     dialogs.message(messageRequest(QStringLiteral("Replace Existing Options File?"), title, Msg::YesNo, Msg::Question));
     EXPECT_GT(window.width(), 10);
     EXPECT_GE(width, window.width());
+}
+
+TEST(WidgetDialogs, AWindowSizedByItsLayoutIsWidenedForItsTitleToo)
+{
+    // A small dialog whose layout fixes its size to the controls' own.
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Choose Config Default"));
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("Use it."), &dialog));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    const int before = dialog.sizeHint().width();
+    const int height = dialog.sizeHint().height();
+    WidgetDialogs::fitTitle(dialog);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_GT(dialog.width(), before);
+    EXPECT_GE(dialog.width(), WidgetDialogs::titleRoom(dialog.windowTitle()));
+    EXPECT_LE(dialog.height(), height + layout->spacing());
+    dialog.hide();
 }
