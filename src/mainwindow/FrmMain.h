@@ -199,6 +199,7 @@ private:
     void folderTreeAfterSelect(const QString &path);
     void folderTreeClick();
     void listFolderOpened(const QString &path);
+    void listViewKeyDown(int key);
     void favTreeAfterSelect(const QString &path);
     void listAfterFill();
     void favListAfterFill();

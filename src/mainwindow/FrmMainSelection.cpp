@@ -83,12 +83,7 @@ void FrmMain::wireSelection()
         MouseButton = static_cast<qint16>(button);
         ListViewMouseDown();
     });
-    connect(ListView1, &FileView::keyDown, this, [this](int key) {
-        MouseButton = 0;
-        ListViewMouseDown();
-        if (ListView1->SelectedCount() >= 1 && key == 13)
-            DoubleClick();
-    });
+    connect(ListView1, &FileView::keyDown, this, &FrmMain::listViewKeyDown);
     connect(FavFile1, &FileView::mouseDown, this, [this](int) { InvalidEntry = false; });
     connect(FavFile1, &FileView::mouseUp, this, [this](int button) {
         MouseButton = static_cast<qint16>(button);
@@ -102,6 +97,20 @@ void FrmMain::wireSelection()
         if (!FavFile1->firstSelectedIsFolder())
             favoritesDoubleClick();
     });
+}
+
+void FrmMain::listViewKeyDown(int key)
+{
+    MouseButton = 0;
+    ListViewMouseDown();
+    if (ListView1->SelectedCount() < 1 || key != 13)
+        return;
+    // Enter acts as the double-click does: a folder opens in the list, and
+    // only a file is dispatched by its kind.
+    if (ListView1->firstSelectedIsFolder())
+        listFolderOpened(ListView1->firstSelectedPath());
+    else
+        DoubleClick();
 }
 
 void FrmMain::ListViewMouseDown()

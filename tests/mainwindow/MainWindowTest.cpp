@@ -371,4 +371,20 @@ TEST_F(MainWindow, AFolderChosenInTheTreeWithAKeyLeavesNoFileSelected)
     expectNoFileSelected();
 }
 
+TEST_F(MainWindow, EnterOnAFolderOfTheListOpensItAsTheDoubleClickDoes)
+{
+    start();
+    // A folder whose name ends as a group file's does is still a folder.
+    QDir(maps).mkpath(QStringLiteral("odd.grp"));
+    touch(inMaps("odd.grp/LEVEL2.MAP"));
+    waitForItems(main().ListView1, 10);
+    click(main().ListView1, inMaps("odd.grp"));
+    QTest::keyClick(main().ListView1, Qt::Key_Return);
+    EXPECT_EQ(main().ListView1->CurrentFolder(), inMaps("odd.grp"));
+    waitForItems(main().ListView1, 1);
+    EXPECT_EQ(main().umdi->text(), inMaps("odd.grp"));
+    expectNoFileSelected();
+    EXPECT_EQ(QDir(game.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 4);
+}
+
 } // namespace
