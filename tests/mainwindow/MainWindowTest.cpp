@@ -344,20 +344,6 @@ TEST_F(MainWindow, TheFolderTreeLeadsTheListAndClearsTheFileName)
     waitForItems(main().ListView1, 1);
 }
 
-TEST_F(MainWindow, AFolderOpenedFromTheListLeavesNoFileSelected)
-{
-    start();
-    QDir(maps).mkpath(QStringLiteral("sub"));
-    touch(inMaps("sub/LEVEL2.MAP"));
-    waitForItems(main().ListView1, 10);
-    // The first click of the double-click selects the folder as the file.
-    doubleClick(main().ListView1, inMaps("sub"));
-    EXPECT_EQ(main().ListView1->CurrentFolder(), inMaps("sub"));
-    waitForItems(main().ListView1, 1);
-    EXPECT_EQ(main().umdi->text(), inMaps("sub"));
-    expectNoFileSelected();
-}
-
 TEST_F(MainWindow, AFolderChosenInTheTreeWithAKeyLeavesNoFileSelected)
 {
     start();
@@ -371,20 +357,32 @@ TEST_F(MainWindow, AFolderChosenInTheTreeWithAKeyLeavesNoFileSelected)
     expectNoFileSelected();
 }
 
-TEST_F(MainWindow, EnterOnAFolderOfTheListOpensItAsTheDoubleClickDoes)
+TEST_F(MainWindow, AFolderOpenedFromTheListLeavesNoFileSelected)
 {
     start();
     // A folder whose name ends as a group file's does is still a folder.
     QDir(maps).mkpath(QStringLiteral("odd.grp"));
     touch(inMaps("odd.grp/LEVEL2.MAP"));
-    waitForItems(main().ListView1, 10);
-    click(main().ListView1, inMaps("odd.grp"));
-    QTest::keyClick(main().ListView1, Qt::Key_Return);
-    EXPECT_EQ(main().ListView1->CurrentFolder(), inMaps("odd.grp"));
-    waitForItems(main().ListView1, 1);
-    EXPECT_EQ(main().umdi->text(), inMaps("odd.grp"));
-    expectNoFileSelected();
-    EXPECT_EQ(QDir(game.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 4);
+    const std::pair<const char *, std::function<void()>> ways[] = {
+        // The first click of the double-click selects the folder as the file.
+        {"double-click", [&] { doubleClick(main().ListView1, inMaps("odd.grp")); }},
+        {"Enter",
+         [&] {
+             click(main().ListView1, inMaps("odd.grp"));
+             QTest::keyClick(main().ListView1, Qt::Key_Return);
+         }},
+    };
+    for (const auto &[way, open] : ways) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(main().FolderTree1->SelectNode(maps));
+        waitForItems(main().ListView1, 10);
+        open();
+        EXPECT_EQ(main().ListView1->CurrentFolder(), inMaps("odd.grp"));
+        waitForItems(main().ListView1, 1);
+        EXPECT_EQ(main().umdi->text(), inMaps("odd.grp"));
+        expectNoFileSelected();
+        EXPECT_EQ(QDir(game.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 4);
+    }
 }
 
 } // namespace
