@@ -80,4 +80,12 @@ QStringList backedUpFiles(const QString &programFolder);
 DependantOutcome CopyDependants(const DependantInputs &in, DependantLists &lists, Dialogs &dialogs,
                                 FileOperations &files);
 
+// A file copied into the game folder for a launch that no clean-up follows
+// (the program ends right after the start): named in the dependant log as a
+// copy, with the backup of the game-folder file it replaced (empty: none),
+// so that the log's offer at the next start takes it out and puts the
+// original back. A log that cannot be read is never written over. False
+// when the log does not name them.
+bool logGameFolderCopy(const DependantInputs &in, const QString &source, const QString &backup);
+
 } // namespace Dependants

@@ -293,10 +293,26 @@ void showWaiting(ProgramContext &ctx)
     ctx.showModal(waiting);
 }
 
+// A group file copied for a game that no clean-up follows goes into the
+// dependant log, with the game-folder file it replaced, so that the log's
+// offer at the next start takes it out again and puts the original back.
+// Should the log not take it, the player is told where the original is kept.
+void logGroupCopy(ProgramContext &ctx)
+{
+    const LaunchCycle &cycle = ctx.launchCycle();
+    if (cycle.OriginalGroupFileLocation.isEmpty())
+        return;
+    const LaunchRoute::Inputs in = gatherInputs(ctx);
+    const QString source = PathRules::host().join(cycle.OriginalGroupFileLocation, in.umfi);
+    if (!Dependants::logGameFolderCopy(Dependants::inputs(ctx, {}, QString(), source), source, cycle.GroupFileBackup))
+        tellKept(ctx, in.copyTarget);
+}
+
 // Ends the program right after the start: the main window's unload stores
 // its settings; no clean-up runs.
 void exitAfterLaunch(ProgramContext &ctx)
 {
+    logGroupCopy(ctx);
     ctx.frmMain().unloadMainWindow();
     if (!ctx.programEnded())
         ctx.endProgram();

@@ -2,6 +2,8 @@
 // file by its kind, the preparation and its abandon, the plain game, the wait
 // and the clean-up, over a fake game folder and the recording starter.
 
+#include "filedata/DependantLog.h"
+#include "filedata/DependantRestore.h"
 #include "filedata/FrmProperties.h"
 #include "filedata/FrmRestore.h"
 #include "gameoptions/FrmDukeOptions.h"
@@ -688,6 +690,49 @@ TEST_F(GameLaunch, ExitAfterLaunchEndsTheProgramRightAfterTheStart)
     main().loadmap(); // no wait dialog is expected
     EXPECT_EQ(p.processes().starts.size(), 1);
     EXPECT_TRUE(p.ctx().programEnded());
+}
+
+// The program ends right after the start, so no clean-up takes a copied
+// group file out: the dependant log names it, with the game-folder file it
+// replaced, and its restore at the next start leaves the game folder as it
+// was.
+TEST_F(GameLaunch, AGroupFileCopiedForAProgramThatExitsIsLeftToTheLogsRestore)
+{
+    start();
+    options().chkGroupLoad->setChecked(false);
+    p.dialogs().expectMessageWith([](const MessageRequest &) { return Msg::Ok; }); // the box's own notice
+    p.ctx().state().Loading = true;
+    options().exital->setChecked(true);
+    p.ctx().state().Loading = false;
+    const QString log = p.programPath("Depend.dat");
+    const QString backup = p.programPath("Depends/ADDON.GRP");
+    touch(game.file("ADDON.GRP"), "the player's own ADDON.GRP");
+    touch(inMaps("ADDON.GRP"), "the add-on's ADDON.GRP");
+    const QMap<QString, QByteArray> before = folderFiles(game.path());
+    select(inMaps("ADDON.GRP"));
+    p.dialogs().expectMessage("KIV Must Copy The Group File to The Duke Nukem Folder First...", "Launching Group File.",
+                              Msg::Ok);
+    p.dialogs().expectBox("The Duke Nukem Folder already holds a File named ADDON.GRP...\r\nReplace it? It will be "
+                          "Backed up first to:\r\n" +
+                              backup,
+                          "Launching Group File.", Msg::YesNo, Msg::Exclamation, Msg::Yes);
+    main().loadmap();
+    p.dialogs().verify();
+    ASSERT_TRUE(p.ctx().programEnded());
+    EXPECT_EQ(fileBytes(game.file("ADDON.GRP")), QByteArray("the add-on's ADDON.GRP"));
+
+    const DependantLog::Reading reading =
+        DependantLog::read(QString::fromLatin1(fileBytes(log)), p.ctx().buffer().lad());
+    ASSERT_TRUE(reading.ok);
+    EXPECT_TRUE(reading.log.exitAfterLaunch);
+    EXPECT_EQ(reading.log.copies, QList<LoggedFile>({{inMaps("ADDON.GRP"), "22"}}));
+    EXPECT_EQ(reading.log.backups, QList<LoggedFile>({{"ADDON.GRP", "26"}}));
+    const Dependants::RestoreReport report = Dependants::restoreFromLog(
+        reading.log, game.path(), p.ctx().buffer().lad(), log, p.ctx().dialogs(), p.ctx().files());
+    EXPECT_TRUE(report.complete);
+    EXPECT_EQ(folderFiles(game.path()), before);
+    EXPECT_EQ(fileBytes(inMaps("ADDON.GRP")), QByteArray("the add-on's ADDON.GRP"));
+    EXPECT_FALSE(QFile::exists(log));
 }
 
 // A launch whose property file could not be read counts nothing: the dialog
