@@ -467,7 +467,7 @@ DependantOutcome CopyDependants(const DependantInputs &in, DependantLists &lists
     return CopyRun(in, lists, dialogs, files).run();
 }
 
-bool logGameFolderCopy(const DependantInputs &in, const QString &source, const QString &backup)
+bool logGameFolderCopy(const DependantInputs &in, const QString &source, const QString &backup, bool exiting)
 {
     const QString name = fileNameOf(source);
     if (!plainName(name) || (!backup.isEmpty() && !plainName(fileNameOf(backup))))
@@ -492,7 +492,7 @@ bool logGameFolderCopy(const DependantInputs &in, const QString &source, const Q
         log.backups << LoggedFile{fileNameOf(backup), QString::number(FileSystem::fileSize(backup))};
     if (log.copyNamed(name) < 0)
         log.copies << LoggedFile{source.trimmed(), QString::number(FileSystem::fileSize(source))};
-    log.exitAfterLaunch = true;
+    log.exitAfterLaunch = log.exitAfterLaunch || exiting;
     try {
         Conv::writeLines8(in.logPath, log.lines(in.programFolder));
     } catch (const KivError &) {

@@ -1,5 +1,6 @@
 #include "launcher/GameLaunch.h"
 
+#include "filedata/DependantRestore.h"
 #include "filedata/Dependants.h"
 #include "filedata/FrmProperties.h"
 #include "filedata/FrmRestore.h"
@@ -186,6 +187,35 @@ void tellKept(ProgramContext &ctx, const QString &target)
                    Msg::OkOnly, Msg::Information, QStringLiteral("Finished With Group File."));
 }
 
+// A group file copied for the game goes into the dependant log, with the
+// game-folder file it replaced, just before the start: should no clean-up
+// follow (the program ends right after the start, or is killed during the
+// game), the log's offer at the next start takes it out again and puts the
+// original back. When the program ends and the log cannot take it, the
+// player is told where the original is kept.
+void logGroupCopy(ProgramContext &ctx, bool exiting)
+{
+    const LaunchCycle &cycle = ctx.launchCycle();
+    if (cycle.OriginalGroupFileLocation.isEmpty())
+        return;
+    const LaunchRoute::Inputs in = gatherInputs(ctx);
+    const QString source = PathRules::host().join(cycle.OriginalGroupFileLocation, in.umfi);
+    if (!Dependants::logGameFolderCopy(Dependants::inputs(ctx, {}, QString(), source), source, cycle.GroupFileBackup,
+                                       exiting) &&
+        exiting)
+        tellKept(ctx, in.copyTarget);
+}
+
+// The player dealt with the copied group file: the log forgets it.
+void unlogGroupCopy(ProgramContext &ctx, const QString &source)
+{
+    MessageRequest warning;
+    if (!Dependants::forgetGameFolderCopy(ctx.state().dumpfile1, ctx.buffer().lad(), source,
+                                          ctx.launchCycle().GroupFileBackup, warning,
+                                          QStringLiteral("File Error ") + Conv::numText(ErrNo::PermissionDenied)))
+        ctx.msgBox(warning.text, warning.buttons, warning.icon, warning.title, warning.defaultButton);
+}
+
 // The offer to take a group file copied for the launch out of the game
 // folder; the game-folder file it replaced then comes back.
 void offerGroupRemoval(ProgramContext &ctx)
@@ -193,15 +223,15 @@ void offerGroupRemoval(ProgramContext &ctx)
     const LaunchRoute::Inputs in = gatherInputs(ctx);
     if (!LaunchRoute::offersGroupRemoval(in, ctx.launchCycle()))
         return;
+    const QString source = PathRules::host().join(ctx.launchCycle().OriginalGroupFileLocation, in.umfi);
     if (ctx.msgBox(QStringLiteral("Do You Wish to Remove The Group File That Was Copied") + crlf +
                        QStringLiteral("to The Duke Nukem Folder Prior To Playing The Game?"),
                    Msg::YesNo, Msg::Information, QStringLiteral("Finished With Group File.")) != Msg::Yes) {
         tellKept(ctx, in.copyTarget);
-        return;
-    }
-    const QString source = PathRules::host().join(ctx.launchCycle().OriginalGroupFileLocation, in.umfi);
-    if (removeGroupCopy(ctx, in.copyTarget, source))
+    } else if (removeGroupCopy(ctx, in.copyTarget, source)) {
         putBackReplaced(ctx, in.copyTarget);
+    }
+    unlogGroupCopy(ctx, source);
 }
 
 // The dependants copied for a launch that does not go ahead are offered back
@@ -293,26 +323,11 @@ void showWaiting(ProgramContext &ctx)
     ctx.showModal(waiting);
 }
 
-// A group file copied for a game that no clean-up follows goes into the
-// dependant log, with the game-folder file it replaced, so that the log's
-// offer at the next start takes it out again and puts the original back.
-// Should the log not take it, the player is told where the original is kept.
-void logGroupCopy(ProgramContext &ctx)
-{
-    const LaunchCycle &cycle = ctx.launchCycle();
-    if (cycle.OriginalGroupFileLocation.isEmpty())
-        return;
-    const LaunchRoute::Inputs in = gatherInputs(ctx);
-    const QString source = PathRules::host().join(cycle.OriginalGroupFileLocation, in.umfi);
-    if (!Dependants::logGameFolderCopy(Dependants::inputs(ctx, {}, QString(), source), source, cycle.GroupFileBackup))
-        tellKept(ctx, in.copyTarget);
-}
-
 // Ends the program right after the start: the main window's unload stores
 // its settings; no clean-up runs.
 void exitAfterLaunch(ProgramContext &ctx)
 {
-    logGroupCopy(ctx);
+    logGroupCopy(ctx, true);
     ctx.frmMain().unloadMainWindow();
     if (!ctx.programEnded())
         ctx.endProgram();
@@ -592,6 +607,7 @@ void startGame(ProgramContext &ctx, const LaunchRoute::Inputs &in, int &step)
     if (prepared.copyWhenLoading)
         copyToClipboard(prepared.ls);
     step = 56;
+    logGroupCopy(ctx, false);
     try {
         startLine(ctx, prepared.ls, prepared.gameFolder);
     } catch (const KivError &error) {

@@ -323,6 +323,7 @@ TEST_F(GameLaunch, AGroupFileThatReplacedTheGameFoldersOwnPutsItBackAfterTheGame
     options().chkGroupLoad->setChecked(false);
     const QByteArray original("the player's own ADDON.GRP, \0\xff and more", 40);
     const QString backup = p.programPath("Depends/ADDON.GRP");
+    const QString log = p.programPath("Depend.dat");
     const QString replace = "The Duke Nukem Folder already holds a File named ADDON.GRP...\r\nReplace it? It will be "
                             "Backed up first to:\r\n" +
                             backup;
@@ -344,6 +345,14 @@ TEST_F(GameLaunch, AGroupFileThatReplacedTheGameFoldersOwnPutsItBackAfterTheGame
         p.dialogs().expectModal("FrmWaiting", [&](QWidget &w) {
             EXPECT_EQ(fileBytes(game.file("ADDON.GRP")), QByteArray("the add-on's ADDON.GRP"));
             EXPECT_EQ(fileBytes(backup), original);
+            // Should the program be killed now, the log at the next start
+            // names the copy and the original kept for it.
+            const DependantLog::Reading during =
+                DependantLog::read(QString::fromLatin1(fileBytes(log)), p.ctx().buffer().lad());
+            ASSERT_TRUE(during.ok);
+            EXPECT_FALSE(during.log.exitAfterLaunch);
+            EXPECT_EQ(during.log.copies, QList<LoggedFile>({{inMaps("ADDON.GRP"), "22"}}));
+            EXPECT_EQ(during.log.backups, QList<LoggedFile>({{"ADDON.GRP", "40"}}));
             p.dialogs().expectMessage("Do You Wish to Remove The Group File That Was Copied\r\n"
                                       "to The Duke Nukem Folder Prior To Playing The Game?",
                                       "Finished With Group File.", Msg::Yes);
@@ -356,6 +365,7 @@ TEST_F(GameLaunch, AGroupFileThatReplacedTheGameFoldersOwnPutsItBackAfterTheGame
         EXPECT_EQ(fileBytes(inMaps("ADDON.GRP")), QByteArray("the add-on's ADDON.GRP"));
         // A backup this launch made went back; an older one stays.
         EXPECT_EQ(QFile::exists(backup), c.olderBackup != nullptr);
+        EXPECT_FALSE(QFile::exists(log));
         expectAtRest();
         QFile::remove(backup);
     }
@@ -378,6 +388,7 @@ TEST_F(GameLaunch, AGroupFileThatReplacedTheGameFoldersOwnPutsItBackAfterTheGame
     p.dialogs().verify();
     EXPECT_EQ(fileBytes(game.file("ADDON.GRP")), QByteArray("the add-on's ADDON.GRP"));
     EXPECT_EQ(fileBytes(backup), original);
+    EXPECT_FALSE(QFile::exists(log)); // the player chose to keep it
     expectAtRest();
 
     // An older backup of other bytes is never replaced: nothing is copied
