@@ -574,6 +574,19 @@ bool refused(ProgramContext &ctx, const LaunchRoute::Inputs &in, LaunchRoute::Re
     return false;
 }
 
+// A demo or group file that the game would be given by its name in the game
+// folder, where a DOS game reaches only 8.3 names, is refused before it is
+// copied there: the copy would serve no launch and stay behind.
+bool refusedBeforeCopy(ProgramContext &ctx, const LaunchRoute::Inputs &in, const LaunchRoute::Route &route)
+{
+    const bool namedInGame = route.kind == LaunchRoute::Kind::Demo || route.kind == LaunchRoute::Kind::GroupFile;
+    if (!namedInGame || route.inGameFolder || ctx.dosView().hostGame ||
+        DosView::isDosName(QFileInfo(in.copyTarget).fileName()))
+        return false;
+    ctx.msgBox(DosView::noDosFormMessage(in.copyTarget), Msg::OkOnly, Msg::Exclamation, QStringLiteral("Load Error"));
+    return true;
+}
+
 // The common part of a game launch on the selected file.
 void startGame(ProgramContext &ctx, const LaunchRoute::Inputs &in, int &step)
 {
@@ -781,6 +794,8 @@ void loadmap(ProgramContext &ctx)
             return;
         }
         step = 10;
+        if (refusedBeforeCopy(ctx, in, route))
+            return;
         Go go = Go::Stop;
         if (route.kind == LaunchRoute::Kind::Demo)
             go = demo(ctx, in, route.inGameFolder);

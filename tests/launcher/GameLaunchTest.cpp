@@ -833,18 +833,34 @@ TEST_F(GameLaunch, AMapWithoutADosNameIsRefusedForADosGame)
 {
     ASSERT_TRUE(FakeDosProgram::write(game.file("DUKE3D.EXE")));
     start();
-    select(inMaps("my level.map"));
-    EXPECT_EQ(main().shortumdf->text(), QString());
-    p.dialogs().expectMessageWith([&](const MessageRequest &r) {
-        EXPECT_EQ(r.text, "DOS programs cannot reach " + inMaps("my level.map") +
-                              ": every name in its path must be a DOS name of up to 8 letters or digits with an "
-                              "extension of up to 3 (such as DUKE3D.CFG), without blanks. Rename it, or choose "
-                              "another file.");
-        EXPECT_EQ(r.title.toStdString(), "Load Error");
-        return Msg::Ok;
-    });
-    main().loadmap();
-    EXPECT_TRUE(p.processes().starts.isEmpty());
+    options().cvno->setCurrentIndex(4);
+    options().chkGroupLoad->setChecked(false);
+    // A demo or group file from elsewhere is refused before it is copied:
+    // nothing is asked and the game folder stays as it was.
+    const struct {
+        const char *file;
+        bool copied; // the file the game would be given is its copy in the game folder
+    } cases[] = {{"my level.map", false}, {"my demo.dmo", true}, {"my addon.grp", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        touch(inMaps(c.file), "a file without a DOS name");
+        const QMap<QString, QByteArray> before = folderFiles(game.path());
+        select(inMaps(c.file));
+        EXPECT_EQ(main().shortumdf->text(), QString());
+        const QString unreachable = c.copied ? game.file(c.file) : inMaps(c.file);
+        p.dialogs().expectMessageWith([&](const MessageRequest &r) {
+            EXPECT_EQ(r.text, "DOS programs cannot reach " + unreachable +
+                                  ": every name in its path must be a DOS name of up to 8 letters or digits with an "
+                                  "extension of up to 3 (such as DUKE3D.CFG), without blanks. Rename it, or choose "
+                                  "another file.");
+            EXPECT_EQ(r.title.toStdString(), "Load Error");
+            return Msg::Ok;
+        });
+        main().loadmap();
+        p.dialogs().verify();
+        EXPECT_TRUE(p.processes().starts.isEmpty());
+        EXPECT_EQ(folderFiles(game.path()), before);
+    }
 }
 
 // The selection's option set goes onto the game options page, and the
