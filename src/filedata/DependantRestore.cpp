@@ -311,8 +311,8 @@ bool forgetListed(const DependantLists &lists, const QString &logPath, const QSt
 bool forgetGameFolderCopy(const QString &logPath, const QString &programFolder, const QString &source,
                           const QString &backup, MessageRequest &warning, const QString &title)
 {
-    return narrowLog(logPath, programFolder, backup.isEmpty() ? QStringList() : QStringList{backup},
-                     QStringList{source}, warning, title);
+    const auto named = [](const QString &path) { return path.isEmpty() ? QStringList() : QStringList{path}; };
+    return narrowLog(logPath, programFolder, named(backup), named(source), warning, title);
 }
 
 bool removeLog(const QString &logPath, MessageRequest &warning, const QString &title)

@@ -164,17 +164,19 @@ bool removeGroupCopy(ProgramContext &ctx, const QString &copy, const QString &so
 }
 
 // The game-folder file the copy replaced comes back from its backup.
-void putBackReplaced(ProgramContext &ctx, const QString &target)
+bool putBackReplaced(ProgramContext &ctx, const QString &target)
 {
     const LaunchCycle &cycle = ctx.launchCycle();
     if (cycle.GroupFileBackup.isEmpty())
-        return;
+        return true;
     const FileOpOutcome back = GameFolderCopy::putBack(ctx, cycle.GroupFileBackup, cycle.GroupFileBackupMade, target);
-    if (!back.done())
-        ctx.msgBox(QStringLiteral("Could not Put Back the Original ") + QFileInfo(target).fileName() +
-                       QStringLiteral(" in the Duke Nukem Folder... It is Kept at:") + crlf + cycle.GroupFileBackup +
-                       crlf + back.message,
-                   Msg::OkOnly, Msg::Exclamation, QStringLiteral("Restore Error"));
+    if (back.done())
+        return true;
+    ctx.msgBox(QStringLiteral("Could not Put Back the Original ") + QFileInfo(target).fileName() +
+                   QStringLiteral(" in the Duke Nukem Folder... It is Kept at:") + crlf + cycle.GroupFileBackup + crlf +
+                   back.message,
+               Msg::OkOnly, Msg::Exclamation, QStringLiteral("Restore Error"));
+    return false;
 }
 
 // The game-folder file the copy replaced stays backed up: the player is told where.
@@ -207,11 +209,12 @@ void logGroupCopy(ProgramContext &ctx, bool exiting)
 }
 
 // The player dealt with the copied group file: the log forgets it.
-void unlogGroupCopy(ProgramContext &ctx, const QString &source)
+// What is still displaced (a copy that could not be removed, an original
+// that could not be put back) stays named.
+void unlogGroupCopy(ProgramContext &ctx, const QString &source, const QString &backup)
 {
     MessageRequest warning;
-    if (!Dependants::forgetGameFolderCopy(ctx.state().dumpfile1, ctx.buffer().lad(), source,
-                                          ctx.launchCycle().GroupFileBackup, warning,
+    if (!Dependants::forgetGameFolderCopy(ctx.state().dumpfile1, ctx.buffer().lad(), source, backup, warning,
                                           QStringLiteral("File Error ") + Conv::numText(ErrNo::PermissionDenied)))
         ctx.msgBox(warning.text, warning.buttons, warning.icon, warning.title, warning.defaultButton);
 }
@@ -224,14 +227,15 @@ void offerGroupRemoval(ProgramContext &ctx)
     if (!LaunchRoute::offersGroupRemoval(in, ctx.launchCycle()))
         return;
     const QString source = PathRules::host().join(ctx.launchCycle().OriginalGroupFileLocation, in.umfi);
+    const QString &backup = ctx.launchCycle().GroupFileBackup;
     if (ctx.msgBox(QStringLiteral("Do You Wish to Remove The Group File That Was Copied") + crlf +
                        QStringLiteral("to The Duke Nukem Folder Prior To Playing The Game?"),
                    Msg::YesNo, Msg::Information, QStringLiteral("Finished With Group File.")) != Msg::Yes) {
         tellKept(ctx, in.copyTarget);
+        unlogGroupCopy(ctx, source, backup); // kept as the player chose
     } else if (removeGroupCopy(ctx, in.copyTarget, source)) {
-        putBackReplaced(ctx, in.copyTarget);
+        unlogGroupCopy(ctx, source, putBackReplaced(ctx, in.copyTarget) ? backup : QString());
     }
-    unlogGroupCopy(ctx, source);
 }
 
 // The dependants copied for a launch that does not go ahead are offered back

@@ -445,6 +445,12 @@ TEST_F(GameLaunch, AnOriginalThatCannotBePutBackIsNamedAndKept)
     p.dialogs().verify();
     EXPECT_EQ(fileBytes(backup), QByteArray("the player's own ADDON.GRP"));
     EXPECT_EQ(fileBytes(inMaps("ADDON.GRP")), QByteArray("the add-on's ADDON.GRP"));
+    // The log still names the original, for the restore offered at the next
+    // start.
+    const DependantLog::Reading left =
+        DependantLog::read(QString::fromLatin1(fileBytes(p.programPath("Depend.dat"))), p.ctx().buffer().lad());
+    ASSERT_TRUE(left.ok);
+    EXPECT_EQ(left.log.backups, QList<LoggedFile>({{"ADDON.GRP", "26"}}));
     expectAtRest();
 }
 
