@@ -198,7 +198,10 @@ void FrmOptions::Command21_Click()
         if (warned && !confirmNewGameLocation(true))
             return;
         step = 10;
-        CommonDialog1.fileName = QStringLiteral("Duke3D.exe");
+        // Offered as the game folder names it, so the dialog can open it as offered.
+        CommonDialog1.fileName =
+            QFileInfo(FileSystem::resolveCase(PathRules::host().join(pd->text(), QStringLiteral("Duke3D.exe"))))
+                .fileName();
         step = 12;
         CommonDialog1.title = QStringLiteral("Select the Duke3D Program file");
         step = 14;

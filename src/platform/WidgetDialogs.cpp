@@ -3,18 +3,21 @@
 #include "platform/PathRules.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QColorDialog>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QSpacerItem>
 #include <algorithm>
 
 namespace {
@@ -78,6 +81,49 @@ void keepLines(QMessageBox &box, const QString &text)
     label->setMinimumWidth(std::min(widest + label->margin() * 2 + 2, limit));
 }
 
+// Lays an empty row of the given width across a window's layout, so the
+// window is at least that wide whatever its controls need. A layout that
+// lays its controls side by side gets no row.
+bool addWidthRow(QLayout &layout, int width)
+{
+    const QMargins margins = layout.contentsMargins();
+    auto *row =
+        new QSpacerItem(width - margins.left() - margins.right(), 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    if (auto *grid = qobject_cast<QGridLayout *>(&layout)) {
+        grid->addItem(row, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+        return true;
+    }
+    auto *box = qobject_cast<QBoxLayout *>(&layout);
+    if (box && (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop)) {
+        box->addItem(row);
+        return true;
+    }
+    delete row;
+    return false;
+}
+
+// A box with a short text is still wide enough for its whole title.
+void keepTitle(QMessageBox &box, const QString &title)
+{
+    if (!box.layout() || title.isEmpty())
+        return;
+    int width = WidgetDialogs::titleRoom(title);
+    if (const QScreen *screen = box.screen())
+        width = std::min(width, screen->availableGeometry().width() / 2);
+    addWidthRow(*box.layout(), width);
+}
+
+// A layout that fixes its window's size to its controls' own would undo a
+// wider size at once; it is given the row of the width needed instead.
+bool widenLayout(QWidget &window, int needed)
+{
+    QLayout *layout = window.layout();
+    if (!layout || layout->sizeConstraint() != QLayout::SetFixedSize || !addWidthRow(*layout, needed))
+        return false;
+    layout->activate();
+    return true;
+}
+
 } // namespace
 
 Msg::Answer WidgetDialogs::message(const MessageRequest &request)
@@ -118,6 +164,8 @@ Msg::Answer WidgetDialogs::message(const MessageRequest &request)
         box.setEscapeButton(QMessageBox::Cancel);
     else if (answers.contains(Msg::No))
         box.setEscapeButton(QMessageBox::No);
+    // Last: setting the icon or the buttons lays the box out anew.
+    keepTitle(box, request.title);
     const int pressed = box.exec();
     for (Msg::Answer a : answers)
         if (pressed == standardOf(a))
@@ -222,7 +270,7 @@ void WidgetDialogs::runModal(QWidget &window)
         loop.processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-void WidgetDialogs::fitTitle(QWidget &window)
+int WidgetDialogs::titleRoom(const QString &title)
 {
     // Desktops draw titles in a bold face, with the window's icon and the
     // title bar's three buttons beside it, each about a title bar high, and
@@ -231,7 +279,12 @@ void WidgetDialogs::fitTitle(QWidget &window)
     bold.setBold(true);
     const QFontMetrics metrics(bold);
     const int decorations = 5 * (metrics.height() + 8);
-    int needed = metrics.horizontalAdvance(window.windowTitle()) * 11 / 10 + decorations;
+    return metrics.horizontalAdvance(title) * 11 / 10 + decorations;
+}
+
+void WidgetDialogs::fitTitle(QWidget &window)
+{
+    int needed = titleRoom(window.windowTitle());
     if (const QScreen *screen = window.screen())
         needed = std::min(needed, screen->availableGeometry().width());
     const int width =
@@ -239,10 +292,12 @@ void WidgetDialogs::fitTitle(QWidget &window)
     if (window.windowTitle().isEmpty() || width >= needed)
         return;
     const QRect before = window.geometry();
-    if (window.minimumWidth() == window.maximumWidth())
-        window.setFixedWidth(needed);
-    else
-        window.resize(needed, window.height());
+    if (!widenLayout(window, needed)) {
+        if (window.minimumWidth() == window.maximumWidth())
+            window.setFixedWidth(needed);
+        else
+            window.resize(needed, window.height());
+    }
     // Kept centred where its owner put it.
     if (window.testAttribute(Qt::WA_Moved))
         window.move(before.x() - (needed - width) / 2, before.y());

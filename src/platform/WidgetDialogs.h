@@ -24,4 +24,6 @@ public:
     // (with the title bar's buttons), keeping its centre and staying on its
     // screen; a window that fits is left as it is.
     static void fitTitle(QWidget &window);
+    // How wide a window must be for the desktop to draw this title whole.
+    static int titleRoom(const QString &title);
 };

@@ -225,6 +225,19 @@ TEST_F(Locations, GameProgramBrowseChangesTheLocationOnlyWhenOneIsChosen)
     EXPECT_TRUE(page().ChangeDukeLoc);
 }
 
+TEST_F(Locations, GameProgramBrowseOffersTheProgramAsItIsNamedOnDisk)
+{
+    // Where letter case counts, "Duke3D.exe" would name no file of a game
+    // folder holding DUKE3D.EXE, and the dialog could not open it.
+    page().pd->setText(game.path());
+    p.ctx().state().firsttimeload = true;
+    QString offered;
+    p.dialogs().expectOpenFile(QStringLiteral("Select the Duke3D Program file"), QString(),
+                               [&](const FileRequest &r) { offered = r.fileName; });
+    page().Command21->click();
+    EXPECT_EQ(offered, QStringLiteral("DUKE3D.EXE"));
+}
+
 TEST_F(Locations, GameProgramBrowseInTheFirstRunNeitherWarnsNorMarksAChange)
 {
     p.ctx().state().firsttimeload = true;

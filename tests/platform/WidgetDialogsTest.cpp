@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
@@ -92,4 +93,44 @@ TEST(WidgetDialogs, AMessageBreaksItsLinesOnlyWhereTheProgramDoes)
                                    Msg::Information));
     EXPECT_GT(needed, 0);
     EXPECT_GE(room, needed) << "each of the program's lines stands on one line of the box";
+}
+
+TEST(WidgetDialogs, AShortMessageIsAsWideAsItsTitle)
+{
+    // A box with a short text keeps its title whole, as a window does.
+    const QString title = QStringLiteral("Overwrite Confirmation");
+    QDialog window;
+    window.setWindowTitle(title);
+    window.setFixedSize(10, 10);
+    WidgetDialogs::fitTitle(window);
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        box->button(QMessageBox::No)->click();
+    });
+    WidgetDialogs dialogs;
+    dialogs.message(messageRequest(QStringLiteral("Replace Existing Options File?"), title, Msg::YesNo, Msg::Question));
+    EXPECT_GT(window.width(), 10);
+    EXPECT_GE(width, window.width());
+}
+
+TEST(WidgetDialogs, AWindowSizedByItsLayoutIsWidenedForItsTitleToo)
+{
+    // A small dialog whose layout fixes its size to the controls' own.
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Choose Config Default"));
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("Use it."), &dialog));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    const int before = dialog.sizeHint().width();
+    const int height = dialog.sizeHint().height();
+    WidgetDialogs::fitTitle(dialog);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_GT(dialog.width(), before);
+    EXPECT_GE(dialog.width(), WidgetDialogs::titleRoom(dialog.windowTitle()));
+    EXPECT_LE(dialog.height(), height + layout->spacing());
+    dialog.hide();
 }
