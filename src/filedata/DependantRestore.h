@@ -48,8 +48,8 @@ bool forgetListed(const DependantLists &lists, const QString &logPath, const QSt
 
 // A copy logGameFolderCopy named, and the backup of what it replaced (each
 // empty: stays named), leave the log once the player has dealt with them
-// after the game; the log goes once it names nothing more. False, with the warning to show, when it
-// should go but stays.
+// after the game; the log goes once it names nothing more. False, with the
+// warning to show, when it should go but stays.
 bool forgetGameFolderCopy(const QString &logPath, const QString &programFolder, const QString &source,
                           const QString &backup, MessageRequest &warning, const QString &title);
 
