@@ -308,6 +308,13 @@ bool forgetListed(const DependantLists &lists, const QString &logPath, const QSt
     return narrowLog(logPath, programFolder, lists.LstFilesBackedup, lists.LstFilesCopied, warning, title);
 }
 
+bool forgetGameFolderCopy(const QString &logPath, const QString &programFolder, const QString &source,
+                          const QString &backup, MessageRequest &warning, const QString &title)
+{
+    const auto named = [](const QString &path) { return path.isEmpty() ? QStringList() : QStringList{path}; };
+    return narrowLog(logPath, programFolder, named(backup), named(source), warning, title);
+}
+
 bool removeLog(const QString &logPath, MessageRequest &warning, const QString &title)
 {
     if (!anythingAt(logPath))

@@ -46,6 +46,13 @@ RestoreReport restoreFromLog(const DependantLog &log, const QString &gameFolder,
 bool forgetListed(const DependantLists &lists, const QString &logPath, const QString &programFolder,
                   MessageRequest &warning, const QString &title);
 
+// A copy logGameFolderCopy named, and the backup of what it replaced (each
+// empty: stays named), leave the log once the player has dealt with them
+// after the game; the log goes once it names nothing more. False, with the
+// warning to show, when it should go but stays.
+bool forgetGameFolderCopy(const QString &logPath, const QString &programFolder, const QString &source,
+                          const QString &backup, MessageRequest &warning, const QString &title);
+
 // Deletes the dependant log; false (with the warning to show) when it stays.
 bool removeLog(const QString &logPath, MessageRequest &warning, const QString &title);
 

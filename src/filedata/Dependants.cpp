@@ -467,4 +467,38 @@ DependantOutcome CopyDependants(const DependantInputs &in, DependantLists &lists
     return CopyRun(in, lists, dialogs, files).run();
 }
 
+bool logGameFolderCopy(const DependantInputs &in, const QString &source, const QString &backup, bool exiting)
+{
+    const QString name = fileNameOf(source);
+    if (!plainName(name) || (!backup.isEmpty() && !plainName(fileNameOf(backup))))
+        return false;
+    DependantLog log;
+    if (anythingAt(in.logPath)) {
+        DependantLog::Reading earlier;
+        try {
+            earlier = DependantLog::read(Conv::readText8(in.logPath), in.programFolder);
+        } catch (const KivError &) {
+            return false;
+        }
+        if (!earlier.ok)
+            return false;
+        log = earlier.log;
+    } else {
+        log.played = in.launchedPath;
+        log.playedOn = Conv::dateTimeText(in.now).remove(QLatin1Char(','));
+        log.pauseAfter = in.batchLaunch && in.pauseAfter;
+    }
+    if (!backup.isEmpty() && anythingAt(backup) && log.backupNamed(fileNameOf(backup)) < 0)
+        log.backups << LoggedFile{fileNameOf(backup), QString::number(FileSystem::fileSize(backup))};
+    if (log.copyNamed(name) < 0)
+        log.copies << LoggedFile{source.trimmed(), QString::number(FileSystem::fileSize(source))};
+    log.exitAfterLaunch = log.exitAfterLaunch || exiting;
+    try {
+        Conv::writeLines8(in.logPath, log.lines(in.programFolder));
+    } catch (const KivError &) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace Dependants

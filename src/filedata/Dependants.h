@@ -80,4 +80,13 @@ QStringList backedUpFiles(const QString &programFolder);
 DependantOutcome CopyDependants(const DependantInputs &in, DependantLists &lists, Dialogs &dialogs,
                                 FileOperations &files);
 
+// A file copied into the game folder for a launch, named in the dependant
+// log as a copy, with the backup of the game-folder file it replaced (empty:
+// none), just before the game starts: should no clean-up follow (the
+// program ends right after the start, "exiting", which marks the log so, or
+// it is killed during the game), the log's offer at the next start takes it
+// out and puts the original back. A log that cannot be read is never
+// written over. False when the log does not name them.
+bool logGameFolderCopy(const DependantInputs &in, const QString &source, const QString &backup, bool exiting);
+
 } // namespace Dependants

@@ -1,5 +1,6 @@
 #include "launcher/GameLaunch.h"
 
+#include "filedata/DependantRestore.h"
 #include "filedata/Dependants.h"
 #include "filedata/FrmProperties.h"
 #include "filedata/FrmRestore.h"
@@ -163,17 +164,19 @@ bool removeGroupCopy(ProgramContext &ctx, const QString &copy, const QString &so
 }
 
 // The game-folder file the copy replaced comes back from its backup.
-void putBackReplaced(ProgramContext &ctx, const QString &target)
+bool putBackReplaced(ProgramContext &ctx, const QString &target)
 {
     const LaunchCycle &cycle = ctx.launchCycle();
     if (cycle.GroupFileBackup.isEmpty())
-        return;
+        return true;
     const FileOpOutcome back = GameFolderCopy::putBack(ctx, cycle.GroupFileBackup, cycle.GroupFileBackupMade, target);
-    if (!back.done())
-        ctx.msgBox(QStringLiteral("Could not Put Back the Original ") + QFileInfo(target).fileName() +
-                       QStringLiteral(" in the Duke Nukem Folder... It is Kept at:") + crlf + cycle.GroupFileBackup +
-                       crlf + back.message,
-                   Msg::OkOnly, Msg::Exclamation, QStringLiteral("Restore Error"));
+    if (back.done())
+        return true;
+    ctx.msgBox(QStringLiteral("Could not Put Back the Original ") + QFileInfo(target).fileName() +
+                   QStringLiteral(" in the Duke Nukem Folder... It is Kept at:") + crlf + cycle.GroupFileBackup + crlf +
+                   back.message,
+               Msg::OkOnly, Msg::Exclamation, QStringLiteral("Restore Error"));
+    return false;
 }
 
 // The game-folder file the copy replaced stays backed up: the player is told where.
@@ -186,6 +189,36 @@ void tellKept(ProgramContext &ctx, const QString &target)
                    Msg::OkOnly, Msg::Information, QStringLiteral("Finished With Group File."));
 }
 
+// A group file copied for the game goes into the dependant log, with the
+// game-folder file it replaced, just before the start: should no clean-up
+// follow (the program ends right after the start, or is killed during the
+// game), the log's offer at the next start takes it out again and puts the
+// original back. When the program ends and the log cannot take it, the
+// player is told where the original is kept.
+void logGroupCopy(ProgramContext &ctx, bool exiting)
+{
+    const LaunchCycle &cycle = ctx.launchCycle();
+    if (cycle.OriginalGroupFileLocation.isEmpty())
+        return;
+    const LaunchRoute::Inputs in = gatherInputs(ctx);
+    const QString source = PathRules::host().join(cycle.OriginalGroupFileLocation, in.umfi);
+    if (!Dependants::logGameFolderCopy(Dependants::inputs(ctx, {}, QString(), source), source, cycle.GroupFileBackup,
+                                       exiting) &&
+        exiting)
+        tellKept(ctx, in.copyTarget);
+}
+
+// The player dealt with the copied group file: the log forgets it.
+// What is still displaced (a copy that could not be removed, an original
+// that could not be put back) stays named.
+void unlogGroupCopy(ProgramContext &ctx, const QString &source, const QString &backup)
+{
+    MessageRequest warning;
+    if (!Dependants::forgetGameFolderCopy(ctx.state().dumpfile1, ctx.buffer().lad(), source, backup, warning,
+                                          QStringLiteral("File Error ") + Conv::numText(ErrNo::PermissionDenied)))
+        ctx.msgBox(warning.text, warning.buttons, warning.icon, warning.title, warning.defaultButton);
+}
+
 // The offer to take a group file copied for the launch out of the game
 // folder; the game-folder file it replaced then comes back.
 void offerGroupRemoval(ProgramContext &ctx)
@@ -193,15 +226,16 @@ void offerGroupRemoval(ProgramContext &ctx)
     const LaunchRoute::Inputs in = gatherInputs(ctx);
     if (!LaunchRoute::offersGroupRemoval(in, ctx.launchCycle()))
         return;
+    const QString source = PathRules::host().join(ctx.launchCycle().OriginalGroupFileLocation, in.umfi);
+    const QString &backup = ctx.launchCycle().GroupFileBackup;
     if (ctx.msgBox(QStringLiteral("Do You Wish to Remove The Group File That Was Copied") + crlf +
                        QStringLiteral("to The Duke Nukem Folder Prior To Playing The Game?"),
                    Msg::YesNo, Msg::Information, QStringLiteral("Finished With Group File.")) != Msg::Yes) {
         tellKept(ctx, in.copyTarget);
-        return;
+        unlogGroupCopy(ctx, source, backup); // kept as the player chose
+    } else if (removeGroupCopy(ctx, in.copyTarget, source)) {
+        unlogGroupCopy(ctx, source, putBackReplaced(ctx, in.copyTarget) ? backup : QString());
     }
-    const QString source = PathRules::host().join(ctx.launchCycle().OriginalGroupFileLocation, in.umfi);
-    if (removeGroupCopy(ctx, in.copyTarget, source))
-        putBackReplaced(ctx, in.copyTarget);
 }
 
 // The dependants copied for a launch that does not go ahead are offered back
@@ -297,6 +331,7 @@ void showWaiting(ProgramContext &ctx)
 // its settings; no clean-up runs.
 void exitAfterLaunch(ProgramContext &ctx)
 {
+    logGroupCopy(ctx, true);
     ctx.frmMain().unloadMainWindow();
     if (!ctx.programEnded())
         ctx.endProgram();
@@ -543,6 +578,19 @@ bool refused(ProgramContext &ctx, const LaunchRoute::Inputs &in, LaunchRoute::Re
     return false;
 }
 
+// A demo or group file that the game would be given by its name in the game
+// folder, where a DOS game reaches only 8.3 names, is refused before it is
+// copied there: the copy would serve no launch and stay behind.
+bool refusedBeforeCopy(ProgramContext &ctx, const LaunchRoute::Inputs &in, const LaunchRoute::Route &route)
+{
+    const bool namedInGame = route.kind == LaunchRoute::Kind::Demo || route.kind == LaunchRoute::Kind::GroupFile;
+    if (!namedInGame || route.inGameFolder || ctx.dosView().hostGame ||
+        DosView::isDosName(QFileInfo(in.copyTarget).fileName()))
+        return false;
+    ctx.msgBox(DosView::noDosFormMessage(in.copyTarget), Msg::OkOnly, Msg::Exclamation, QStringLiteral("Load Error"));
+    return true;
+}
+
 // The common part of a game launch on the selected file.
 void startGame(ProgramContext &ctx, const LaunchRoute::Inputs &in, int &step)
 {
@@ -576,6 +624,7 @@ void startGame(ProgramContext &ctx, const LaunchRoute::Inputs &in, int &step)
     if (prepared.copyWhenLoading)
         copyToClipboard(prepared.ls);
     step = 56;
+    logGroupCopy(ctx, false);
     try {
         startLine(ctx, prepared.ls, prepared.gameFolder);
     } catch (const KivError &error) {
@@ -749,6 +798,8 @@ void loadmap(ProgramContext &ctx)
             return;
         }
         step = 10;
+        if (refusedBeforeCopy(ctx, in, route))
+            return;
         Go go = Go::Stop;
         if (route.kind == LaunchRoute::Kind::Demo)
             go = demo(ctx, in, route.inGameFolder);

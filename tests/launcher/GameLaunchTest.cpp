@@ -2,6 +2,8 @@
 // file by its kind, the preparation and its abandon, the plain game, the wait
 // and the clean-up, over a fake game folder and the recording starter.
 
+#include "filedata/DependantLog.h"
+#include "filedata/DependantRestore.h"
 #include "filedata/FrmProperties.h"
 #include "filedata/FrmRestore.h"
 #include "gameoptions/FrmDukeOptions.h"
@@ -321,6 +323,7 @@ TEST_F(GameLaunch, AGroupFileThatReplacedTheGameFoldersOwnPutsItBackAfterTheGame
     options().chkGroupLoad->setChecked(false);
     const QByteArray original("the player's own ADDON.GRP, \0\xff and more", 40);
     const QString backup = p.programPath("Depends/ADDON.GRP");
+    const QString log = p.programPath("Depend.dat");
     const QString replace = "The Duke Nukem Folder already holds a File named ADDON.GRP...\r\nReplace it? It will be "
                             "Backed up first to:\r\n" +
                             backup;
@@ -342,6 +345,14 @@ TEST_F(GameLaunch, AGroupFileThatReplacedTheGameFoldersOwnPutsItBackAfterTheGame
         p.dialogs().expectModal("FrmWaiting", [&](QWidget &w) {
             EXPECT_EQ(fileBytes(game.file("ADDON.GRP")), QByteArray("the add-on's ADDON.GRP"));
             EXPECT_EQ(fileBytes(backup), original);
+            // Should the program be killed now, the log at the next start
+            // names the copy and the original kept for it.
+            const DependantLog::Reading during =
+                DependantLog::read(QString::fromLatin1(fileBytes(log)), p.ctx().buffer().lad());
+            ASSERT_TRUE(during.ok);
+            EXPECT_FALSE(during.log.exitAfterLaunch);
+            EXPECT_EQ(during.log.copies, QList<LoggedFile>({{inMaps("ADDON.GRP"), "22"}}));
+            EXPECT_EQ(during.log.backups, QList<LoggedFile>({{"ADDON.GRP", "40"}}));
             p.dialogs().expectMessage("Do You Wish to Remove The Group File That Was Copied\r\n"
                                       "to The Duke Nukem Folder Prior To Playing The Game?",
                                       "Finished With Group File.", Msg::Yes);
@@ -354,6 +365,7 @@ TEST_F(GameLaunch, AGroupFileThatReplacedTheGameFoldersOwnPutsItBackAfterTheGame
         EXPECT_EQ(fileBytes(inMaps("ADDON.GRP")), QByteArray("the add-on's ADDON.GRP"));
         // A backup this launch made went back; an older one stays.
         EXPECT_EQ(QFile::exists(backup), c.olderBackup != nullptr);
+        EXPECT_FALSE(QFile::exists(log));
         expectAtRest();
         QFile::remove(backup);
     }
@@ -376,6 +388,7 @@ TEST_F(GameLaunch, AGroupFileThatReplacedTheGameFoldersOwnPutsItBackAfterTheGame
     p.dialogs().verify();
     EXPECT_EQ(fileBytes(game.file("ADDON.GRP")), QByteArray("the add-on's ADDON.GRP"));
     EXPECT_EQ(fileBytes(backup), original);
+    EXPECT_FALSE(QFile::exists(log)); // the player chose to keep it
     expectAtRest();
 
     // An older backup of other bytes is never replaced: nothing is copied
@@ -432,6 +445,12 @@ TEST_F(GameLaunch, AnOriginalThatCannotBePutBackIsNamedAndKept)
     p.dialogs().verify();
     EXPECT_EQ(fileBytes(backup), QByteArray("the player's own ADDON.GRP"));
     EXPECT_EQ(fileBytes(inMaps("ADDON.GRP")), QByteArray("the add-on's ADDON.GRP"));
+    // The log still names the original, for the restore offered at the next
+    // start.
+    const DependantLog::Reading left =
+        DependantLog::read(QString::fromLatin1(fileBytes(p.programPath("Depend.dat"))), p.ctx().buffer().lad());
+    ASSERT_TRUE(left.ok);
+    EXPECT_EQ(left.log.backups, QList<LoggedFile>({{"ADDON.GRP", "26"}}));
     expectAtRest();
 }
 
@@ -690,6 +709,49 @@ TEST_F(GameLaunch, ExitAfterLaunchEndsTheProgramRightAfterTheStart)
     EXPECT_TRUE(p.ctx().programEnded());
 }
 
+// The program ends right after the start, so no clean-up takes a copied
+// group file out: the dependant log names it, with the game-folder file it
+// replaced, and its restore at the next start leaves the game folder as it
+// was.
+TEST_F(GameLaunch, AGroupFileCopiedForAProgramThatExitsIsLeftToTheLogsRestore)
+{
+    start();
+    options().chkGroupLoad->setChecked(false);
+    p.dialogs().expectMessageWith([](const MessageRequest &) { return Msg::Ok; }); // the box's own notice
+    p.ctx().state().Loading = true;
+    options().exital->setChecked(true);
+    p.ctx().state().Loading = false;
+    const QString log = p.programPath("Depend.dat");
+    const QString backup = p.programPath("Depends/ADDON.GRP");
+    touch(game.file("ADDON.GRP"), "the player's own ADDON.GRP");
+    touch(inMaps("ADDON.GRP"), "the add-on's ADDON.GRP");
+    const QMap<QString, QByteArray> before = folderFiles(game.path());
+    select(inMaps("ADDON.GRP"));
+    p.dialogs().expectMessage("KIV Must Copy The Group File to The Duke Nukem Folder First...", "Launching Group File.",
+                              Msg::Ok);
+    p.dialogs().expectBox("The Duke Nukem Folder already holds a File named ADDON.GRP...\r\nReplace it? It will be "
+                          "Backed up first to:\r\n" +
+                              backup,
+                          "Launching Group File.", Msg::YesNo, Msg::Exclamation, Msg::Yes);
+    main().loadmap();
+    p.dialogs().verify();
+    ASSERT_TRUE(p.ctx().programEnded());
+    EXPECT_EQ(fileBytes(game.file("ADDON.GRP")), QByteArray("the add-on's ADDON.GRP"));
+
+    const DependantLog::Reading reading =
+        DependantLog::read(QString::fromLatin1(fileBytes(log)), p.ctx().buffer().lad());
+    ASSERT_TRUE(reading.ok);
+    EXPECT_TRUE(reading.log.exitAfterLaunch);
+    EXPECT_EQ(reading.log.copies, QList<LoggedFile>({{inMaps("ADDON.GRP"), "22"}}));
+    EXPECT_EQ(reading.log.backups, QList<LoggedFile>({{"ADDON.GRP", "26"}}));
+    const Dependants::RestoreReport report = Dependants::restoreFromLog(
+        reading.log, game.path(), p.ctx().buffer().lad(), log, p.ctx().dialogs(), p.ctx().files());
+    EXPECT_TRUE(report.complete);
+    EXPECT_EQ(folderFiles(game.path()), before);
+    EXPECT_EQ(fileBytes(inMaps("ADDON.GRP")), QByteArray("the add-on's ADDON.GRP"));
+    EXPECT_FALSE(QFile::exists(log));
+}
+
 // A launch whose property file could not be read counts nothing: the dialog
 // holds defaults, and an automatic save would put them over the file.
 TEST_F(GameLaunch, AnUnreadablePropertyFileIsToldAndNeverWrittenOver)
@@ -777,18 +839,34 @@ TEST_F(GameLaunch, AMapWithoutADosNameIsRefusedForADosGame)
 {
     ASSERT_TRUE(FakeDosProgram::write(game.file("DUKE3D.EXE")));
     start();
-    select(inMaps("my level.map"));
-    EXPECT_EQ(main().shortumdf->text(), QString());
-    p.dialogs().expectMessageWith([&](const MessageRequest &r) {
-        EXPECT_EQ(r.text, "DOS programs cannot reach " + inMaps("my level.map") +
-                              ": every name in its path must be a DOS name of up to 8 letters or digits with an "
-                              "extension of up to 3 (such as DUKE3D.CFG), without blanks. Rename it, or choose "
-                              "another file.");
-        EXPECT_EQ(r.title.toStdString(), "Load Error");
-        return Msg::Ok;
-    });
-    main().loadmap();
-    EXPECT_TRUE(p.processes().starts.isEmpty());
+    options().cvno->setCurrentIndex(4);
+    options().chkGroupLoad->setChecked(false);
+    // A demo or group file from elsewhere is refused before it is copied:
+    // nothing is asked and the game folder stays as it was.
+    const struct {
+        const char *file;
+        bool copied; // the file the game would be given is its copy in the game folder
+    } cases[] = {{"my level.map", false}, {"my demo.dmo", true}, {"my addon.grp", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        touch(inMaps(c.file), "a file without a DOS name");
+        const QMap<QString, QByteArray> before = folderFiles(game.path());
+        select(inMaps(c.file));
+        EXPECT_EQ(main().shortumdf->text(), QString());
+        const QString unreachable = c.copied ? game.file(c.file) : inMaps(c.file);
+        p.dialogs().expectMessageWith([&](const MessageRequest &r) {
+            EXPECT_EQ(r.text, "DOS programs cannot reach " + unreachable +
+                                  ": every name in its path must be a DOS name of up to 8 letters or digits with an "
+                                  "extension of up to 3 (such as DUKE3D.CFG), without blanks. Rename it, or choose "
+                                  "another file.");
+            EXPECT_EQ(r.title.toStdString(), "Load Error");
+            return Msg::Ok;
+        });
+        main().loadmap();
+        p.dialogs().verify();
+        EXPECT_TRUE(p.processes().starts.isEmpty());
+        EXPECT_EQ(folderFiles(game.path()), before);
+    }
 }
 
 // The selection's option set goes onto the game options page, and the
