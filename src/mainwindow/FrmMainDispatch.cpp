@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace {
@@ -64,6 +65,12 @@ void FrmMain::DoubleClick()
         if (refusedInvalidEntry())
             return;
         step = 5;
+        // A folder of the explorer opens in the list whatever its name ends
+        // with: it is never launched as the kind of file its name suggests.
+        if (m_ctx.state().viewmode == QLatin1String("1") && !umfi->text().isEmpty() && QFileInfo(umdf).isDir()) {
+            listFolderOpened(umdf);
+            return;
+        }
         const QString kind = PathHelpers::FileKind(umfi->text());
         step = 6;
         const Dispatch::Action action = Dispatch::byKind(kind);

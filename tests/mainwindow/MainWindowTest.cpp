@@ -371,6 +371,17 @@ TEST_F(MainWindow, AFolderOpenedFromTheListLeavesNoFileSelected)
              click(main().ListView1, inMaps("odd.grp"));
              QTest::keyClick(main().ListView1, Qt::Key_Return);
          }},
+        // The launch commands open a selected folder rather than launch it.
+        {"launch button",
+         [&] {
+             click(main().ListView1, inMaps("odd.grp"));
+             main().Image4->click();
+         }},
+        {"group file item",
+         [&] {
+             click(main().ListView1, inMaps("odd.grp"));
+             main().gfid->trigger();
+         }},
     };
     for (const auto &[way, open] : ways) {
         SCOPED_TRACE(way);
