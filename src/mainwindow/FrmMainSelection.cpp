@@ -103,13 +103,8 @@ void FrmMain::listViewKeyDown(int key)
 {
     MouseButton = 0;
     ListViewMouseDown();
-    if (ListView1->SelectedCount() < 1 || key != 13)
-        return;
-    // Enter acts as the double-click does: a folder opens in the list, and
-    // only a file is dispatched by its kind.
-    if (ListView1->firstSelectedIsFolder())
-        listFolderOpened(ListView1->firstSelectedPath());
-    else
+    // Enter acts as the double-click does; the dispatch opens a folder in the list.
+    if (ListView1->SelectedCount() >= 1 && key == 13)
         DoubleClick();
 }
 
