@@ -36,6 +36,15 @@ protected:
         s.fft->setText(text);
         s.Command2->click();
     }
+    // The Search Assistant shown modally, as the dialog layer shows it, with
+    // its one result for "lava" clicked.
+    static void showModallyOnLava(FSearch &s)
+    {
+        s.setAttribute(Qt::WA_ShowModal, true);
+        s.show();
+        letters(s, QStringLiteral("lava"));
+        clickRow(s, 0);
+    }
     static void clickRow(FSearch &s, int row, Qt::MouseButton button = Qt::LeftButton)
     {
         s.List1->setCurrentRow(row);
@@ -124,11 +133,7 @@ TEST_F(SearchWindow, AfterAGameFromAResultTheSearchComesBackWithoutModality)
     start();
     touch(sub("Levels/Lava.MAP"));
     openSearch([&](FSearch &s) {
-        // Shown modally, as the dialog layer shows it.
-        s.setAttribute(Qt::WA_ShowModal, true);
-        s.show();
-        letters(s, QStringLiteral("lava"));
-        clickRow(s, 0);
+        showModallyOnLava(s);
         expectGameWait();
         main().rclid->trigger();
         ASSERT_EQ(p.processes().starts.size(), 1);
@@ -154,10 +159,7 @@ TEST_F(SearchWindow, ThePropertiesOfAResultLeaveTheSearchAsItShows)
     start();
     touch(sub("Levels/Lava.MAP"));
     openSearch([&](FSearch &s) {
-        s.setAttribute(Qt::WA_ShowModal, true);
-        s.show();
-        letters(s, QStringLiteral("lava"));
-        clickRow(s, 0);
+        showModallyOnLava(s);
         p.dialogs().expectModal("FrmProperties", [](QWidget &w) { w.findChild<QPushButton *>("cancel")->click(); });
         main().rcvmp->trigger();
         EXPECT_TRUE(s.isVisible());
