@@ -274,6 +274,31 @@ TEST_F(DependantLogTest, EveryBackupIsInTheLogBeforeTheNextStep)
     EXPECT_EQ(depends.entryList(QDir::Files).size(), 2);
 }
 
+namespace {
+
+// Runs the work in a forked child that ends with 7 at the n-th step of the
+// file layer: the child's exit code (0 when the work ended before that
+// step), -1 when it did not exit.
+int exitOfWorkKilledAt(SteppedFileOperations &files, const std::function<void()> &work, int step)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        int reached = 0;
+        files.onStep = [&](const char *) {
+            if (++reached == step)
+                _exit(7);
+        };
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
 // A launch's copy killed at each of its steps in turn (a forked child that
 // ends at the n-th step of the file layer): after the next start's recovery,
 // the log it left reads, and its Yes brings the game folder back byte for
@@ -290,22 +315,11 @@ TEST_F(DependantLogTest, AKillAtAnyStepOfTheCopyLeavesALogWhoseYesPutsTheGameFol
 
     int killedAt = 0;
     for (int step = 1; step < 200; ++step) {
-        const pid_t child = fork();
-        if (child == 0) {
-            int reached = 0;
-            files.onStep = [&](const char *) {
-                if (++reached == step)
-                    _exit(7);
-            };
-            copy(in);
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        if (WEXITSTATUS(status) == 0)
+        const int end = exitOfWorkKilledAt(
+            files, [&] { copy(in); }, step);
+        if (end == 0)
             break; // the copy ran to its end before this step
-        ASSERT_EQ(WEXITSTATUS(status), 7);
+        ASSERT_EQ(end, 7);
         killedAt = step;
 
         // The next start: the file layer's recovery, then the log's Yes.
@@ -338,26 +352,6 @@ std::string text(const QMap<QString, QByteArray> &folder)
     return out;
 }
 
-// The restore after the game, in a forked child that ends at the n-th step
-// of the file layer; false when it ran to its end before that step.
-bool restoreKilledAt(SteppedFileOperations &files, const std::function<void()> &restore, int step)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        int reached = 0;
-        files.onStep = [&](const char *) {
-            if (++reached == step)
-                _exit(7);
-        };
-        restore();
-        _exit(0);
-    }
-    int status = 0;
-    EXPECT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status));
-    return WIFEXITED(status) && WEXITSTATUS(status) == 7;
-}
-
 } // namespace
 
 // The restore after the game killed at each of its steps in turn: a backup
@@ -383,13 +377,14 @@ TEST_F(DependantLogTest, AKillAtAnyStepOfTheRestoreLosesNoOriginal)
         for (const bool nextLaunch : {false, true}) {
             SCOPED_TRACE(testing::Message() << "killed at step " << step << (nextLaunch ? ", then a launch" : ""));
             ASSERT_TRUE(copy(in).dependcopysuccess);
-            const bool killed = restoreKilledAt(
+            const int end = exitOfWorkKilledAt(
                 files, [this] { restore(); }, step);
             lists.clear();
-            if (!killed) {
+            if (end == 0) {
                 EXPECT_EQ(text(gameFolder()), text(before));
                 break;
             }
+            ASSERT_EQ(end, 7);
             killedAt = step;
 
             // The next start: the file layer's recovery, then the log's Yes
