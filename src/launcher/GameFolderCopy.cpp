@@ -33,9 +33,12 @@ bool backUp(ProgramContext &ctx, const Request &request, Outcome &outcome)
     if (Dependants::anythingAt(backup)) {
         if (Dependants::sameContent(backup, target))
             return true; // already kept there
-        ctx.msgBox(cannot + backup + QStringLiteral(" is already there. Nothing was Copied."), Msg::OkOnly,
-                   Msg::Exclamation, request.title);
-        return false;
+        if (!request.olderBackupToTrash || !QFileInfo(backup).isFile() || !ctx.files().remove({backup}).done() ||
+            Dependants::anythingAt(backup)) {
+            ctx.msgBox(cannot + backup + QStringLiteral(" is already there. Nothing was Copied."), Msg::OkOnly,
+                       Msg::Exclamation, request.title);
+            return false;
+        }
     }
     if (QFileInfo(target).isFile()) {
         QDir().mkpath(Dependants::backupFolder(ctx.buffer().lad()));

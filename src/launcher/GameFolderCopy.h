@@ -9,9 +9,11 @@ class ProgramContext;
 // A file copied into the game folder for a launch (a group file, a demo, a
 // saved game). A game-folder file of that name is replaced only after the
 // player's Yes, and backed up first into the dependant backup folder, where
-// no older backup is ever replaced: when one is there, the game-folder file
-// is replaced only if that backup holds its bytes, else nothing is copied.
-// A file is never copied onto itself, nor over a file of the same bytes.
+// no older backup is ever written over: when one is there, the game-folder
+// file is replaced only if that backup holds its bytes; otherwise a demo's
+// or a saved game's older backup goes to the desktop's trash to make room,
+// and for a group file nothing is copied. A file is never copied onto
+// itself, nor over a file of the same bytes.
 namespace GameFolderCopy {
 
 struct Request {
@@ -19,6 +21,10 @@ struct Request {
     QString target;     // in the game folder, its letter case resolved
     QString title;      // of the questions and messages
     bool asked = false; // the launch asked its own replace question and had its Yes
+    // A demo or a saved game: nothing puts its backup back after the game, so
+    // an older backup of other bytes goes to the trash rather than stopping
+    // every later launch of that name.
+    bool olderBackupToTrash = false;
 };
 
 enum class Result {

@@ -357,8 +357,11 @@ bool copyIntoGame(ProgramContext &ctx, const LaunchRoute::Inputs &in, const QStr
 {
     if (in.copyTargetTaken)
         FileAttributes::setNormal(in.copyTarget);
-    const GameFolderCopy::Outcome copied =
-        GameFolderCopy::intoGame(ctx, {in.umdf, in.copyTarget, title, in.copyTargetTaken});
+    const GameFolderCopy::Outcome copied = GameFolderCopy::intoGame(ctx, {.source = in.umdf,
+                                                                          .target = in.copyTarget,
+                                                                          .title = title,
+                                                                          .asked = in.copyTargetTaken,
+                                                                          .olderBackupToTrash = true});
     if (copied.result == GameFolderCopy::Result::Failed && copied.copy.result == FileOpOutcome::Failed)
         ctx.msgBox(failure + copied.copy.message, Msg::OkOnly, Msg::Exclamation, QStringLiteral("Copy Error"));
     if (copied.result != GameFolderCopy::Result::Copied && copied.result != GameFolderCopy::Result::Same)

@@ -474,6 +474,30 @@ TEST_F(GameLaunch, ASavedGameThatReplacesASlotBacksTheOldSaveUp)
     EXPECT_EQ(fileBytes(p.programPath("Depends/GAME3.SAV")), QByteArray("the old save in slot 3"));
 }
 
+// A second save loaded into the same slot: the backup of the first
+// replaced save is kept in Depends; the slot's save now differs from it (the
+// game wrote there), so the older backup goes to the trash to make room and
+// the slot's save is backed up in its place. Nothing is lost, and the
+// launch goes on instead of stopping at every later load of that slot.
+TEST_F(GameLaunch, ASecondSaveIntoTheSameSlotMovesTheOlderBackupToTheTrash)
+{
+    start();
+    touch(game.file("GAME3.SAV"), "the game's own save in slot 3");
+    touch(p.programPath("Depends/GAME3.SAV"), "the save a first load replaced");
+    touch(inMaps("GAME3.SAV"), "the new save");
+    select(inMaps("GAME3.SAV"));
+    p.dialogs().expectBox("KIV Must Copy The Saved Game To The Duke Folder...\r\n"
+                          "             Overwrite Existing Saved File",
+                          "Copying GAME3.SAV To Duke Folder", Msg::OkCancel, Msg::Information, Msg::Ok);
+    expectGameWait();
+    main().loadmap();
+    p.dialogs().verify();
+    EXPECT_EQ(p.processes().starts.size(), 1);
+    EXPECT_EQ(fileBytes(game.file("GAME3.SAV")), QByteArray("the new save"));
+    EXPECT_EQ(fileBytes(p.programPath("Depends/GAME3.SAV")), QByteArray("the game's own save in slot 3"));
+    EXPECT_EQ(fileBytes(p.scratch("data/Trash/files/GAME3.SAV")), QByteArray("the save a first load replaced"));
+}
+
 TEST_F(GameLaunch, ADemoReplacesOneInTheGameFolderOnlyAfterYes)
 {
     start();
