@@ -2,6 +2,7 @@
 
 #include "filedata/Dependants.h"
 #include "frame/ProgramContext.h"
+#include "frame/ProgramState.h"
 #include "launcher/CompanionStart.h"
 
 #include <QDir>
@@ -33,8 +34,11 @@ bool backUp(ProgramContext &ctx, const Request &request, Outcome &outcome)
     if (Dependants::anythingAt(backup)) {
         if (Dependants::sameContent(backup, target))
             return true; // already kept there
-        if (!request.olderBackupToTrash || !QFileInfo(backup).isFile() || !ctx.files().remove({backup}).done() ||
-            Dependants::anythingAt(backup)) {
+        // A backup a dependant log may name stays: the log's restore reads
+        // a backup gone from the folder as one already put back.
+        const bool trashable =
+            request.olderBackupToTrash && QFileInfo(backup).isFile() && !Dependants::anythingAt(ctx.state().dumpfile1);
+        if (!trashable || !ctx.files().remove({backup}).done() || Dependants::anythingAt(backup)) {
             ctx.msgBox(cannot + backup + QStringLiteral(" is already there. Nothing was Copied."), Msg::OkOnly,
                        Msg::Exclamation, request.title);
             return false;

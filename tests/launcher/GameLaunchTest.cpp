@@ -498,6 +498,29 @@ TEST_F(GameLaunch, ASecondSaveIntoTheSameSlotMovesTheOlderBackupToTheTrash)
     EXPECT_EQ(fileBytes(p.scratch("data/Trash/files/GAME3.SAV")), QByteArray("the save a first load replaced"));
 }
 
+// While a dependant log is left, a backup it may name is not moved: the
+// launch stops as for a group file and the files stay as they were.
+TEST_F(GameLaunch, AnOlderSaveBackupStaysWhileADependantLogIsLeft)
+{
+    start();
+    touch(game.file("GAME3.SAV"), "the game's own save in slot 3");
+    touch(p.programPath("Depends/GAME3.SAV"), "the save a first load replaced");
+    touch(p.programPath("Depend.dat"), "a log left by an earlier run");
+    touch(inMaps("GAME3.SAV"), "the new save");
+    select(inMaps("GAME3.SAV"));
+    p.dialogs().expectBox("KIV Must Copy The Saved Game To The Duke Folder...\r\n"
+                          "             Overwrite Existing Saved File",
+                          "Copying GAME3.SAV To Duke Folder", Msg::OkCancel, Msg::Information, Msg::Ok);
+    p.dialogs().expectBox("Cannot Back up " + game.file("GAME3.SAV") + "... " + p.programPath("Depends/GAME3.SAV") +
+                              " is already there. Nothing was Copied.",
+                          "Copying GAME3.SAV To Duke Folder", Msg::OkOnly, Msg::Exclamation, Msg::Ok);
+    main().loadmap();
+    p.dialogs().verify();
+    EXPECT_TRUE(p.processes().starts.isEmpty());
+    EXPECT_EQ(fileBytes(game.file("GAME3.SAV")), QByteArray("the game's own save in slot 3"));
+    EXPECT_EQ(fileBytes(p.programPath("Depends/GAME3.SAV")), QByteArray("the save a first load replaced"));
+}
+
 TEST_F(GameLaunch, ADemoReplacesOneInTheGameFolderOnlyAfterYes)
 {
     start();
