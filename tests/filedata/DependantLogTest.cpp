@@ -43,6 +43,16 @@ protected:
     // may leave until the next start.
     QMap<QString, QByteArray> gameFolder() const { return snapshot(QStringLiteral("Duke3D")); }
 
+    // A map's three dependants in the maps folder (its GAME.CON with these
+    // bytes, tiles and a sky) and the copy's inputs naming them.
+    DependantInputs threeDependants(const QByteArray &gameCon) const
+    {
+        make(QStringLiteral("Maps/game.con"), gameCon);
+        make(QStringLiteral("Maps/TILES000.ART"), "the map's tiles");
+        make(QStringLiteral("Maps/sky.art"), "the map's sky");
+        return inputs({QStringLiteral("game.con"), QStringLiteral("TILES000.ART"), QStringLiteral("sky.art")});
+    }
+
     DependantLog::Reading readLog() const
     {
         return DependantLog::read(QString::fromLatin1(bytes(QStringLiteral("Kiv/Depend.dat"))),
@@ -305,13 +315,9 @@ int exitOfWorkKilledAt(SteppedFileOperations &files, const std::function<void()>
 // byte.
 TEST_F(DependantLogTest, AKillAtAnyStepOfTheCopyLeavesALogWhoseYesPutsTheGameFolderBack)
 {
-    make(QStringLiteral("Maps/game.con"), "the map's GAME.CON, longer than the game's");
-    make(QStringLiteral("Maps/TILES000.ART"), "the map's tiles");
-    make(QStringLiteral("Maps/sky.art"), "the map's sky");
+    const DependantInputs in = threeDependants("the map's GAME.CON, longer than the game's");
     const auto before = gameFolder();
     const QDir depends(path(QStringLiteral("Kiv/Depends")));
-    const DependantInputs in =
-        inputs({QStringLiteral("game.con"), QStringLiteral("TILES000.ART"), QStringLiteral("sky.art")});
 
     int killedAt = 0;
     for (int step = 1; step < 200; ++step) {
@@ -363,14 +369,10 @@ std::string text(const QMap<QString, QByteArray> &folder)
 TEST_F(DependantLogTest, AKillAtAnyStepOfTheRestoreLosesNoOriginal)
 {
     // The same size as the game's own GAME.CON, so that size alone cannot tell them apart.
-    make(QStringLiteral("Maps/game.con"), "the map's own GAME.CON!");
+    const DependantInputs in = threeDependants("the map's own GAME.CON!");
     ASSERT_EQ(bytes(QStringLiteral("Maps/game.con")).size(), bytes(QStringLiteral("Duke3D/GAME.CON")).size());
-    make(QStringLiteral("Maps/TILES000.ART"), "the map's tiles");
-    make(QStringLiteral("Maps/sky.art"), "the map's sky");
     const auto before = gameFolder();
     const QDir depends(path(QStringLiteral("Kiv/Depends")));
-    const DependantInputs in =
-        inputs({QStringLiteral("game.con"), QStringLiteral("TILES000.ART"), QStringLiteral("sky.art")});
 
     int killedAt = 0;
     for (int step = 1; step < 200; ++step) {

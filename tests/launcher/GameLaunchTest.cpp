@@ -52,6 +52,18 @@ public:
         main().MakeLaunchString();
     }
 
+    // A new save from the maps folder selected for slot 3, which holds the
+    // given save, and the copy's OK expected.
+    void newSaveForSlot3(const QByteArray &slotSave)
+    {
+        touch(game.file("GAME3.SAV"), slotSave);
+        touch(inMaps("GAME3.SAV"), "the new save");
+        select(inMaps("GAME3.SAV"));
+        p.dialogs().expectBox("KIV Must Copy The Saved Game To The Duke Folder...\r\n"
+                              "             Overwrite Existing Saved File",
+                              "Copying GAME3.SAV To Duke Folder", Msg::OkCancel, Msg::Information, Msg::Ok);
+    }
+
     // A map with its property file: the dependants switch and entries.
     void mapWithDependants(const QString &name, const QStringList &entries)
     {
@@ -460,12 +472,7 @@ TEST_F(GameLaunch, AnOriginalThatCannotBePutBackIsNamedAndKept)
 TEST_F(GameLaunch, ASavedGameThatReplacesASlotBacksTheOldSaveUp)
 {
     start();
-    touch(game.file("GAME3.SAV"), "the old save in slot 3");
-    touch(inMaps("GAME3.SAV"), "the new save");
-    select(inMaps("GAME3.SAV"));
-    p.dialogs().expectBox("KIV Must Copy The Saved Game To The Duke Folder...\r\n"
-                          "             Overwrite Existing Saved File",
-                          "Copying GAME3.SAV To Duke Folder", Msg::OkCancel, Msg::Information, Msg::Ok);
+    newSaveForSlot3("the old save in slot 3");
     expectGameWait();
     main().loadmap();
     p.dialogs().verify();
@@ -482,13 +489,8 @@ TEST_F(GameLaunch, ASavedGameThatReplacesASlotBacksTheOldSaveUp)
 TEST_F(GameLaunch, ASecondSaveIntoTheSameSlotMovesTheOlderBackupToTheTrash)
 {
     start();
-    touch(game.file("GAME3.SAV"), "the game's own save in slot 3");
     touch(p.programPath("Depends/GAME3.SAV"), "the save a first load replaced");
-    touch(inMaps("GAME3.SAV"), "the new save");
-    select(inMaps("GAME3.SAV"));
-    p.dialogs().expectBox("KIV Must Copy The Saved Game To The Duke Folder...\r\n"
-                          "             Overwrite Existing Saved File",
-                          "Copying GAME3.SAV To Duke Folder", Msg::OkCancel, Msg::Information, Msg::Ok);
+    newSaveForSlot3("the game's own save in slot 3");
     expectGameWait();
     main().loadmap();
     p.dialogs().verify();
@@ -503,14 +505,9 @@ TEST_F(GameLaunch, ASecondSaveIntoTheSameSlotMovesTheOlderBackupToTheTrash)
 TEST_F(GameLaunch, AnOlderSaveBackupStaysWhileADependantLogIsLeft)
 {
     start();
-    touch(game.file("GAME3.SAV"), "the game's own save in slot 3");
     touch(p.programPath("Depends/GAME3.SAV"), "the save a first load replaced");
     touch(p.programPath("Depend.dat"), "a log left by an earlier run");
-    touch(inMaps("GAME3.SAV"), "the new save");
-    select(inMaps("GAME3.SAV"));
-    p.dialogs().expectBox("KIV Must Copy The Saved Game To The Duke Folder...\r\n"
-                          "             Overwrite Existing Saved File",
-                          "Copying GAME3.SAV To Duke Folder", Msg::OkCancel, Msg::Information, Msg::Ok);
+    newSaveForSlot3("the game's own save in slot 3");
     p.dialogs().expectBox("Cannot Back up " + game.file("GAME3.SAV") + "... " + p.programPath("Depends/GAME3.SAV") +
                               " is already there. Nothing was Copied.",
                           "Copying GAME3.SAV To Duke Folder", Msg::OkOnly, Msg::Exclamation, Msg::Ok);

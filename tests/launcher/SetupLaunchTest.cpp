@@ -23,6 +23,17 @@ protected:
     {
         p.dialogs().expectBox(mapQuestion, "Loading Setup", Msg::YesNoCancel, Msg::Question, answer);
     }
+    // The setup launch on E1L1.MAP with the system keys switched off for it
+    // and the launch line edited first, up to the map question's Yes.
+    void editedSetupOnTheMapWithKeysOff()
+    {
+        p.system().systemKeys = true;
+        open();
+        options().dskeys1->setChecked(true);
+        main().mnueditls->trigger();
+        click(main().ListView1, dosMap("E1L1.MAP"));
+        askedAboutTheMap(Msg::Yes);
+    }
     void expectNothingStarted()
     {
         EXPECT_TRUE(p.processes().starts.isEmpty());
@@ -204,12 +215,7 @@ TEST_F(SetupLaunchTest, AMapWithoutADosNameIsRefusedBeforeAnythingIsWrittenOrSwi
 
 TEST_F(SetupLaunchTest, AnEmptiedFirstEditStopsBeforeTheCountTheDependantsAndTheKeys)
 {
-    p.system().systemKeys = true;
-    open();
-    options().dskeys1->setChecked(true);
-    main().mnueditls->trigger();
-    click(main().ListView1, dosMap("E1L1.MAP"));
-    askedAboutTheMap(Msg::Yes);
+    editedSetupOnTheMapWithKeysOff();
     p.dialogs().expectInput(editPrompt(), QString());
     main().mloadsetup->trigger();
     expectNothingStarted();
@@ -221,12 +227,7 @@ TEST_F(SetupLaunchTest, AnEmptiedFirstEditStopsBeforeTheCountTheDependantsAndThe
 
 TEST_F(SetupLaunchTest, CancelInTheSetupEditOrAFailedStartPutsThePreparationBack)
 {
-    p.system().systemKeys = true;
-    open();
-    options().dskeys1->setChecked(true);
-    main().mnueditls->trigger();
-    click(main().ListView1, dosMap("E1L1.MAP"));
-    askedAboutTheMap(Msg::Yes);
+    editedSetupOnTheMapWithKeysOff();
     p.dialogs().expectInput(editPrompt(), "Setup.exe -MAP C:\\MAPS\\E1L1.MAP");
     p.dialogs().expectInputCancelled(setupPrompt);
     main().mloadsetup->trigger();
