@@ -7,6 +7,7 @@
 #include "platform/SettingsStore.h"
 
 #include <functional>
+#include <limits>
 
 namespace WindowSettings {
 
@@ -33,12 +34,7 @@ struct Key {
     const char *replacement;
     char letter; // 0: replaced without a letter
     std::function<void(Values &, const QString &)> keep;
-    // A number above the range that is a corrupt value of its own (a split
-    // beyond the screen): it takes the key's default and this letter.
-    char highLetter = 0;
 };
-
-enum class Verdict { Passes, Low, High };
 
 bool isBooleanText(const QString &text)
 {
@@ -46,21 +42,14 @@ bool isBooleanText(const QString &text)
            text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
 }
 
-Verdict inRange(double n, const Key &k)
+bool inRange(double n, const Key &k)
 {
-    if (n > k.high)
-        return Verdict::High;
-    return n >= k.low ? Verdict::Passes : Verdict::Low; // a NaN is low
-}
-
-Verdict passedIf(bool passed)
-{
-    return passed ? Verdict::Passes : Verdict::Low;
+    return n >= k.low && n <= k.high; // a NaN is out of range
 }
 
 // Whether the stored text passes its key's test. A conversion that fails
 // throws KivError.
-Verdict passes(const Key &k, const QString &text)
+bool passes(const Key &k, const QString &text)
 {
     switch (k.test) {
     case Test::Number:
@@ -68,16 +57,16 @@ Verdict passes(const Key &k, const QString &text)
     case Test::Leading:
         return inRange(Conv::leadingNumber(text), k);
     case Test::Boolean:
-        return passedIf(isBooleanText(text));
+        return isBooleanText(text);
     case Test::ZeroOne:
-        return passedIf(text == QLatin1String("0") || text == QLatin1String("1"));
+        return text == QLatin1String("0") || text == QLatin1String("1");
     case Test::Convert:
         Conv::toBool(text);
-        return Verdict::Passes;
+        return true;
     case Test::Any:
-        return Verdict::Passes;
+        return true;
     }
-    return Verdict::Passes;
+    return true;
 }
 
 int whole(const QString &text)
@@ -90,15 +79,16 @@ int whole(const QString &text)
 Result read(const SettingsStore &store, const QString &app, QSize screenTwips)
 {
     const auto column = [](int i) { return [i](Values &v, const QString &t) { v.FileColumn[i] = t; }; };
-    // A split lies within the window, so within the screen; one beyond it is
-    // corrupt (S, P) and takes its default. One below 1000 is only moved to
-    // 1000, as a drag near the edge leaves it.
-    const double widest = screenTwips.width();
+    // A split of any width is kept as stored: one saved on a wider screen is
+    // no corruption, and the layout brings it within the window (and any
+    // number within its own bound) before it places anything. One below 1000
+    // is only moved to 1000, as a drag near the edge leaves it.
+    constexpr double NoLimit = std::numeric_limits<double>::infinity();
     const Key keys[] = {
-        {Step::SplitBar, Step::SplitBar, &K::splitBar, Test::Number, 1000, widest, "1000", 0,
-         [](Values &v, const QString &t) { v.splitpos = t; }, 'S'},
-        {Step::PosFav, Step::PosFav, &K::posFav, Test::Number, 1000, widest, "1000", 0,
-         [](Values &v, const QString &t) { v.posfav = t; }, 'P'},
+        {Step::SplitBar, Step::SplitBar, &K::splitBar, Test::Number, 1000, NoLimit, "1000", 0,
+         [](Values &v, const QString &t) { v.splitpos = t; }},
+        {Step::PosFav, Step::PosFav, &K::posFav, Test::Number, 1000, NoLimit, "1000", 0,
+         [](Values &v, const QString &t) { v.posfav = t; }},
         {Step::Top, Step::Top, &K::windowTop, Test::Leading, -60, screenTwips.height() - 500.0, "1300", 'A',
          [](Values &v, const QString &t) { v.top = Conv::leadingNumber(t); }},
         {Step::Left, Step::Left, &K::windowLeft, Test::Leading, -60, screenTwips.width() - 500.0, "1000", 'B',
@@ -141,14 +131,12 @@ Result read(const SettingsStore &store, const QString &app, QSize screenTwips)
         try {
             const QString text = store.read(app, K::section, k.key->name, k.key->missing);
             step = k.testStep;
-            const Verdict verdict = passes(k, text);
-            const bool high = verdict == Verdict::High && k.highLetter;
-            if (verdict == Verdict::Passes) {
+            if (passes(k, text)) {
                 k.keep(result.values, text);
             } else {
-                k.keep(result.values, high ? k.key->missing : QString::fromLatin1(k.replacement));
-                if (const char letter = high ? k.highLetter : k.letter)
-                    result.code += QLatin1Char(letter);
+                k.keep(result.values, QString::fromLatin1(k.replacement));
+                if (k.letter)
+                    result.code += QLatin1Char(k.letter);
             }
         } catch (const KivError &error) {
             result.failedStep = step;

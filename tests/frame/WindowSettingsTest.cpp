@@ -75,17 +75,19 @@ const Case Cases[] = {
     {"Split Bar", "1000", "1000", "", 0},
     {"Split Bar", "500", "1000", "", 0},
     {"Split Bar", "wide", "", "", 66},
-    // Beyond the screen (15360 twips across) a split is corrupt; a huge one
-    // once wrapped to 0 in the layout, and another overflowed its arithmetic.
+    // Wider than this screen (15360 twips across), as one saved on a larger
+    // screen is, a split is kept as it is: the layout brings it within the
+    // window, and a huge one within its bound.
     {"Split Bar", "15360", "15360", "", 0},
-    {"Split Bar", "15361", "3550", "S", 0},
-    {"Split Bar", "4294967296", "3550", "S", 0},
-    {"Split Bar", "2147483647", "3550", "S", 0},
+    {"Split Bar", "15361", "15361", "", 0},
+    {"Split Bar", "4294967296", "4294967296", "", 0},
+    {"Split Bar", "2147483647", "2147483647", "", 0},
     {"PosFav", nullptr, "3250", "", 0},
     {"PosFav", "999", "1000", "", 0},
     {"PosFav", "x", "", "", 68},
     {"PosFav", "15360", "15360", "", 0},
-    {"PosFav", "4294967296", "3250", "P", 0},
+    {"PosFav", "25600", "25600", "", 0},
+    {"PosFav", "4294967296", "4294967296", "", 0},
     {"Window Top", nullptr, "300", "", 0},
     {"Window Top", "-60", "-60", "", 0},
     {"Window Top", "-61", "1300", "A", 0},

@@ -324,6 +324,12 @@ const QMap<QString, QString> Defaults{
 const RestoreCase RestoreCases[] = {
     {"nothing but the returning player's values", {}, "", {}},
     {"split positions below the least", {{"Split Bar", "500"}, {"PosFav", "4000"}}, "", {{"split", "1000 4000"}}},
+    // Saved on a wider screen than this one (12000 twips across): no
+    // corruption, the layout keeps them within the window.
+    {"split positions wider than this screen",
+     {{"Split Bar", "20000"}, {"PosFav", "4294967296"}},
+     "",
+     {{"split", "20000 4294967296"}}},
     {"a window in the lower right third of the screen",
      {{"Window Left", "9000"}, {"Window Top", "6000"}, {"Window Width", "6120"}, {"Window Height", "4740"}},
      "",
