@@ -105,23 +105,45 @@ void ProgramContext::centreOnOwner(QWidget &window) const
     // A window not yet shown has not taken its laid-out size.
     if (!window.isVisible())
         window.adjustSize();
-    const QRect frame = owner->frameGeometry();
-    QPoint at = frame.center() - QPoint(window.width() / 2, window.height() / 2);
-    // A window taller or wider than its owner stays whole on the owner's
-    // screen, its title bar above all.
-    if (const QScreen *screen = owner->screen()) {
-        const QRect room = screen->availableGeometry();
-        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - window.width())));
-        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - window.height())));
+    window.move(owner->frameGeometry().center() - QPoint(window.width() / 2, window.height() / 2));
+    keepWhole(window, owner->screen());
+}
+
+void ProgramContext::keepWhole(QWidget &window, const QScreen *screen)
+{
+    if (!screen)
+        screen = window.screen();
+    if (!screen)
+        return;
+    // At the size it opens at: a window not yet shown takes its laid-out size
+    // when shown, unless something gave it a size.
+    if (!window.isVisible() && !window.testAttribute(Qt::WA_Resized)) {
+        window.adjustSize();
+        window.setAttribute(Qt::WA_Resized, false);
     }
-    window.move(at);
+    // Its frame, where the window manager has given it one.
+    const QRect room = screen->availableGeometry();
+    const QRect outer = window.frameGeometry();
+    const int x = std::max(room.left(), std::min(outer.x(), room.right() + 1 - outer.width()));
+    const int y = std::max(room.top(), std::min(outer.y(), room.bottom() + 1 - outer.height()));
+    if (QPoint(x, y) != outer.topLeft())
+        window.move(x, y);
+}
+
+const QScreen *ProgramContext::ownerScreen(const QWidget &window) const
+{
+    const QWidget *owner = activeWindow();
+    return owner && owner != &window && owner->isVisible() ? owner->screen() : nullptr;
 }
 
 void ProgramContext::showModal(QWidget &window)
 {
     QPointer<QWidget> guard(&window);
+    const bool popup = window.windowType() == Qt::Popup;
+    // Taken before the window becomes the active one.
+    const QScreen *const screen = ownerScreen(window);
     // Placed here at each opening, as long as no caller places it.
-    const bool placedHere = !window.testAttribute(Qt::WA_Moved) && window.windowType() != Qt::Popup;
+    const bool placedHere = !window.testAttribute(Qt::WA_Moved) && !popup;
     if (placedHere)
         centreOnOwner(window);
     QWidget *const outerOpening = m_opening;
@@ -134,8 +156,13 @@ void ProgramContext::showModal(QWidget &window)
     m_openingClosed = outerClosed;
     if (m_ended)
         return;
-    if (guard && !closedAtOnce)
+    if (guard && !closedAtOnce) {
+        // Wherever it was put, by this context, its caller or its own
+        // activation work, it opens whole on the screen.
+        if (!popup)
+            keepWhole(*guard, screen);
         m_services.dialogs.runModal(window);
+    }
     if (guard && placedHere)
         guard->setAttribute(Qt::WA_Moved, false);
     m_activeStack.removeAll(guard);

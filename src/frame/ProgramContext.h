@@ -23,6 +23,7 @@ class Desktop;
 class ProgramExit;
 class FileAssociations;
 class QWidget;
+class QScreen;
 class KivError;
 
 // The services one run of the program works with. main() passes the host's;
@@ -150,10 +151,12 @@ public:
 
     // Shows a window modally through the dialog layer, running its activation
     // work, and that of the window under it once it closes. A window that its
-    // caller did not place opens in the middle of its owner.
+    // caller did not place opens in the middle of its owner; every window
+    // opens whole on its owner's screen, however it was placed.
     void showModal(QWidget &window);
-    // Puts a window in the middle of its owner (the program's active window);
-    // with no shown owner the window stays where it is.
+    // Puts a window in the middle of its owner (the program's active window),
+    // whole on the owner's screen; with no shown owner the window stays where
+    // it is.
     void centreOnOwner(QWidget &window) const;
     // Hides a window shown through showModal. Called from the window's own
     // activation work, it keeps the window from running at all.
@@ -179,6 +182,13 @@ public:
     QString programPath(const QString &relative) const;
 
 private:
+    // Moves a window, at the size it opens at, as little as it takes to stand
+    // whole on the screen (its own when none is given), its top-left corner
+    // (the title bar) first when it is larger than the screen.
+    static void keepWhole(QWidget &window, const QScreen *screen);
+    // The screen of the window's owner, when a shown one is active.
+    const QScreen *ownerScreen(const QWidget &window) const;
+
     Services m_services;
     Buffer m_buffer;
     ProgramState m_state;

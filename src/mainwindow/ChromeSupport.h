@@ -16,9 +16,6 @@ namespace ChromeSupport {
 void centreOnOwner(ProgramContext &ctx, QWidget &window);
 // Moves a window's outer top-left corner to a place in twips on the screen.
 void moveToTwips(QWidget &window, QPoint twips);
-// Moves a window, at its laid-out size, as far as it takes to stand whole on
-// the screen that holds most of it.
-void keepOnScreen(QWidget &window);
 
 // Writes values of one settings section in order. A store that cannot be
 // written says so in a message naming the error and stops there; true when

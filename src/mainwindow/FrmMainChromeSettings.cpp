@@ -110,10 +110,10 @@ void FrmMain::pattern1Click(int index)
         step = 4;
         FrmPPattern &dialog = filterDialog();
         const QRect outer = outerGeometry();
+        // Near the window's corner; showModal keeps it whole on the screen, as
+        // its Ok is its only way out.
         ChromeSupport::moveToTwips(
             dialog, FileFilter::dialogPosition(outer.top(), outer.left(), outer.height(), outer.width(), WindowAdjust));
-        // Near the window's corner, but whole on the screen: its Ok is its only way out.
-        ChromeSupport::keepOnScreen(dialog);
         if (m_ctx.state().Loading)
             return;
         step = 5;

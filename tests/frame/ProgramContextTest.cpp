@@ -4,7 +4,9 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QScreen>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -14,6 +16,28 @@ public:
     explicit CountingWindow(const char *name) { setObjectName(QLatin1String(name)); }
     int activations = 0;
     void activated() override { ++activations; }
+};
+
+// A place and size as "x,y wxh".
+std::string text(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// A window that its caller places, or that places itself when it is
+// activated.
+class PlacingWindow : public CountingWindow {
+public:
+    explicit PlacingWindow(std::optional<QPoint> atActivation) : CountingWindow("Placed"), m_at(atActivation) {}
+    void activated() override
+    {
+        CountingWindow::activated();
+        if (m_at)
+            move(*m_at);
+    }
+
+private:
+    std::optional<QPoint> m_at;
 };
 
 TEST(Buffer, LadKeepsARootWithoutItsSeparatorAndScratchFieldsStartAsTheProgramHasThem)
@@ -124,6 +148,65 @@ TEST(ProgramContext, AFaultReportLeavesTheFieldsItDoesNotWriteAndShowsTheFaultDi
     EXPECT_EQ(ctx.frmCrashed().ProStatus[2], "");
     EXPECT_EQ(shownCode, "FOOP-1234-12-76-1019100");
     EXPECT_TRUE(ctx.state().PremExit);
+}
+
+// A window that places itself (a move before it is shown, or in its
+// activation work) opens whole on its owner's screen, moved as little as it
+// takes; one larger than the screen shows its top-left corner, title bar
+// first. The first row is "ScreenShots Detected" as a player met it: 509
+// pixels tall, placed 38 pixels above the screen, its list's top and its
+// View button out of reach.
+TEST(ProgramContext, AWindowThatPlacesItselfOpensWholeOnTheScreen)
+{
+    TestProgram program;
+    ProgramContext &ctx = program.ctx();
+    CountingWindow main("Main");
+    main.setGeometry(100, 100, 400, 300);
+    main.show();
+    ctx.activate(main);
+    const QRect room = main.screen()->availableGeometry();
+    ASSERT_GE(room.height(), 509 + 20) << "the screen holds the tallest window of the table";
+
+    struct Placement {
+        const char *name;
+        QSize size;
+        QPoint at;
+        QPoint opened;
+        bool inActivation = false; // placed by its own activation work
+    };
+    const QPoint whole = room.topLeft() + QPoint(40, 60);
+    const QSize larger = room.size() + QSize(100, 100);
+    const Placement placements[] = {
+        {"above the screen's top", {520, 509}, {room.left() + 200, room.top() - 38}, {room.left() + 200, room.top()}},
+        {"left of the screen", {300, 200}, {room.left() - 50, room.top() + 90}, {room.left(), room.top() + 90}},
+        {"past the right edge",
+         {300, 200},
+         {room.right() - 99, room.top() + 90},
+         {room.right() + 1 - 300, room.top() + 90}},
+        {"past the bottom edge",
+         {300, 200},
+         {room.left() + 7, room.bottom() - 19},
+         {room.left() + 7, room.bottom() + 1 - 200}},
+        {"past a corner", {300, 200}, room.bottomRight(), room.bottomRight() + QPoint(1, 1) - QPoint(300, 200)},
+        {"whole already", {300, 200}, whole, whole},
+        {"larger than the screen", larger, room.topLeft() + QPoint(-30, 20), room.topLeft()},
+        {"above the screen by its activation work",
+         {520, 509},
+         {room.left() + 200, room.top() - 38},
+         {room.left() + 200, room.top()},
+         true},
+    };
+    for (const Placement &c : placements) {
+        SCOPED_TRACE(c.name);
+        PlacingWindow window(c.inActivation ? std::optional<QPoint>(c.at) : std::nullopt);
+        window.setFixedSize(c.size);
+        if (!c.inActivation)
+            window.move(c.at);
+        QRect opened;
+        program.dialogs().expectModal("Placed", [&](QWidget &w) { opened = w.frameGeometry(); });
+        ctx.showModal(window);
+        EXPECT_EQ(text(opened), text(QRect(c.opened, c.size)));
+    }
 }
 
 TEST(ProgramContext, PathsUnderTheProgramFolderAreBuiltFromLad)

@@ -298,4 +298,22 @@ TEST_F(NewScreenshots, AnUnreadableLaunchTimeOrGameFolderIsToldAndNothingIsOffer
     EXPECT_FALSE(p.ctx().programEnded());
 }
 
+// Centred on a main window at the top of the screen, the dialog would reach
+// above it (a player met it at y = -38, the list's top and its View button
+// out of reach): it opens whole on the screen.
+TEST_F(NewScreenshots, TheDialogOpensWholeOnTheScreenOverAMainWindowAtTheTop)
+{
+    const QRect room = main().screen()->availableGeometry();
+    main().setGeometry(QRect(room.topLeft(), QSize(500, 300)));
+    QRect opened;
+    offered([&](FrmShotRequest &d) {
+        opened = d.frameGeometry();
+        d.Command2->click();
+    });
+    find();
+    ASSERT_GT(opened.height(), main().frameGeometry().height() / 2) << "it reaches above the main window's middle";
+    EXPECT_TRUE(room.contains(opened)) << opened.x() << "," << opened.y() << " " << opened.width() << "x"
+                                       << opened.height();
+}
+
 } // namespace
