@@ -21,14 +21,16 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kiv"));
 
-    IniSettingsStore settings(IniSettingsStore::defaultFileName());
-    WidgetDialogs dialogs;
+    const QString settingsFile = IniSettingsStore::defaultFileName();
     // Copies and moves keep their journals beside the settings file.
-    HostFileOperations files(dialogs,
-                             QFileInfo(settings.fileName()).absoluteDir().filePath(QStringLiteral("Operations")));
-    // Whole-file writes record their side files where the file layer keeps
-    // its journals, so the start's recovery finds what a kill left.
-    SideFiles::setRecordFolder(files.journalFolder());
+    const QString journals = QFileInfo(settingsFile).absoluteDir().filePath(QStringLiteral("Operations"));
+    // Whole-file writes, the settings store's first among them, record their
+    // side files where the file layer keeps its journals, so the start's
+    // recovery finds what a kill left.
+    SideFiles::setRecordFolder(journals);
+    IniSettingsStore settings(settingsFile);
+    WidgetDialogs dialogs;
+    HostFileOperations files(dialogs, journals);
     // DOS programs run through Kiv's own runner over DOSBox, beside the program.
     HostProcessStarter processes(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kiv-dosbox")));
     HostSystemInfo system;

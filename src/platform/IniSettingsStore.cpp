@@ -2,6 +2,7 @@
 
 #include "platform/KivError.h"
 #include "platform/SettingsFileFormat.h"
+#include "platform/SideFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -68,6 +69,31 @@ bool readPlain(QIODevice &device, QSettings::SettingsMap &map)
     return true;
 }
 
+// The write in progress on this thread: QSettings writes through a QSaveFile
+// whose file is linked under a temporary name beside the settings file for a
+// moment before it takes the file's place, and a kill in that moment leaves
+// it there. It is recorded from the format's writer (the first to see it)
+// until the sync that wrote it returns, so that the next start removes it
+// when no live writer holds its record.
+std::unique_ptr<SideFiles::Record> &writeRecord()
+{
+    thread_local std::unique_ptr<SideFiles::Record> record;
+    return record;
+}
+
+void recordTemporary(const QFileDevice &file)
+{
+    if (file.handle() >= 0)
+        writeRecord() = std::make_unique<SideFiles::Record>(file.fileName(), file.handle());
+}
+
+// A sync of QSettings, with the record of what it writes ended after it.
+void syncRecorded(QSettings &settings)
+{
+    settings.sync();
+    writeRecord().reset();
+}
+
 bool writePlain(QIODevice &device, const QSettings::SettingsMap &map)
 {
     {
@@ -75,6 +101,8 @@ bool writePlain(QIODevice &device, const QSettings::SettingsMap &map)
         if (states().damaged.contains(nameOf(device)))
             return false;
     }
+    if (const auto *file = qobject_cast<const QFileDevice *>(&device))
+        recordTemporary(*file);
     const QByteArray bytes = SettingsFileFormat::write(map);
     return device.write(bytes) == bytes.size();
 }
@@ -151,15 +179,18 @@ IniSettingsStore::IniSettingsStore(const QString &fileName)
         const QStringList keys = m_settings->allKeys();
         if (!keys.isEmpty()) {
             m_settings->setValue(keys.first(), m_settings->value(keys.first()));
-            m_settings->sync();
+            syncRecorded(*m_settings);
             if (m_settings->status() != QSettings::NoError)
                 open(fileName); // the next write tries again
         } else if (!m_dropped.isEmpty()) {
             // Nothing else to carry: the file is emptied, so that what was
             // left out is told once.
             QSaveFile empty(fileName);
-            if (empty.open(QIODevice::WriteOnly) && empty.commit())
-                open(fileName);
+            if (empty.open(QIODevice::WriteOnly)) {
+                const SideFiles::Record record(fileName, empty.handle());
+                if (empty.commit())
+                    open(fileName);
+            }
         }
     }
 }
@@ -266,7 +297,7 @@ void IniSettingsStore::syncOrThrow()
 {
     const QString file = m_settings->fileName();
     clearStaleLock(file);
-    m_settings->sync();
+    syncRecorded(*m_settings);
     if (m_settings->status() == QSettings::NoError)
         return;
 

@@ -28,6 +28,9 @@ QByteArray encoded(const QString &path)
 }
 
 const QString recordEnding = QStringLiteral(".side");
+// A record of a QSaveFile's file: "<device> <inode>" on its first line, the
+// target's path after it.
+const QString temporaryEnding = QStringLiteral(".saving");
 const QString freshEnding = QStringLiteral(".side-new");
 
 // Opens a record and takes its lock; -1 when a live writer holds it.
@@ -39,6 +42,62 @@ int takeRecord(const QString &record)
         return -1;
     }
     return fd;
+}
+
+// The recorded file a record names, when it is still there to be removed;
+// empty when there is nothing to remove.
+QString sideFileOf(const QByteArray &content)
+{
+    const QString side = QFile::decodeName(content.endsWith('\n') ? content.chopped(1) : QByteArray());
+    struct stat info;
+    if (!side.isEmpty() && isSideName(QFileInfo(side).fileName()) && ::lstat(encoded(side).constData(), &info) == 0 &&
+        S_ISREG(info.st_mode))
+        return side;
+    return QString();
+}
+
+// A QSaveFile's file is found under a temporary name beside its target, as
+// the very file recorded and under no other name: the target itself, which
+// it becomes at the commit, never has a temporary name, and a copy the
+// player made is another file.
+QString temporaryFileOf(const QByteArray &content)
+{
+    const qsizetype end = content.indexOf('\n');
+    if (end < 0 || !content.endsWith('\n'))
+        return QString();
+    const QList<QByteArray> id = content.left(end).split(' ');
+    const QFileInfo target(QFile::decodeName(content.mid(end + 1).chopped(1)));
+    if (id.size() != 2 || target.fileName().isEmpty())
+        return QString();
+    const QDir folder = target.absoluteDir();
+    for (const QString &name :
+         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString path = folder.filePath(name);
+        struct stat info;
+        if (isTemporaryName(target.fileName(), name) && ::lstat(encoded(path).constData(), &info) == 0 &&
+            S_ISREG(info.st_mode) && info.st_nlink == 1 && QByteArray::number(quint64(info.st_dev)) == id[0] &&
+            QByteArray::number(quint64(info.st_ino)) == id[1])
+            return path;
+    }
+    return QString();
+}
+
+// Removes what one record no live writer holds names, then the record;
+// false when the file stays (and so does its record).
+bool removeRecorded(const QString &record, bool temporary, QString &left)
+{
+    const int fd = takeRecord(record);
+    if (fd < 0)
+        return true; // a write of a running KIV
+    char bytes[8192];
+    const ssize_t got = ::read(fd, bytes, sizeof bytes);
+    const QByteArray content = got > 0 ? QByteArray(bytes, int(got)) : QByteArray();
+    left = temporary ? temporaryFileOf(content) : sideFileOf(content);
+    const bool removed = left.isEmpty() || ::unlink(encoded(left).constData()) == 0 || errno == ENOENT;
+    if (removed)
+        ::unlink(encoded(record).constData());
+    ::close(fd);
+    return removed;
 }
 
 } // namespace
@@ -66,7 +125,28 @@ bool isSideName(const QString &fileName)
     return pattern.match(fileName).hasMatch();
 }
 
+bool isTemporaryName(const QString &target, const QString &fileName)
+{
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(QFileInfo(target).fileName()) + QStringLiteral("\\.[A-Za-z]{6}")));
+    return pattern.match(fileName).hasMatch();
+}
+
 Record::Record(const QString &sideFile)
+{
+    make(recordEnding, encoded(sideFile) + '\n');
+}
+
+Record::Record(const QString &target, int openFile)
+{
+    struct stat info;
+    if (::fstat(openFile, &info) != 0)
+        return;
+    make(temporaryEnding, QByteArray::number(quint64(info.st_dev)) + ' ' + QByteArray::number(quint64(info.st_ino)) +
+                              '\n' + encoded(QFileInfo(target).absoluteFilePath()) + '\n');
+}
+
+void Record::make(const QString &ending, const QByteArray &content)
 {
     const QString folder = recordFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder))
@@ -78,11 +158,11 @@ Record::Record(const QString &sideFile)
     m_lock = ::open(encoded(fresh).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (m_lock < 0)
         return;
-    m_path = id + recordEnding;
-    const QByteArray line = encoded(sideFile) + '\n';
-    const bool recorded =
-        ::flock(m_lock, LOCK_EX) == 0 && ::write(m_lock, line.constData(), size_t(line.size())) == line.size() &&
-        ::fsync(m_lock) == 0 && ::rename(encoded(fresh).constData(), encoded(m_path).constData()) == 0;
+    m_path = id + ending;
+    const bool recorded = ::flock(m_lock, LOCK_EX) == 0 &&
+                          ::write(m_lock, content.constData(), size_t(content.size())) == content.size() &&
+                          ::fsync(m_lock) == 0 &&
+                          ::rename(encoded(fresh).constData(), encoded(m_path).constData()) == 0;
     if (!recorded) {
         ::unlink(encoded(fresh).constData());
         ::close(m_lock);
@@ -112,25 +192,12 @@ QStringList removeLeftovers(const QString &recordFolder)
         ::unlink(encoded(folder.filePath(name)).constData());
         ::close(fd);
     }
-    for (const QString &name : folder.entryList({QStringLiteral("*") + recordEnding}, QDir::Files | QDir::Hidden)) {
-        const QString record = folder.filePath(name);
-        const int fd = takeRecord(record);
-        if (fd < 0)
-            continue; // a write of a running KIV
-        char bytes[8192];
-        const ssize_t got = ::read(fd, bytes, sizeof bytes);
-        const QByteArray line = got > 0 ? QByteArray(bytes, int(got)) : QByteArray();
-        const QString side = QFile::decodeName(line.endsWith('\n') ? line.chopped(1) : QByteArray());
-        struct stat info;
-        bool removed = true;
-        if (!side.isEmpty() && isSideName(QFileInfo(side).fileName()) &&
-            ::lstat(encoded(side).constData(), &info) == 0 && S_ISREG(info.st_mode))
-            removed = ::unlink(encoded(side).constData()) == 0 || errno == ENOENT;
-        if (removed)
-            ::unlink(encoded(record).constData());
-        else
-            kept << side;
-        ::close(fd);
+    for (const QString &ending : {recordEnding, temporaryEnding}) {
+        for (const QString &name : folder.entryList({QStringLiteral("*") + ending}, QDir::Files | QDir::Hidden)) {
+            QString left;
+            if (!removeRecorded(folder.filePath(name), ending == temporaryEnding, left))
+                kept << left;
+        }
     }
     return kept;
 }
