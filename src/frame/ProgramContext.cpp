@@ -9,11 +9,11 @@
 #include "platform/ProgramExit.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemInfo.h"
+#include "platform/WindowPlacement.h"
 
 #include <QFileInfo>
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
 
 ProgramContext::ProgramContext(const Services &services, const WindowFactory &makeWindows) : m_services(services)
 {
@@ -106,28 +106,7 @@ void ProgramContext::centreOnOwner(QWidget &window) const
     if (!window.isVisible())
         window.adjustSize();
     window.move(owner->frameGeometry().center() - QPoint(window.width() / 2, window.height() / 2));
-    keepWhole(window, owner->screen());
-}
-
-void ProgramContext::keepWhole(QWidget &window, const QScreen *screen)
-{
-    if (!screen)
-        screen = window.screen();
-    if (!screen)
-        return;
-    // At the size it opens at: a window not yet shown takes its laid-out size
-    // when shown, unless something gave it a size.
-    if (!window.isVisible() && !window.testAttribute(Qt::WA_Resized)) {
-        window.adjustSize();
-        window.setAttribute(Qt::WA_Resized, false);
-    }
-    // Its frame, where the window manager has given it one.
-    const QRect room = screen->availableGeometry();
-    const QRect outer = window.frameGeometry();
-    const int x = std::max(room.left(), std::min(outer.x(), room.right() + 1 - outer.width()));
-    const int y = std::max(room.top(), std::min(outer.y(), room.bottom() + 1 - outer.height()));
-    if (QPoint(x, y) != outer.topLeft())
-        window.move(x, y);
+    WindowPlacement::keepWhole(window, owner->screen());
 }
 
 const QScreen *ProgramContext::ownerScreen(const QWidget &window) const
@@ -160,7 +139,7 @@ void ProgramContext::showModal(QWidget &window)
         // Wherever it was put, by this context, its caller or its own
         // activation work, it opens whole on the screen.
         if (!popup)
-            keepWhole(*guard, screen);
+            WindowPlacement::keepWhole(*guard, screen);
         m_services.dialogs.runModal(window);
     }
     if (guard && placedHere)

@@ -182,10 +182,6 @@ public:
     QString programPath(const QString &relative) const;
 
 private:
-    // Moves a window, at the size it opens at, as little as it takes to stand
-    // whole on the screen (its own when none is given), its top-left corner
-    // (the title bar) first when it is larger than the screen.
-    static void keepWhole(QWidget &window, const QScreen *screen);
     // The screen of the window's owner, when a shown one is active.
     const QScreen *ownerScreen(const QWidget &window) const;
 

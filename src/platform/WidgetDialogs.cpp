@@ -1,6 +1,7 @@
 #include "platform/WidgetDialogs.h"
 
 #include "platform/PathRules.h"
+#include "platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -298,7 +299,9 @@ void WidgetDialogs::fitTitle(QWidget &window)
         else
             window.resize(needed, window.height());
     }
-    // Kept centred where its owner put it.
-    if (window.testAttribute(Qt::WA_Moved))
+    // Kept centred where its owner put it, and whole on the screen.
+    if (window.testAttribute(Qt::WA_Moved)) {
         window.move(before.x() - (needed - width) / 2, before.y());
+        WindowPlacement::keepWhole(window);
+    }
 }

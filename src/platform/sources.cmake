@@ -21,6 +21,7 @@ list(APPEND KIV_CORE_SOURCES
 )
 list(APPEND KIV_UI_SOURCES
   src/platform/WidgetDialogs.h src/platform/WidgetDialogs.cpp
+  src/platform/WindowPlacement.h src/platform/WindowPlacement.cpp
   src/platform/HostDesktop.h src/platform/HostDesktop.cpp
   src/platform/XTestKeys.h src/platform/XTestKeys.cpp
 )

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -67,6 +68,25 @@ TEST(WidgetDialogs, AWindowTooNarrowForItsTitleIsWidenedAroundItsCentre)
     wide.setFixedSize(600, 80);
     WidgetDialogs::fitTitle(wide);
     EXPECT_EQ(wide.width(), 600);
+}
+
+// Widened around its centre at a screen's edge, a window stays whole on the
+// screen.
+TEST(WidgetDialogs, AWindowWidenedForItsTitleAtTheScreensEdgeStaysWhole)
+{
+    const QRect room = QApplication::primaryScreen()->availableGeometry();
+    const QString title = QStringLiteral("KIV is Waiting For Game to Finish");
+    ASSERT_LT(WidgetDialogs::titleRoom(title), room.width());
+    for (const QPoint at : {room.topLeft(), QPoint(room.right() + 1 - 120, room.top() + 50)}) {
+        QDialog narrow;
+        narrow.setWindowTitle(title);
+        narrow.setFixedSize(120, 80);
+        narrow.move(at);
+        WidgetDialogs::fitTitle(narrow);
+        EXPECT_GT(narrow.width(), 120);
+        EXPECT_TRUE(room.contains(narrow.frameGeometry())) << at.x() << " -> " << narrow.x() << ", " << narrow.width();
+        EXPECT_EQ(narrow.y(), at.y());
+    }
 }
 
 TEST(WidgetDialogs, AMessageBreaksItsLinesOnlyWhereTheProgramDoes)
