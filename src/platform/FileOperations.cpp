@@ -20,6 +20,8 @@
 #include <QUuid>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 
 #include <cerrno>
 #include <cstdio>
@@ -75,6 +77,15 @@ private:
     QString current;
 };
 
+QList<qint64> FileOperations::countWatched(const QStringList &paths, FileOpProgress &progress)
+{
+    Q_UNUSED(progress);
+    QList<qint64> bytes;
+    for (const QString &path : paths)
+        bytes << FileSystem::treeBytes(path);
+    return bytes;
+}
+
 QList<Transfer> FileOperations::intoFolder(const QStringList &sources, const QString &folder) const
 {
     QList<Transfer> items;
@@ -94,6 +105,19 @@ QByteArray encoded(const QString &path)
 {
     throw KivError(ErrNo::fromHostError(error),
                    QStringLiteral("%1: %2.").arg(what, QString::fromLocal8Bit(std::strerror(error))));
+}
+
+// Runs the work on a thread of its own while this thread tells the progress
+// how far it is, often enough that a window pumping its events there never
+// looks stalled.
+void watchWhile(FileOpWatch &watch, FileOpProgress &progress, const std::function<void()> &work)
+{
+    std::unique_ptr<QThread> worker(QThread::create(work));
+    worker->start();
+    constexpr int tellEveryMs = 10;
+    while (!worker->wait(QDeadlineTimer(tellEveryMs)))
+        if (!watch.cancelled && !progress.going(watch.currentFile(), watch.done, watch.total))
+            watch.cancelled = true;
 }
 
 // Thrown on the operation's thread when the progress cancelled it.
@@ -599,14 +623,23 @@ FileOpOutcome HostFileOperations::watched(const QList<Transfer> &kept, bool movi
     FileOpWatch watch;
     watch.fileCopied = [this] { reached("file-copied"); };
     FileOpOutcome outcome;
-    std::unique_ptr<QThread> worker(QThread::create([&] { outcome = place(kept, moving, &watch); }));
-    worker->start();
-    // Often enough that a window pumping its events here never looks stalled.
-    constexpr int tellEveryMs = 10;
-    while (!worker->wait(QDeadlineTimer(tellEveryMs)))
-        if (!watch.cancelled && !progress.going(watch.currentFile(), watch.done, watch.total))
-            watch.cancelled = true;
+    watchWhile(watch, progress, [&] { outcome = place(kept, moving, &watch); });
     return outcome;
+}
+
+QList<qint64> HostFileOperations::countWatched(const QStringList &paths, FileOpProgress &progress)
+{
+    QList<qint64> bytes(paths.size(), 0);
+    if (paths.isEmpty())
+        return bytes;
+    FileOpWatch watch;
+    watchWhile(watch, progress, [&] {
+        for (qsizetype i = 0; i < paths.size() && !watch.cancelled; ++i) {
+            bytes[i] = FileSystem::treeBytes(paths.at(i));
+            watch.total += bytes.at(i);
+        }
+    });
+    return bytes;
 }
 
 FileOpOutcome HostFileOperations::place(const QList<Transfer> &kept, bool moving, FileOpWatch *watch)
@@ -636,9 +669,10 @@ FileOpOutcome HostFileOperations::place(const QList<Transfer> &kept, bool moving
                                      "be written.")
                           .arg(m_journalFolder));
 
+    // Counted here, on the operation's own thread, unless the caller has.
     QList<qint64> bytes;
-    for (const Step &s : journal.steps) {
-        bytes << (watch ? FileSystem::treeBytes(s.from) : 0);
+    for (const Transfer &item : kept) {
+        bytes << (!watch ? 0 : item.bytes >= 0 ? item.bytes : FileSystem::treeBytes(item.from));
         if (watch)
             watch->total += bytes.last();
     }

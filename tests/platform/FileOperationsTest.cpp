@@ -1,14 +1,17 @@
 #include "platform/FileOperations.h"
+#include "platform/FileSystem.h"
 #include "platform/KivError.h"
 #include "support/MountedFolder.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SteppedFileOperations.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMutex>
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
@@ -657,6 +660,64 @@ TEST_F(WatchedFiles, CancelInTheMiddleOfAMoveAcrossFileSystemsKeepsTheSources)
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(QDir(other).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     EXPECT_EQ(leftOver({other}), QStringList());
+}
+
+// Which threads counted which paths, and a Cancel that the count waits for.
+struct CountWatch {
+    static inline QMutex lock;
+    static inline QStringList counted;
+    static inline int onCallingThread = 0;
+    static inline RecordingProgress *waitForCancel = nullptr;
+
+    static void record(const QString &path)
+    {
+        {
+            QMutexLocker hold(&lock);
+            counted << QFileInfo(path).fileName();
+            if (QThread::currentThread() == qApp->thread())
+                ++onCallingThread;
+        }
+        QDeadlineTimer deadline(5000);
+        while (waitForCancel && !waitForCancel->cancelled && !deadline.hasExpired())
+            QThread::msleep(1);
+    }
+    CountWatch() { FileSystem::watchTreeBytes(&CountWatch::record); }
+    ~CountWatch()
+    {
+        FileSystem::watchTreeBytes(nullptr);
+        counted.clear();
+        onCallingThread = 0;
+        waitForCancel = nullptr;
+    }
+};
+
+// Each path's bytes are counted once, on a thread of the layer's own, and a
+// watched copy given them counts nothing again; a Cancel ends the count.
+TEST_F(WatchedFiles, TheBytesAreCountedOnAThreadOfTheirOwnAndOnlyOnce)
+{
+    const CountWatch watch;
+    const qint64 maps = 8 * 300000 + 28 + 5;
+    RecordingProgress progress;
+    const QList<qint64> bytes =
+        files.countWatched({path("from/maps"), path("from/DUKE3D.CFG"), path("from/NONE.MAP")}, progress);
+    EXPECT_EQ(bytes, (QList<qint64>{maps, 7, 0}));
+    EXPECT_EQ(CountWatch::counted, (QStringList{"maps", "DUKE3D.CFG", "NONE.MAP"}));
+    EXPECT_EQ(CountWatch::onCallingThread, 0);
+
+    CountWatch::counted.clear();
+    QList<Transfer> items = files.intoFolder({path("from/maps"), path("from/DUKE3D.CFG")}, path("to"));
+    items[0].bytes = maps;
+    items[1].bytes = 7;
+    ASSERT_TRUE(files.copyWatched(items, false, progress).done());
+    EXPECT_EQ(CountWatch::counted, QStringList());
+    EXPECT_TRUE(progress.calls == 0 || progress.total == maps + 7) << progress.total;
+    EXPECT_EQ(content("to/maps/level7.map"), QByteArray(300007, 'h'));
+
+    RecordingProgress cancelling;
+    cancelling.cancelNow = true;
+    CountWatch::waitForCancel = &cancelling;
+    EXPECT_EQ(files.countWatched({path("from/maps"), path("from/DUKE3D.CFG")}, cancelling), (QList<qint64>{maps, 0}));
+    EXPECT_TRUE(cancelling.cancelled);
 }
 
 TEST_F(HostFiles, AFolderReachedThroughALinkIsNeverPutIntoItself)
