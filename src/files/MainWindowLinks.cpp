@@ -66,9 +66,8 @@ QString findIn(const FileView *list, const QString &fileName)
         const QString path = list->itemPath(i);
         const QString name = rules.fileName(path);
         const bool exact = name == fileName;
-        if (!exact && (!caseBlind.isEmpty() || name.compare(fileName, Qt::CaseInsensitive) != 0))
-            continue;
-        if (!QFileInfo(path).isFile())
+        const bool named = exact || (caseBlind.isEmpty() && name.compare(fileName, Qt::CaseInsensitive) == 0);
+        if (!named || !QFileInfo(path).isFile())
             continue;
         if (exact)
             return path;
