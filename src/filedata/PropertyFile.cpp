@@ -203,7 +203,7 @@ ReadResult read(const QString &path)
     QString text;
     try {
         FileAttributes::setNormal(file);
-        text = Conv::readText8(file);
+        text = Conv::readDataText(file);
     } catch (const KivError &error) {
         ReadResult result;
         result.status = ReadResult::CannotOpen;
@@ -249,7 +249,7 @@ SaveResult save(const QString &path, const PropertyRecord &record, const QString
     try {
         if (existed)
             FileAttributes::setNormal(file);
-        Conv::writeLines8(file, lines(record, programversion));
+        Conv::writeDataLines(file, lines(record, programversion));
     } catch (const KivError &error) {
         if (existed) // the "user" flags only say what this user may do; the owner's are the file's own
             QFile::setPermissions(file,
