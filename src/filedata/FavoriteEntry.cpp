@@ -60,10 +60,10 @@ WriteResult write(const QString &name, const QString &folder, const QString &tar
     const QString lost = Conv::lostPathCharacters(target);
     if (!lost.isEmpty()) {
         result.status = WriteResult::Refused;
-        result.message = warning(
-            QStringLiteral("The Path of this File holds Characters a Favorites Entry cannot keep: ") + lost +
-                QStringLiteral("\r\nRename the File or its Folder and try again."),
-            favoritesError);
+        result.message =
+            warning(QStringLiteral("The Path of this File holds Characters a Favorites Entry cannot keep: ") + lost +
+                        QStringLiteral("\r\nRename the File or its Folder and try again."),
+                    favoritesError);
         return result;
     }
     result.path = PathRules::host().join(folder, fileName);

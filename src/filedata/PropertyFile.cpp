@@ -119,11 +119,24 @@ QString diskPath(const QString &path)
                                                 : name;
 }
 
+namespace {
+
+bool entryBefore(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+} // namespace
+
 QStringList sortedEntries(QStringList entries)
 {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(entries.begin(), entries.end(), entryBefore);
     return entries;
+}
+
+qsizetype entryRow(const QStringList &sorted, const QString &entry)
+{
+    return std::upper_bound(sorted.begin(), sorted.end(), entry, entryBefore) - sorted.begin();
 }
 
 ReadResult parse(const QString &text, const QString &path)

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <functional>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -200,8 +200,9 @@ TEST_F(FavoriteEntryTest, ReadingEveryKindOfEntryFile)
          ReadResult::Selected, "%ROOT%/Kiv/Help/Updatedfav.htm", ""},
         {"an existing target, line ends of the host", "<< header\n%ROOT%/Duke3D/MINE.MAP\n 3\n", ReadResult::Selected,
          "%ROOT%/Duke3D/MINE.MAP", ""},
-        {"an earlier entry's Latin-1 letters", "<< Favorites Data File 1.55... Do Not Edit\r\n%ROOT%/Duke3D/CAF\xc9.MAP\r\n",
-         ReadResult::Selected, "%ROOT%/Duke3D/CAF\xc9.MAP", ""},
+        {"an earlier entry's Latin-1 letters",
+         "<< Favorites Data File 1.55... Do Not Edit\r\n%ROOT%/Duke3D/CAF\xc9.MAP\r\n", ReadResult::Selected,
+         "%ROOT%/Duke3D/CAF\xc9.MAP", ""},
         {"a missing target is still selected", "<<\r\n%ROOT%/Duke3D/GONE.MAP\r\n", ReadResult::Missing,
          "%ROOT%/Duke3D/GONE.MAP",
          "File Not Found | The File associated with this Entry No Longer Exists...\r\n\r\n%ROOT%/Duke3D/GONE.MAP"},

@@ -178,7 +178,8 @@ const FileCase fileCases[] = {
     {"binary rubbish", QByteArray("\x00\xff\x01,,\r\x89PNG", 10), ReadResult::Damaged, [](PropertyRecord &) {},
      "Cannot Read the Properties Data for this File... Error ( ", false},
     {"an earlier file's Latin-1 letters and no-break spaces",
-     head(" 0") + "caf\xe9\xa0" "au lait\xa0\r\n\r\n###End Description\r\nDependants = 1\r\nFile 0 = /maps/\xe9t\xe9/x.voc\r\n"
+     head(" 0") + "caf\xe9\xa0"
+                  "au lait\xa0\r\n\r\n###End Description\r\nDependants = 1\r\nFile 0 = /maps/\xe9t\xe9/x.voc\r\n"
                   "<< END OF FILE >>\r\n",
      ReadResult::Read,
      [](PropertyRecord &r) {
@@ -188,10 +189,14 @@ const FileCase fileCases[] = {
      },
      "", true},
     {"the code page's dash, quotes and euro sign",
-     head(" 0") + "Pat\x92s best map \x97 \x80" "5\r\n\x93" "best\x94\r\n\r\n###End Description\r\nDependants = 0\r\n"
+     head(" 0") + "Pat\x92s best map \x97 \x80"
+                  "5\r\n\x93"
+                  "best\x94\r\n\r\n###End Description\r\nDependants = 0\r\n"
                   "<< END OF FILE >>\r\n",
      ReadResult::Read,
-     [](PropertyRecord &r) { r.description = QStringLiteral("Pat\u2019s best map \u2014 \u20ac5\r\n\u201cbest\u201d\r\n"); },
+     [](PropertyRecord &r) {
+         r.description = QStringLiteral("Pat\u2019s best map \u2014 \u20ac5\r\n\u201cbest\u201d\r\n");
+     },
      "", true},
     {"a file in UTF-8 behind its mark",
      "\xEF\xBB\xBF" + head(" 0") +
@@ -261,11 +266,16 @@ TEST_F(PropertyFileTest, EveryLetterOfADescriptionAndAnEntryComesBack)
     } cases[] = {
         {"the code page's letters",
          QStringLiteral("Caf\u00e9 level \u2014 the \u201cbest\u201d one\r\nPat\u2019s best map \u2014 \u20ac5\r\n"),
-         {QStringLiteral("Pat\u2019s.voc")}, true},
-        {"a Greek letter in an entry", QStringLiteral("plain\r\n"),
-         {QStringLiteral("sounds/\u03a9mega \u2014 final.voc"), QStringLiteral("Sky.ART")}, false},
-        {"a Cyrillic home folder", QStringLiteral("Caf\u00e9\r\n"),
-         {QStringLiteral("/home/\u042e\u043b\u044f/maps/x.voc")}, false},
+         {QStringLiteral("Pat\u2019s.voc")},
+         true},
+        {"a Greek letter in an entry",
+         QStringLiteral("plain\r\n"),
+         {QStringLiteral("sounds/\u03a9mega \u2014 final.voc"), QStringLiteral("Sky.ART")},
+         false},
+        {"a Cyrillic home folder",
+         QStringLiteral("Caf\u00e9\r\n"),
+         {QStringLiteral("/home/\u042e\u043b\u044f/maps/x.voc")},
+         false},
         {"a Greek letter in the description", QStringLiteral("\u03a9mega\r\n"), {}, false},
         {"no-break spaces inside and at a line's end", QStringLiteral("a\u00a0b\u00a0\r\nc\r\n"), {}, true},
     };

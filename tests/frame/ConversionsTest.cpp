@@ -8,10 +8,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -256,9 +256,11 @@ TEST(Conversions, PlayerFilesKeepEveryLetterInTheCodePageOrInUtf8)
         {"Latin-1 letters stay as they were", QStringLiteral("caf\u00e9 \u00ff\u00a0"), QByteArray("caf\xe9 \xff\xa0")},
         {"the dash, curly quotes and euro of the code page",
          QStringLiteral("Caf\u00e9 level \u2014 the \u201cbest\u201d one"),
-         QByteArray("Caf\xe9 level \x97 the \x93" "best\x94 one")},
+         QByteArray("Caf\xe9 level \x97 the \x93"
+                    "best\x94 one")},
         {"an apostrophe and the euro sign", QStringLiteral("Pat\u2019s best map \u2014 \u20ac5"),
-         QByteArray("Pat\x92s best map \x97 \x80" "5")},
+         QByteArray("Pat\x92s best map \x97 \x80"
+                    "5")},
         {"a byte the code page leaves undefined", QStringLiteral("\u0081\u009d"), QByteArray("\x81\x9d")},
         {"a Greek letter: the whole text in UTF-8", QStringLiteral("sounds/\u03a9mega \u2014 final.voc"),
          mark + QStringLiteral("sounds/\u03a9mega \u2014 final.voc").toUtf8()},
@@ -302,7 +304,9 @@ TEST(Conversions, AnEarlierPlayerFileReadsAsBefore)
         file.write(every + "\r\n");
     }
     EXPECT_EQ(Conv::readDataText(path), Conv::readText8(path));
-    EXPECT_EQ(Conv::dataText("Pat\x92s \x93" "best\x94"), QStringLiteral("Pat\u2019s \u201cbest\u201d"));
+    EXPECT_EQ(Conv::dataText("Pat\x92s \x93"
+                             "best\x94"),
+              QStringLiteral("Pat\u2019s \u201cbest\u201d"));
 }
 
 TEST(Conversions, WhatNoFormCarriesIsNamedAndNeverWritten)

@@ -49,7 +49,9 @@ TEST(Windows1252, LettersOutsideTheTableHaveNoByte)
         const char16_t *text;
         std::optional<QByteArray> bytes;
     } cases[] = {
-        {u"Caf\u00e9 \u2014 \u201cbest\u201d \u20ac5", QByteArray("Caf\xe9 \x97 \x93" "best\x94 \x80" "5")},
+        {u"Caf\u00e9 \u2014 \u201cbest\u201d \u20ac5", QByteArray("Caf\xe9 \x97 \x93"
+                                                                  "best\x94 \x80"
+                                                                  "5")},
         {u"Pat\u2019s \u00ff\u00a0\u0081", QByteArray("Pat\x92s \xff\xa0\x81")},
         {u"", QByteArray()},
         {u"\u0080", std::nullopt}, // 0x80 is the euro sign
