@@ -48,8 +48,9 @@ QDate parseDate(const QString &text);         // the date part; invalid when non
 // found, 76 path not found, 61 disk full, 70 permission denied (a read-only
 // folder or file system), 75 anything else.
 //
-// The DOS-facing files (batch files, the game's configuration, the fault
-// log, the tips): 8-bit text, Latin-1.
+// The DOS-facing and other 8-bit files (batch files, the game's
+// configuration, the fault log, the tips, the launch-string export):
+// Latin-1.
 void writeLines8(const QString &path, const QStringList &lines); // each line ends with CR LF
 void appendLine8(const QString &path, const QString &line);
 // Anything but a regular file (a folder, a named pipe, a device) counts as
