@@ -80,6 +80,32 @@ TEST(PropertyFilterRows, NameTheMapOrGroupFileOfEachPropertyFile)
     EXPECT_EQ(PropertyFilters::resultPath("/D/Addons/Mod.KMP"), "/D/Addons/Mod.map");
 }
 
+// The rows go to the result list in its order, whatever order the files came
+// in: a row may sort elsewhere than its property file (".kmp" becomes ".map"),
+// and upper-casing may move a name ("ß" becomes "SS"). Equal texts keep their
+// order.
+TEST(PropertyFilterRows, ComeInTheResultListsOrder)
+{
+    struct Case {
+        QList<Row> rows;
+        QStringList paths;
+    } cases[] = {
+        {{{"/m/ab.map", "/m/ab.map"}, {"/m/ab.kmpa.grp", "/m/ab.kmpa.grp"}}, {"/m/ab.kmpa.grp", "/m/ab.map"}},
+        {PropertyFilters::upperCased({"/m/strasse1.map", QString::fromUtf8("/m/straße.map")}),
+         {QString::fromUtf8("/m/straße.map"), "/m/strasse1.map"}},
+        {PropertyFilters::upperCased({"/m/x.map", "/m/Lava.MAP", "/m/lava.map"}),
+         {"/m/Lava.MAP", "/m/lava.map", "/m/x.map"}},
+        {{}, {}},
+    };
+    for (const Case &c : cases) {
+        QStringList paths;
+        for (const Row &row : PropertyFilters::inListOrder(c.rows))
+            paths << row.path;
+        EXPECT_EQ(paths, c.paths);
+    }
+    EXPECT_EQ(PropertyFilters::upperCased({"/m/Lava.map"}), (QList<Row>{{"/M/LAVA.MAP", "/m/Lava.map"}}));
+}
+
 TEST(PropertyFilterWords, SplitAtBlanksOutsideQuotesUpToTen)
 {
     struct Case {
