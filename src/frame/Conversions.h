@@ -49,8 +49,7 @@ QDate parseDate(const QString &text);         // the date part; invalid when non
 // folder or file system), 75 anything else.
 //
 // The DOS-facing and other 8-bit files (batch files, the game's
-// configuration, the fault log, the tips, the launch-string export):
-// Latin-1.
+// configuration, the fault log, the tips): Latin-1.
 void writeLines8(const QString &path, const QStringList &lines); // each line ends with CR LF
 void appendLine8(const QString &path, const QString &line);
 // Anything but a regular file (a folder, a named pipe, a device) counts as
@@ -61,11 +60,11 @@ QString readText8(const QString &path);
 QString readHead8(const QString &path, qint64 maxBytes);
 
 // The player's own files (property files, favorite entries, the dependant
-// log): Windows-1252 when it holds every character of the file, else the
-// whole file in UTF-8 behind a byte-order mark. No file of these kinds in
-// the code page begins with the mark's bytes: each begins with its fixed
-// header, and the writer takes the UTF-8 form for a text whose code-page
-// bytes would. A text holding what no form carries (lostCharacters) is
+// log, the launch-string export): Windows-1252 when it holds every
+// character of the file, else the whole file in UTF-8 behind a byte-order
+// mark. No file of these kinds in the code page begins with the mark's
+// bytes: the ones the program reads back begin with their fixed header, and
+// the writer takes the UTF-8 form for a text whose code-page bytes would. A text holding what no form carries (lostCharacters) is
 // refused with KivError 5 and nothing is written.
 QByteArray dataBytes(const QString &text);
 QString dataText(const QByteArray &bytes);

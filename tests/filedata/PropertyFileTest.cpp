@@ -239,9 +239,10 @@ TEST_F(PropertyFileTest, RoundTripAndHostileFiles)
         c.expect(expected);
         EXPECT_EQ(describe(result.record), describe(expected));
         EXPECT_EQ(result.message.text.isEmpty(), QByteArray(c.messageStart).isEmpty());
-        if (*c.messageStart)
+        if (*c.messageStart) {
             EXPECT_TRUE(result.message.text.startsWith(QLatin1String(c.messageStart)))
                 << result.message.text.toStdString();
+        }
         if (!result.message.text.isEmpty()) {
             EXPECT_EQ(result.message.title.toStdString(), path(QStringLiteral("case.kmp")).toStdString());
             EXPECT_EQ(result.message.icon, Msg::Exclamation);
