@@ -104,7 +104,7 @@ void FrmLSHistory::exportRows()
             FileAttributes::setNormal(path);
         }
         step = 4;
-        Conv::writeLines8(path, rows());
+        Conv::writeDataLines(path, rows());
     } catch (const KivError &error) {
         m_ctx.msgBox(QStringLiteral("Cannot Write to File... the Destination may not be Writable."), Msg::OkOnly,
                      Msg::Exclamation,

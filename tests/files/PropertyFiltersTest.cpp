@@ -1,4 +1,5 @@
 #include "files/PropertyFilters.h"
+#include "filedata/PropertyFile.h"
 #include "files/FilterChoices.h"
 #include "frame/Conversions.h"
 
@@ -261,6 +262,33 @@ TEST_F(Filters, ADescriptionFilterTellsCorruptFilesAndGoesOn)
     RecordingHost words;
     EXPECT_TRUE(PropertyFilters::mapscontaining(files, "1 2 3 4 5 6 7 8 9 10 11", words).isEmpty());
     EXPECT_EQ(words.messages, QStringList{"Search String to Long|Maximum allowable Words is Ten"});
+}
+
+// The search reads property files as the dialog writes them, in the code
+// page or in UTF-8: every letter of a description is found.
+TEST_F(Filters, DescriptionsOfAnyLettersAreFound)
+{
+    PropertyRecord dashes, greek;
+    dashes.description = QStringLiteral("Caf\u00e9 level \u2014 the \u201cbest\u201d one\r\n");
+    greek.description = QStringLiteral("\u03a9mega \u2014 final\r\n");
+    ASSERT_TRUE(PropertyFile::save(path("Cafe.kmp"), dashes, QStringLiteral("1.55")).ok);
+    ASSERT_TRUE(PropertyFile::save(path("Omega.kmp"), greek, QStringLiteral("1.55")).ok);
+    const QStringList files{path("cafe.kmp"), path("omega.kmp")};
+    const struct {
+        QString words;
+        QStringList names;
+    } cases[] = {
+        {QStringLiteral("\u201cbest\u201d"), {"cafe.map"}},
+        {QStringLiteral("\u2014"), {"cafe.map", "omega.map"}},
+        {QStringLiteral("\u03c9mega"), {"omega.map"}},
+    };
+    for (const auto &c : cases) {
+        QStringList expected;
+        for (const QString &name : c.names)
+            expected << path(name).toLower();
+        EXPECT_EQ(texts(PropertyFilters::mapscontaining(files, c.words, host)), expected) << c.words.toStdString();
+    }
+    EXPECT_TRUE(host.messages.isEmpty());
 }
 
 TEST(FilterChoices, DayTextsLevelsAndRanges)

@@ -102,6 +102,31 @@ TEST_F(FrmLSHistoryTest, ExportWritesTheRowsAndClearLeavesThePlaceholder)
     EXPECT_EQ(bytes(file).toStdString(), " Launch String History Empty\r\n");
 }
 
+// A host game's path keeps every letter in the export: the code page where it
+// holds them all, else the whole file in UTF-8 behind a byte-order mark.
+TEST_F(FrmLSHistoryTest, AnExportKeepsLettersTheCodePageLacks)
+{
+    const QString cyrillic = QStringLiteral("/home/\u042e\u043b\u044f/duke3d -map E1L1.MAP");
+    const struct {
+        QString ls;
+        QByteArray mark, written;
+    } table[] = {
+        {QStringLiteral("duke3d -map \u201cCaf\u00e9\u201d.map"), {}, QByteArray("duke3d -map \x93" "Caf\xe9\x94.map")},
+        {cyrillic, QByteArray("\xef\xbb\xbf"), cyrillic.toUtf8()},
+    };
+    const QString file = program.scratch(QStringLiteral("LaunchString.txt"));
+    for (const auto &row : table) {
+        history().Command2->click();
+        launch(row.ls);
+        QFile::remove(file);
+        program.dialogs().expectSaveFile(QStringLiteral("Save as"), file);
+        history().Command3->click();
+        const QByteArray dated = Conv::dateTimeText(program_clock()).toLatin1() + "    ";
+        EXPECT_EQ(bytes(file).toHex(' ').toStdString(),
+                  (row.mark + dated + row.written + "\r\n").toHex(' ').toStdString());
+    }
+}
+
 TEST_F(FrmLSHistoryTest, AnExportThatCannotBeWrittenIsTold)
 {
     launch(QStringLiteral("DUKE3D.EXE"));
