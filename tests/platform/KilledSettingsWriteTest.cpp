@@ -84,16 +84,27 @@ TEST_F(KilledSettingsWrite, TheNextStartRemovesTheTemporaryFileAKillLeftAndNothi
         store.write("KIV", "Settings", "Window Top", "300");
     }
     std::mt19937 pause(7);
-    // One kill in a few hundred falls in that moment.
+    // One kill in a few hundred falls in that moment. The child says when its
+    // writes are under way, so on a slow or busy machine too every kill falls
+    // among them rather than before the first.
     for (int kills = 0; kills < 4000 && temporaryNames().isEmpty(); ++kills) {
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(started[0]);
             IniSettingsStore store(file());
+            store.write("KIV", "Settings", "Window Top", QStringLiteral("301"));
+            (void)!::write(started[1], "w", 1);
             for (int top = 0;; ++top)
                 store.write("KIV", "Settings", "Window Top", QString::number(top));
         }
-        ::usleep(200 + pause() % 3000);
+        ::close(started[1]);
+        char word = 0;
+        (void)!::read(started[0], &word, 1);
+        ::close(started[0]);
+        ::usleep(pause() % 2000);
         ::kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
     }
@@ -148,17 +159,19 @@ TEST_F(KilledSettingsWrite, ARecordedFileIsRemovedOnlyUnderATemporaryNameAndAsIt
         ASSERT_TRUE(putFile(file(), "[KIV/Settings]\r\nWindow Top=300\r\n"));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(beside(c.recorded)).absolutePath()));
         ASSERT_TRUE(putFile(beside(c.recorded), "[KIV/Settings]\r\nWindow Top=310\r\n"));
-        if (c.secondName)
+        if (c.secondName) {
             ASSERT_EQ(::link(QFile::encodeName(beside(c.recorded)).constData(),
                              QFile::encodeName(beside(c.secondName)).constData()),
                       0);
+        }
         const QByteArray settings = fileBytes(file());
         recordedByADeadWriter(beside(c.recorded));
         EXPECT_EQ(recover(), QStringList());
         EXPECT_EQ(QFile::exists(beside(c.recorded)), !c.removed);
         EXPECT_EQ(fileBytes(file()), settings);
-        if (c.secondName)
+        if (c.secondName) {
             EXPECT_TRUE(QFile::exists(beside(c.secondName)));
+        }
         EXPECT_EQ(folderEntries(journals()), QStringList()) << "the record goes either way";
         for (const char *name : {c.recorded, c.secondName})
             if (name && QLatin1String(name) != "kiv.ini")
