@@ -247,6 +247,31 @@ TEST_F(NewScreenshots, RemoveTakesRowsOffAndOnYesTheFilesGoToTheTrash)
     EXPECT_FALSE(QFile::exists(inMaps("Duke0000.pcx")));
 }
 
+// Several rows at once: the first and the last of three leave, with their
+// files, and the one between them stays with its own.
+TEST_F(NewScreenshots, RemoveTakesSeveralSelectedRowsOffTogether)
+{
+    touch(game.file("DUKE0001.PCX"), "middle shot");
+    offered([&](FrmShotRequest &d) {
+        ASSERT_EQ(rows(d), (QStringList{"duke0000.pcx", "duke0001.pcx", "shot.tga"}));
+        // A click on the first row and a Ctrl-click on the last.
+        d.List1->setCurrentRow(0);
+        d.List1->setCurrentRow(2, QItemSelectionModel::Select);
+        emit d.List1->itemClicked(d.List1->item(2));
+        ASSERT_TRUE(d.cmddelete->isEnabled());
+        p.dialogs().expectBox("Do you want to Delete the Actual File(s) as well?", "Delete Confirmation",
+                              Msg::YesNoCancel, Msg::Exclamation, Msg::Yes);
+        d.cmddelete->click();
+        EXPECT_EQ(rows(d), QStringList{"duke0001.pcx"});
+        d.Command3->click();
+    });
+    find();
+    EXPECT_FALSE(inGame("DUKE0000.PCX") || inGame("Shot.TGA"));
+    EXPECT_EQ(fileBytes(game.file("DUKE0001.PCX")), "middle shot");
+    EXPECT_EQ(fileBytes(p.scratch("data/Trash/files/DUKE0000.PCX")), "first shot");
+    EXPECT_EQ(fileBytes(p.scratch("data/Trash/files/Shot.TGA")), "second shot");
+}
+
 TEST_F(NewScreenshots, ViewOpensTheFileOnDiskOrSaysTheViewerIsMissing)
 {
     offered([&](FrmShotRequest &d) {
