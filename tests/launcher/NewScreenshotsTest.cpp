@@ -101,6 +101,23 @@ TEST_F(NewScreenshots, AutomaticNamesRunOnPastTheNamesTheDestinationHoldsInAnyCa
     EXPECT_EQ(fileBytes(inMaps("DUKE0000.PCX")), "an older one");
 }
 
+// Into a folder that holds no screenshot, the numbers start at 0 and run on
+// row by row, whatever the kind.
+TEST_F(NewScreenshots, AutomaticNamesStartAtNoughtInAFolderWithoutScreenshots)
+{
+    const QString shots = p.scratch("shots");
+    QDir().mkpath(shots);
+    offered([&](FrmShotRequest &d) {
+        d.Text1->setText(shots);
+        d.Command2->click();
+    });
+    find();
+    EXPECT_EQ(QDir(shots).entryList(QDir::Files, QDir::Name), (QStringList{"Duke0000.pcx", "Duke0001.tga"}));
+    EXPECT_EQ(fileBytes(QDir(shots).filePath("Duke0000.pcx")), "first shot");
+    EXPECT_EQ(fileBytes(QDir(shots).filePath("Duke0001.tga")), "second shot");
+    EXPECT_FALSE(inGame("DUKE0000.PCX") || inGame("Shot.TGA"));
+}
+
 TEST_F(NewScreenshots, ManualNamesAreAskedUntilFreeRefusedWhenNoFileCanHaveThemAndEmptyLeavesTheShot)
 {
     touch(inMaps("DUKE0000.PCX"), "an older one");
