@@ -180,6 +180,23 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// An editor in a folder of its own reads none of the game folder's files:
+// it starts without the offer, and the log stays for the next launch.
+TEST_F(LeftLogFixture, AnEditorOutsideTheGameFolderStartsWithoutTheOffer)
+{
+    leaveALog();
+    ASSERT_TRUE(QDir().mkpath(game.file("EDITOR")));
+    ASSERT_TRUE(QFile::copy(game.file("BUILD.EXE"), game.file("EDITOR/BUILD.EXE")));
+    openBeforeTheStartUpOffer();
+    options().medf->setText(game.file("EDITOR/BUILD.EXE"));
+    options().med->setText(game.file("EDITOR"));
+    main().loadedit();
+    p.dialogs().verify();
+    ASSERT_EQ(p.processes().starts.size(), 1);
+    EXPECT_EQ(p.processes().starts.at(0).workingFolder, game.file("EDITOR"));
+    EXPECT_TRUE(QFile::exists(p.programPath("Depend.dat")));
+}
+
 // Closed without an answer at the launch, the log stays: the next launch
 // offers it again, the start-up's timer never does (by then the game may be
 // running on what the log names).
