@@ -1,5 +1,6 @@
 #include "filedata/DependantEntries.h"
 
+#include "frame/Conversions.h"
 #include "platform/PathRules.h"
 
 #include <QFileInfo>
@@ -30,6 +31,8 @@ QString entryFor(const QString &path, const QString &mapFolder)
 
 Refusal check(const QString &path, const QString &entry, const QStringList &list, const QString &gameFolder)
 {
+    if (!Conv::lostPathCharacters(path).isEmpty())
+        return Refusal::Lost;
     const QFileInfo info(path);
     const PathRules &host = PathRules::host();
     if (sameFolder(host.folder(path), gameFolder) ||
@@ -49,6 +52,12 @@ Refusal check(const QString &path, const QString &entry, const QStringList &list
 MessageRequest message(Refusal refusal, const QString &path, const QString &entry)
 {
     switch (refusal) {
+    case Refusal::Lost:
+        return messageRequest(QStringLiteral("A Dependant File whose Path holds the Characters ") +
+                                  Conv::lostPathCharacters(path) +
+                                  QStringLiteral(" cannot be Listed...\r\n"
+                                                 "Rename the File or its Folder and Add it again."),
+                              path, Msg::OkOnly, Msg::Exclamation);
     case Refusal::GameFolder:
         return messageRequest(QStringLiteral("These Files are already in the Duke Nukem Folder"),
                               QStringLiteral("File Error"), Msg::OkOnly, Msg::Exclamation);

@@ -18,6 +18,7 @@ QString entryFor(const QString &path, const QString &mapFolder);
 
 enum class Refusal {
     None,
+    Lost,       // the path holds what no property file keeps (Conv::lostPathCharacters): the whole Add stops
     GameFolder, // a file of the game folder itself (by its real path): the whole Add stops
     Missing,    // nothing there any more: the whole Add stops
     Folder,     // a folder is no dependant: the whole Add stops

@@ -347,7 +347,7 @@ int dropFromLog(const QString &logPath, const QString &programFolder, const QStr
 {
     DependantLog::Reading reading;
     try {
-        reading = DependantLog::read(Conv::readText8(logPath), programFolder);
+        reading = DependantLog::read(Conv::readDataText(logPath), programFolder);
     } catch (const KivError &) {
         return -1;
     }
@@ -365,7 +365,7 @@ int dropFromLog(const QString &logPath, const QString &programFolder, const QStr
     const int named = int(narrowed.backups.size() + narrowed.copies.size());
     if (named > 0 && narrowed != reading.log) {
         try {
-            Conv::writeLines8(logPath, narrowed.lines(programFolder));
+            Conv::writeDataLines(logPath, narrowed.lines(programFolder));
         } catch (const KivError &) {
             // The whole log stays: it names more than is left, never less.
         }

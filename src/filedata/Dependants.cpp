@@ -209,7 +209,7 @@ bool CopyRun::leftLogTakenOver()
         return true;
     DependantLog::Reading earlier;
     try {
-        earlier = DependantLog::read(Conv::readText8(in.logPath), in.programFolder);
+        earlier = DependantLog::read(Conv::readDataText(in.logPath), in.programFolder);
     } catch (const KivError &) {
         // read below as a log that cannot be read
     }
@@ -255,7 +255,7 @@ void CopyRun::writeLog(bool last)
     DependantLog written = log;
     written.exitAfterLaunch = last && in.exitAfterLaunch;
     written.pauseAfter = last && in.batchLaunch && in.pauseAfter;
-    Conv::writeLines8(in.logPath, written.lines(in.programFolder));
+    Conv::writeDataLines(in.logPath, written.lines(in.programFolder));
 }
 
 void CopyRun::listBackup(const QString &name)
@@ -420,9 +420,9 @@ bool plainName(const QString &name)
         return false;
     for (const QChar c : name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7f ||
-            c.unicode() > 0xff)
+            c.unicode() == 0xfffd)
             return false;
-    return true;
+    return Conv::lostCharacters(name, true).isEmpty();
 }
 
 QString sourcePath(const QString &entry, const QString &target)
@@ -476,7 +476,7 @@ bool logGameFolderCopy(const DependantInputs &in, const QString &source, const Q
     if (anythingAt(in.logPath)) {
         DependantLog::Reading earlier;
         try {
-            earlier = DependantLog::read(Conv::readText8(in.logPath), in.programFolder);
+            earlier = DependantLog::read(Conv::readDataText(in.logPath), in.programFolder);
         } catch (const KivError &) {
             return false;
         }
@@ -494,7 +494,7 @@ bool logGameFolderCopy(const DependantInputs &in, const QString &source, const Q
         log.copies << LoggedFile{source.trimmed(), QString::number(FileSystem::fileSize(source))};
     log.exitAfterLaunch = log.exitAfterLaunch || exiting;
     try {
-        Conv::writeLines8(in.logPath, log.lines(in.programFolder));
+        Conv::writeDataLines(in.logPath, log.lines(in.programFolder));
     } catch (const KivError &) {
         return false;
     }

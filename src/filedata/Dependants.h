@@ -49,7 +49,8 @@ namespace Dependants {
 QString fileNameOf(const QString &entry);
 // Whether a name can stand for a file of the game and backup folders and be
 // written into the dependant log: not empty, not "." or "..", no separator,
-// no control character, nothing outside the log's 8-bit letters.
+// no control character, no U+FFFD (a name byte that is no letter reads as
+// it, and leads to no file), nothing the log cannot hold.
 bool plainName(const QString &name);
 // The source of an entry: a full path as it stands, any other entry below
 // the folder of the map or group file; found without regard to case.

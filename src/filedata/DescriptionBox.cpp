@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
+#include <QTextDocument>
 
 DescriptionBox::DescriptionBox(QWidget *parent) : QPlainTextEdit(parent)
 {
@@ -14,11 +15,19 @@ DescriptionBox::DescriptionBox(QWidget *parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
 }
 
+QString DescriptionBox::description() const
+{
+    // The document keeps its line breaks as paragraph separators.
+    return document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
 bool DescriptionBox::insertAdmitted(const QString &text)
 {
     const QString selected = textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    const DescriptionRules::Insertion admitted = DescriptionRules::admit(toPlainText(), selected, text);
-    if (admitted.refusedSome)
+    const DescriptionRules::Insertion admitted = DescriptionRules::admit(description(), selected, text);
+    if (!admitted.lost.isEmpty())
+        emit charactersRefused(admitted.lost);
+    else if (admitted.refusedSome)
         QApplication::beep();
     if (admitted.text.isEmpty())
         return false;

@@ -1,5 +1,7 @@
 #include "filedata/DescriptionRules.h"
 
+#include "frame/Conversions.h"
+
 namespace DescriptionRules {
 
 namespace {
@@ -36,18 +38,24 @@ Insertion admit(const QString &boxText, const QString &selectedText, const QStri
     QString text = inserted;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    for (const QChar c : std::as_const(text)) {
-        if (refused(c)) {
+    qsizetype at = 0;
+    for (; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        const bool pair = c.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate();
+        if (refused(c) || (c.isSurrogate() && !pair)) {
             result.refusedSome = true;
             continue;
         }
-        if (storedLength(c) > room) {
+        const QString piece = text.mid(at, pair ? 2 : 1);
+        if (storedLength(piece) > room) {
             result.refusedSome = true;
             break;
         }
-        result.text += c;
-        room -= storedLength(c);
+        result.text += piece;
+        room -= storedLength(piece);
+        at += piece.size() - 1;
     }
+    result.lost = Conv::lostCharacters(text.left(at), false);
     return result;
 }
 

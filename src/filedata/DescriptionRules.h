@@ -24,10 +24,12 @@ int storedLength(const QString &text);
 struct Insertion {
     QString text;             // what goes in
     bool refusedSome = false; // something was left out: the box beeps
+    QString lost;             // characters left out that no file can hold, named (Conv::lostCharacters)
 };
 // What of an insertion goes into the box in place of its selected text:
-// refused characters are left out, and the rest is cut where the box would
-// hold more than maxLength. Line breaks come back as '\n'.
+// refused characters and halves of surrogate pairs alone are left out, and
+// the rest is cut where the box would hold more than maxLength (a pair is
+// never cut). Line breaks come back as '\n'.
 Insertion admit(const QString &boxText, const QString &selectedText, const QString &inserted);
 
 // A click into a box that shows the placeholder (or a text that begins with

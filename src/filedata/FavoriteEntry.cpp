@@ -57,6 +57,15 @@ WriteResult write(const QString &name, const QString &folder, const QString &tar
         result.status = WriteResult::Refused;
         return result;
     }
+    const QString lost = Conv::lostPathCharacters(target);
+    if (!lost.isEmpty()) {
+        result.status = WriteResult::Refused;
+        result.message =
+            warning(QStringLiteral("The Path of this File holds Characters a Favorites Entry cannot keep: ") + lost +
+                        QStringLiteral("\r\nRename the File or its Folder and try again."),
+                    favoritesError);
+        return result;
+    }
     result.path = PathRules::host().join(folder, fileName);
     if (PathHelpers::FileExists(result.path)) {
         result.status = WriteResult::Exists;
@@ -67,7 +76,7 @@ WriteResult write(const QString &name, const QString &folder, const QString &tar
         const qint64 size = FileSystem::fileSize(target);
         if (size < 0)
             throw KivError(ErrNo::FileNotFound, QStringLiteral("File not found"));
-        Conv::writeLines8(result.path, {headerLine(programversion), target, Conv::numText(size)});
+        Conv::writeDataLines(result.path, {headerLine(programversion), target, Conv::numText(size)});
     } catch (const KivError &error) {
         result.status = WriteResult::Failed;
         result.message =
@@ -84,7 +93,7 @@ ReadResult read(const QString &path, const QString &programFolder, const QString
     QString target;
     bool found = false;
     try {
-        const QStringList lines = linesOf(Conv::readText8(file));
+        const QStringList lines = linesOf(Conv::readDataText(file));
         for (const QString &line : lines) {
             if (line.trimmed().startsWith(QLatin1String("<<")))
                 continue;

@@ -29,7 +29,9 @@ struct WriteResult {
     bool FavWriteFailed() const { return status == Refused || status == Exists; }
 };
 
-// WriteFavEntry: writes "<folder>/<name>[.kfe]" for the target.
+// WriteFavEntry: writes "<folder>/<name>[.kfe]" for the target. A target
+// whose path holds what no entry file keeps (Conv::lostPathCharacters) is
+// refused with a message that names those characters.
 WriteResult write(const QString &name, const QString &folder, const QString &target, const QString &programversion);
 
 struct ReadResult {

@@ -130,7 +130,7 @@ bool FrmDependantsData::SubDoList()
     List1->clear();
     QString text;
     try {
-        text = Conv::readText8(m_logPath);
+        text = Conv::readDataText(m_logPath);
     } catch (const KivError &) {
         unreadable(1, QString());
         return false;

@@ -115,7 +115,6 @@ void FrmProperties::buildDependants()
     chkdfe = named(new QCheckBox(QStringLiteral("&Enabled"), Frame2), "chkdfe");
     List1 = named(new QListWidget(Frame2), "List1");
     List1->setAccessibleName(QStringLiteral("Dependant Files"));
-    List1->setSortingEnabled(true);
     List1->setMouseTracking(true);
     add = named(new QPushButton(QStringLiteral("&Add"), Frame2), "add");
     remove = named(new QPushButton(QStringLiteral("&Remove"), Frame2), "remove");
@@ -200,6 +199,7 @@ void FrmProperties::wire()
     connect(tar, &QLineEdit::textChanged, tar, &QLineEdit::setToolTip);
     connect(Text1, &DescriptionBox::focusEntered, this, &FrmProperties::Text1_Enter);
     connect(Text1, &DescriptionBox::focusLeft, this, &FrmProperties::Text1_Leave);
+    connect(Text1, &DescriptionBox::charactersRefused, this, &FrmProperties::Text1_Refused);
     connect(chkdfe, &QCheckBox::toggled, this, &FrmProperties::chkdfe_Click);
     connect(List1, &QListWidget::itemSelectionChanged, this, &FrmProperties::List1_Click);
     connect(add, &QPushButton::clicked, this, &FrmProperties::add_Click);
@@ -231,7 +231,7 @@ PropertyRecord FrmProperties::record() const
     r.design = std::max(0, design->currentIndex());
     r.difficulty = std::max(0, difficult->currentIndex());
     r.mapSize = std::max(0, size->currentIndex());
-    r.description = Text1->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    r.description = Text1->description().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     r.dependants = chkdfe->isChecked();
     r.entries = dependantEntries();
     return r;
@@ -320,15 +320,21 @@ void FrmProperties::ra_Change(const QString &text)
 void FrmProperties::Text1_Enter()
 {
     ok->setDefault(false);
-    if (DescriptionRules::clearsOnClick(Text1->toPlainText()))
+    if (DescriptionRules::clearsOnClick(Text1->description()))
         Text1->clear();
 }
 
 void FrmProperties::Text1_Leave()
 {
-    if (Text1->toPlainText().isEmpty())
+    if (Text1->description().isEmpty())
         Text1->setPlainText(DescriptionRules::placeholder());
     ok->setDefault(true);
+}
+
+void FrmProperties::Text1_Refused(const QString &named)
+{
+    m_ctx.msgBox(QStringLiteral("The Description cannot hold the Characters ") + named, Msg::OkOnly, Msg::Exclamation,
+                 QStringLiteral("Invalid entry"));
 }
 
 void FrmProperties::reject()

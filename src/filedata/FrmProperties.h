@@ -48,7 +48,7 @@ public:
     QCheckBox *Check1 = nullptr;     // "&Cooperative:"
     QPushButton *Command1 = nullptr; // "Auto &Detect"
     QGroupBox *Frame2 = nullptr;     // "Dependant Files"
-    QListWidget *List1 = nullptr;    // the dependant entries, sorted
+    QListWidget *List1 = nullptr;    // the dependant entries in the stored order (PropertyFile::sortedEntries)
     QCheckBox *chkdfe = nullptr;     // "&Enabled": copy the dependant files before a launch
     QPushButton *add = nullptr, *remove = nullptr;
     QPushButton *Command2 = nullptr; // "&Properties"
@@ -102,6 +102,7 @@ private:
     void ra_Change(const QString &text);
     void Text1_Enter();
     void Text1_Leave();
+    void Text1_Refused(const QString &named);
     void chkdfe_Click();
     void List1_Click();
     void add_Click();

@@ -39,7 +39,7 @@ void FrmProperties::addEntry(const QString &entry)
     auto *item = new QListWidgetItem(entry);
     // A long path can be read whole where the list cuts it.
     item->setToolTip(entry);
-    List1->addItem(item);
+    List1->insertItem(PropertyFile::entryRow(dependantEntries(), entry), item);
 }
 
 FrmBrowse1 &FrmProperties::picker()

@@ -119,11 +119,24 @@ QString diskPath(const QString &path)
                                                 : name;
 }
 
+namespace {
+
+bool entryBefore(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+} // namespace
+
 QStringList sortedEntries(QStringList entries)
 {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(entries.begin(), entries.end(), entryBefore);
     return entries;
+}
+
+qsizetype entryRow(const QStringList &sorted, const QString &entry)
+{
+    return std::upper_bound(sorted.begin(), sorted.end(), entry, entryBefore) - sorted.begin();
 }
 
 ReadResult parse(const QString &text, const QString &path)
@@ -203,7 +216,7 @@ ReadResult read(const QString &path)
     QString text;
     try {
         FileAttributes::setNormal(file);
-        text = Conv::readText8(file);
+        text = Conv::readDataText(file);
     } catch (const KivError &error) {
         ReadResult result;
         result.status = ReadResult::CannotOpen;
@@ -249,7 +262,7 @@ SaveResult save(const QString &path, const PropertyRecord &record, const QString
     try {
         if (existed)
             FileAttributes::setNormal(file);
-        Conv::writeLines8(file, lines(record, programversion));
+        Conv::writeDataLines(file, lines(record, programversion));
     } catch (const KivError &error) {
         if (existed) // the "user" flags only say what this user may do; the owner's are the file's own
             QFile::setPermissions(file,

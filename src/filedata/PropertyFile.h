@@ -47,6 +47,9 @@ QString diskPath(const QString &path);
 
 // The dependant list's order: alphabetical without regard to case.
 QStringList sortedEntries(QStringList entries);
+// The row a new entry takes in a list in that order: after every entry
+// that sorts before it or alike, as sortedEntries would place it.
+qsizetype entryRow(const QStringList &sorted, const QString &entry);
 
 struct ReadResult {
     enum Status {

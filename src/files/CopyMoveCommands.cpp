@@ -37,10 +37,9 @@ void show(ProgramContext &ctx, const MessageRequest &request)
 
 // One item the player let go ahead.
 struct Item {
-    Transfer transfer;
+    Transfer transfer;      // with its bytes once counted
     bool replacing = false; // the player said Yes to replacing the target
     bool counted = true;    // its bytes are copied (not a move within one file system)
-    qint64 bytes = 0;
 };
 
 CopyMoveRules::Facts factsOf(const QString &source, const QString &destination)
@@ -76,21 +75,37 @@ QList<Item> planItems(ProgramContext &ctx, Mode mode, const QStringList &sources
         item.transfer = {source, plan.target};
         item.replacing = replacing;
         item.counted = mode == Mode::Copy || !FileSystem::sameFileSystem(source, destination);
-        item.bytes = item.counted ? FileSystem::treeBytes(source) : 0;
         items << item;
     }
     return items;
+}
+
+// The bytes of the items whose bytes are copied, counted once, by the file
+// layer on a thread of its own while the progress runs the window's events:
+// the files of a large folder take a while to count.
+void countBytes(ProgramContext &ctx, QList<Item> &items, FrmCopyProgress &progress)
+{
+    QStringList counted;
+    for (const Item &item : items)
+        if (item.counted)
+            counted << item.transfer.from;
+    const QList<qint64> bytes = ctx.files().countWatched(counted, progress);
+    qint64 all = 0;
+    qsizetype next = 0;
+    for (Item &item : items) {
+        item.transfer.bytes = item.counted ? bytes.value(next++) : 0;
+        all += item.transfer.bytes;
+    }
+    progress.setBytes(all);
 }
 
 // Copies or moves each item in turn through the file layer; a failure is
 // told and the run goes on, Cancel ends it. The names placed.
 QStringList transferAll(ProgramContext &ctx, Mode mode, const QStringList &sources, const QString &destination)
 {
-    const QList<Item> items = planItems(ctx, mode, sources, destination);
-    qint64 bytes = 0;
-    for (const Item &item : items)
-        bytes += item.bytes;
-    FrmCopyProgress progress(ctx, mode == Mode::Move, bytes);
+    QList<Item> items = planItems(ctx, mode, sources, destination);
+    FrmCopyProgress progress(ctx, mode == Mode::Move);
+    countBytes(ctx, items, progress);
     QStringList placed;
     for (const Item &item : items) {
         if (progress.cancelled())
@@ -106,7 +121,7 @@ QStringList transferAll(ProgramContext &ctx, Mode mode, const QStringList &sourc
             show(ctx, CopyMoveRules::failedMessage(mode, outcome.message, outcome.errorNumber));
         if (outcome.done())
             placed << item.transfer.to;
-        progress.itemDone(item.bytes);
+        progress.itemDone(item.transfer.bytes);
     }
     return placed;
 }

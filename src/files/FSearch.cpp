@@ -44,7 +44,7 @@ QLineEdit *hiddenBox(QWidget *owner, const char *name)
 
 } // namespace
 
-FSearch::FSearch(ProgramContext &ctx) : m_ctx(ctx)
+FSearch::FSearch(ProgramContext &ctx) : m_ctx(ctx), m_filters(ctx.dialogs())
 {
     setObjectName(QStringLiteral("FSearch"));
     setWindowTitle(QStringLiteral("Search Assistant"));
@@ -149,7 +149,9 @@ void FSearch::buildStart()
 void FSearch::buildResults()
 {
     List1 = named(new QListWidget(this), "List1");
-    List1->setSortingEnabled(true);
+    // Its rows come in their order (FSearch::addFound): the list does not
+    // sort them again on the window's thread.
+    List1->setSortingEnabled(false);
     List1->setUniformItemSizes(true); // thousands of rows lay out at once
     Dirlist = named(new SeekFolderList(this), "Dirlist");
     Dirlist->hide();

@@ -5,6 +5,8 @@
 #include "frame/ProgramContext.h"
 
 #include <QDialog>
+#include <QPointer>
+#include <functional>
 
 class QCalendarWidget;
 class QComboBox;
@@ -115,8 +117,9 @@ private:
     void emptyResult();
     void endRun();
     void disableInputs();
+    void restoreFocus();
     void setBusy(bool busy);
-    void addResults(const QList<PropertyFilters::Row> &rows);
+    void addFound(const std::function<QList<PropertyFilters::Row>(SearchHost &)> &filter);
     void addResult(const QString &text, const QString &path);
     void unload();
     // Filter choices (FSearchChoices.cpp).
@@ -142,9 +145,11 @@ private:
     bool m_running = false;
     bool m_closing = false; // closed during a run: unloaded once it has ended
     bool m_defaultGone = false;
-    bool m_navigated = false; // the last SubClick reached the file
-    int m_mouseButton = 1;
-    QRadioButton *m_runKind =
-        nullptr; // the kind of the search under way    // the button (0 for a key) the next SubClick hands on
+    bool m_navigated = false;          // the last SubClick reached the file
+    int m_mouseButton = 1;             // the button (0 for a key) the next SubClick hands on
+    QRadioButton *m_runKind = nullptr; // the kind of the search under way
+    // Where the player typed when the run began, and where disabling that
+    // box left the focus: the run's end takes it back.
+    QPointer<QWidget> m_typedIn, m_focusLeftIn;
     QLabel *m_statusText = nullptr;
 };

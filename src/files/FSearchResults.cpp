@@ -16,16 +16,6 @@ namespace {
 
 constexpr int pathRole = Qt::UserRole + 1;
 
-// Results sort as the list box sorts: letters without regard to case.
-class ResultItem : public QListWidgetItem {
-public:
-    ResultItem(const QString &text, const QString &path) : QListWidgetItem(text) { setData(pathRole, path); }
-    bool operator<(const QListWidgetItem &other) const override
-    {
-        return QString::compare(text(), other.text(), Qt::CaseInsensitive) < 0;
-    }
-};
-
 int programButton(Qt::MouseButton button)
 {
     switch (button) {
@@ -42,7 +32,9 @@ int programButton(Qt::MouseButton button)
 
 void FSearch::addResult(const QString &text, const QString &path)
 {
-    List1->addItem(new ResultItem(text, path));
+    auto *item = new QListWidgetItem(text);
+    item->setData(pathRole, path);
+    List1->addItem(item);
 }
 
 void FSearch::Dirlist_Follow(const QString &folder, const QStringList &subfolders)

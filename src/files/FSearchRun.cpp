@@ -108,6 +108,17 @@ void FSearch::enab()
         input->setEnabled(true);
 }
 
+// Disabling the box the player typed in moved the focus on, to the date box
+// with its text selected: the next letters typed would overwrite the date.
+// Unless the player moved the focus meanwhile, it goes back.
+void FSearch::restoreFocus()
+{
+    if (m_typedIn && m_typedIn->isEnabled() && focusWidget() == m_focusLeftIn)
+        m_typedIn->setFocus(Qt::OtherFocusReason);
+    m_typedIn = nullptr;
+    m_focusLeftIn = nullptr;
+}
+
 void FSearch::setBusy(bool busy)
 {
     if (busy)
@@ -125,7 +136,9 @@ void FSearch::runSearch()
         if (kind->isChecked())
             m_runKind = kind;
     nff->setText(QStringLiteral("0"));
+    m_typedIn = focusWidget();
     disableInputs();
+    m_focusLeftIn = focusWidget();
     Command2->setText(stopCaption);
     List1->clear();
     List1->hide();
@@ -250,6 +263,7 @@ void FSearch::emptyResult()
 void FSearch::endRun()
 {
     enab();
+    restoreFocus();
     m_ctx.buffer().tmp1 = ModeWord::walkGoesOn;
     sto->setText(QStringLiteral("0"));
     Dirlist->hide();
@@ -267,12 +281,8 @@ void FSearch::endRun()
 
 void FSearch::findfile2()
 {
-    QList<PropertyFilters::Row> rows;
-    for (int i = 0; i < List2->count(); ++i) {
-        const QString path = List2->item(i)->text();
-        rows.append({path.toUpper(), path});
-    }
-    addResults(rows);
+    const QStringList files = OptionControls::rows(List2);
+    addFound([&files](SearchHost &) { return PropertyFilters::upperCased(files); });
 }
 
 void FSearch::mapsplayed()
@@ -281,9 +291,7 @@ void FSearch::mapsplayed()
         return;
     const QStringList files = OptionControls::rows(List2);
     const QDate since = mpcom->selectedDate();
-    QList<PropertyFilters::Row> rows;
-    m_filters.run([&](SearchHost &host) { rows = PropertyFilters::mapsplayed(files, since, host); });
-    addResults(rows);
+    addFound([&](SearchHost &host) { return PropertyFilters::mapsplayed(files, since, host); });
 }
 
 void FSearch::mapswith()
@@ -294,27 +302,24 @@ void FSearch::mapswith()
     const PropertyFilters::Range range =
         FilterChoices::range(mwcom1->currentIndex(), mwcom2->currentIndex(), mwcom3->currentIndex(),
                              mwcom2->currentText(), mwcom3->currentText());
-    QList<PropertyFilters::Row> rows;
-    m_filters.run([&](SearchHost &host) { rows = PropertyFilters::mapswith(files, range, host); });
-    addResults(rows);
+    addFound([&](SearchHost &host) { return PropertyFilters::mapswith(files, range, host); });
 }
 
 void FSearch::mapscontaining()
 {
     const QStringList files = OptionControls::rows(List2);
     const QString words = sst->text();
-    QList<PropertyFilters::Row> rows;
-    m_filters.run([&](SearchHost &host) { rows = PropertyFilters::mapscontaining(files, words, host); });
-    addResults(rows);
+    addFound([&](SearchHost &host) { return PropertyFilters::mapscontaining(files, words, host); });
 }
 
-void FSearch::addResults(const QList<PropertyFilters::Row> &rows)
+// The listing or filter runs on the filters' thread, which also puts its rows
+// in the list's order: the window's thread only fills the list.
+void FSearch::addFound(const std::function<QList<PropertyFilters::Row>(SearchHost &)> &filter)
 {
-    // One sort for the lot rather than a sorted insertion per row.
-    List1->setSortingEnabled(false);
+    QList<PropertyFilters::Row> rows;
+    m_filters.run([&](SearchHost &host) { rows = PropertyFilters::inListOrder(filter(host)); });
     for (const PropertyFilters::Row &row : rows)
         addResult(row.text, row.path);
-    List1->setSortingEnabled(true);
 }
 
 void FSearch::Command1_Click()

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 bool FoundList::add(const QString &row)
 {
@@ -12,26 +11,34 @@ bool FoundList::add(const QString &row)
     return true;
 }
 
-const QStringList &FoundList::rows() const
+void FoundList::sort()
 {
-    if (m_sorted < m_rows.size()) {
-        // Each row is case-folded once, and the folded texts compared.
-        std::vector<std::pair<QString, qsizetype>> keys;
-        keys.reserve(m_rows.size());
-        for (qsizetype i = 0; i < m_rows.size(); ++i)
-            keys.emplace_back(m_rows.at(i).toCaseFolded(), i);
-        const auto byKey = [](const auto &a, const auto &b) { return a.first < b.first; };
-        const auto middle = keys.begin() + m_sorted;
-        std::stable_sort(middle, keys.end(), byKey);
-        std::inplace_merge(keys.begin(), middle, keys.end(), byKey);
-        QStringList sorted;
-        sorted.reserve(m_rows.size());
-        for (const auto &key : keys)
-            sorted.append(m_rows.at(key.second));
-        m_rows = std::move(sorted);
-        m_sorted = m_rows.size();
-    }
-    return m_rows;
+    if (m_sorted == m_rows.size())
+        return;
+    QStringList sorted;
+    sorted.reserve(m_rows.size());
+    for (const qsizetype place : order(m_rows, m_sorted))
+        sorted.append(m_rows.at(place));
+    m_rows = std::move(sorted);
+    m_sorted = m_rows.size();
+}
+
+std::vector<qsizetype> FoundList::order(const QStringList &texts, qsizetype sorted)
+{
+    // Each text is case-folded once, and the folded texts compared.
+    std::vector<std::pair<QString, qsizetype>> keys;
+    keys.reserve(texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        keys.emplace_back(texts.at(i).toCaseFolded(), i);
+    const auto byKey = [](const auto &a, const auto &b) { return a.first < b.first; };
+    const auto middle = keys.begin() + qBound(qsizetype(0), sorted, texts.size());
+    std::stable_sort(middle, keys.end(), byKey);
+    std::inplace_merge(keys.begin(), middle, keys.end(), byKey);
+    std::vector<qsizetype> places;
+    places.reserve(keys.size());
+    for (const auto &key : keys)
+        places.push_back(key.second);
+    return places;
 }
 
 void FoundList::clear()

@@ -18,7 +18,7 @@ constexpr int barSteps = 1000;
 
 } // namespace
 
-FrmCopyProgress::FrmCopyProgress(ProgramContext &ctx, bool moving, qint64 bytes) : m_ctx(ctx), m_bytes(bytes)
+FrmCopyProgress::FrmCopyProgress(ProgramContext &ctx, bool moving) : m_ctx(ctx)
 {
     setObjectName(QStringLiteral("FrmCopyProgress"));
     setWindowTitle(moving ? QStringLiteral("Moving...") : QStringLiteral("Copying..."));

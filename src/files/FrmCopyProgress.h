@@ -13,15 +13,15 @@ class QPushButton;
 // The progress window of a copy or move that takes more than a moment: the
 // file being copied, a bar over the bytes of the whole run, and Cancel. It is
 // no question: the run shows it while the work goes on and never waits for
-// it. While the file layer works it is told how far it is every few
-// milliseconds, and the window's events run then, so the program never
-// stalls; before it shows, no input reaches the main window.
+// it. While the file layer counts the run's bytes and then copies, it is told
+// how far it is every few milliseconds, and the window's events run then, so
+// the program never stalls; before it shows, no input reaches the main
+// window.
 class FrmCopyProgress : public QDialog, public FileOpProgress {
     Q_OBJECT
 
 public:
-    // bytes: what the run copies in all.
-    FrmCopyProgress(ProgramContext &ctx, bool moving, qint64 bytes);
+    FrmCopyProgress(ProgramContext &ctx, bool moving);
 
     QLabel *Label1 = nullptr;        // "From: " and the file
     QProgressBar *Bar = nullptr;     // over the run's bytes
@@ -30,6 +30,8 @@ public:
     // How long the work runs before the window shows.
     static int showAfterMs;
 
+    // What the run copies in all, once counted; until then the bar stays empty.
+    void setBytes(qint64 bytes) { m_bytes = bytes; }
     // The next item of the run: whether its bytes count on the bar (a move
     // within one file system copies none).
     void startItem(bool counted);

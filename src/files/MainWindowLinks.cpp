@@ -55,7 +55,9 @@ bool selectFolder(ProgramContext &ctx, const QString &folder)
 namespace {
 
 // The item of that name; without it, one whose name differs only in letter
-// case (two such names are two files on this file system).
+// case (two such names are two files on this file system). Only an item whose
+// file is on disk counts: the rows of a folder read before may be stale, and a
+// deleted file selected from them would leave a launch string with no map.
 QString findIn(const FileView *list, const QString &fileName)
 {
     const PathRules &rules = PathRules::host();
@@ -63,10 +65,13 @@ QString findIn(const FileView *list, const QString &fileName)
     for (int i = 0; i < list->ItemCount(); ++i) {
         const QString path = list->itemPath(i);
         const QString name = rules.fileName(path);
-        if (name == fileName)
+        const bool exact = name == fileName;
+        const bool named = exact || (caseBlind.isEmpty() && name.compare(fileName, Qt::CaseInsensitive) == 0);
+        if (!named || !QFileInfo(path).isFile())
+            continue;
+        if (exact)
             return path;
-        if (caseBlind.isEmpty() && name.compare(fileName, Qt::CaseInsensitive) == 0)
-            caseBlind = path;
+        caseBlind = path;
     }
     return caseBlind;
 }

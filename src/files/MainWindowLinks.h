@@ -24,10 +24,10 @@ void showExplorer(ProgramContext &ctx);
 // no such node.
 bool selectFolder(ProgramContext &ctx, const QString &folder);
 // The path of the explorer list's item named like that file (or else of one
-// whose name differs only in letter case), first to last; empty when there
-// is none. The list fills in the background after its tree moved, so events
-// run until it has filled, and until the file shows when it is on disk and
-// the list's pattern lets it in.
+// whose name differs only in letter case), first to last, whose file is on
+// disk; empty when there is none. The list fills in the background after its
+// tree moved, so events run until it has filled, and until the file shows
+// when it is on disk and the list's pattern lets it in.
 QString listedPath(ProgramContext &ctx, const QString &filePath, bool folderWasShown);
 // Whether the explorer list shows that folder already.
 bool listShows(ProgramContext &ctx, const QString &folder);

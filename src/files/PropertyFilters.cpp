@@ -1,5 +1,6 @@
 #include "files/PropertyFilters.h"
 
+#include "files/FoundList.h"
 #include "files/SearchHost.h"
 #include "frame/Conversions.h"
 #include "platform/KivError.h"
@@ -174,6 +175,28 @@ QString resultPath(const QString &propertyFile)
 {
     const bool map = propertyFile.right(4).compare(QLatin1String(".kmp"), Qt::CaseInsensitive) == 0;
     return propertyFile.left(propertyFile.size() - 4) + (map ? QStringLiteral(".map") : QStringLiteral(".grp"));
+}
+
+QList<Row> upperCased(const QStringList &files)
+{
+    QList<Row> rows;
+    rows.reserve(files.size());
+    for (const QString &path : files)
+        rows.append({path.toUpper(), path});
+    return rows;
+}
+
+QList<Row> inListOrder(const QList<Row> &rows)
+{
+    QStringList texts;
+    texts.reserve(rows.size());
+    for (const Row &row : rows)
+        texts.append(row.text);
+    QList<Row> ordered;
+    ordered.reserve(rows.size());
+    for (const qsizetype place : FoundList::order(texts))
+        ordered.append(rows.at(place));
+    return ordered;
 }
 
 QStringList splitWords(const QString &text, bool *tooMany)

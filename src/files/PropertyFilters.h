@@ -11,9 +11,12 @@ class SearchHost;
 // The Search Assistant's filters over the property files a search found:
 // maps played since a day, maps with a value in a range, maps whose
 // description holds some words. Each reads only as far as it needs, shows its
-// messages through the host and returns its result rows. A row is the path
-// of the map or group file the property file belongs to: the text shown (in
-// the filter's letter case) and the real path, for the way to the file.
+// messages through the host and returns its result rows, in the order of the
+// files it was given. A row is the path of the map or group file the property
+// file belongs to: the text shown (in the filter's letter case) and the real
+// path, for the way to the file. The rows of a search by letters are made
+// here too, and all of them are put in the result list's order here, on the
+// thread that made them.
 namespace PropertyFilters {
 
 struct Row {
@@ -32,6 +35,13 @@ QString resultPath(const QString &propertyFile);
 // The search words: split at blanks outside double quotes, at most ten
 // (tooMany is set beyond, and no words are given).
 QStringList splitWords(const QString &text, bool *tooMany);
+
+// The rows of a search by letters: each found path, upper-cased.
+QList<Row> upperCased(const QStringList &files);
+
+// The rows in the result list's order: that of the found list, by the rows'
+// texts; equal texts keep their given order.
+QList<Row> inListOrder(const QList<Row> &rows);
 
 // Maps last loaded on the day or later; "Never" and texts that are no date
 // do not match.

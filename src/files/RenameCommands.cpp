@@ -14,6 +14,7 @@
 #include "platform/PathRules.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -43,10 +44,14 @@ Outcome ask(ProgramContext &ctx, const QString &shown)
     return RenameRules::outcome(dialog.flags.RenameFail, dialog.flags.NameNotChanged, dialog.Text2->text(), shown);
 }
 
-// Renames through the file layer; true when the item has its new name.
+// Renames through the file layer; true when the item has its new name. A
+// name that another entry beside it has, in any letter case, is refused.
 bool renameItem(ProgramContext &ctx, const QString &from, const QString &to)
 {
-    if (FileSystem::present(to)) {
+    const QStringList beside =
+        QFileInfo(to).dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (FileSystem::present(to) ||
+        RenameRules::nameTaken(beside, QFileInfo(from).fileName(), QFileInfo(to).fileName())) {
         show(ctx, RenameRules::targetExistsMessage(from, to));
         return false;
     }

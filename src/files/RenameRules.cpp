@@ -55,6 +55,14 @@ QString target(Kind kind, const QString &path, const QString &typed, bool itemIs
     return rules().join(parentOf(path), typed);
 }
 
+bool nameTaken(const QStringList &folderEntries, const QString &oldName, const QString &newName)
+{
+    for (const QString &entry : folderEntries)
+        if (entry != oldName && entry.compare(newName, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 FolderRefusal folderRefusal(Kind kind, const QString &path, bool mountPoint, bool favoritesRoot)
 {
     if (path.isEmpty() || rules().isRoot(path) || mountPoint)

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 
 #include <QString>
+#include <QStringList>
 
 // What the rename commands decide, apart from any window: what Ok refuses,
 // what one item's dialog came to, the new path of an item and the refusals
@@ -45,6 +46,11 @@ QString shownName(Kind kind, const QString &path);
 // keeps its ".kfe" ending (a folder of the favorites list takes the name as
 // typed). The parent of a folder directly under the root is the root.
 QString target(Kind kind, const QString &path, const QString &typed, bool itemIsFolder);
+
+// Whether another entry of the item's folder has the new name in any letter
+// case (the DOS game sees one file for both names). The item's own name does
+// not count, so a change of its letter case goes ahead.
+bool nameTaken(const QStringList &folderEntries, const QString &oldName, const QString &newName);
 
 // Why a tree's selected folder is not renamed.
 enum class FolderRefusal {

@@ -26,7 +26,7 @@ public:
     {
         Msg::Answer answer = Msg::Ok;
         QMetaObject::invokeMethod(
-            &m, [&] { answer = m.showMessage ? m.showMessage(request) : Msg::Ok; }, Qt::BlockingQueuedConnection);
+            &m, [&] { answer = m.m_dialogs.message(request); }, Qt::BlockingQueuedConnection);
         return answer;
     }
 

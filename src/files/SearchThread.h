@@ -23,8 +23,10 @@ class SearchThread : public QObject {
 public:
     using Job = std::function<void(SearchHost &)>;
 
-    // Shows a message of the job (on the window's thread).
-    std::function<Msg::Answer(const MessageRequest &)> showMessage;
+    // The job's messages are asked through the dialog layer, on the
+    // window's thread; the job goes on with the player's answer.
+    explicit SearchThread(Dialogs &dialogs) : m_dialogs(dialogs) {}
+
     // Told of the folder the job visits (the latest of those visited since
     // the last call), on the window's thread; true asks the job to stop.
     std::function<bool(const QString &, const QStringList &)> visited;
@@ -39,6 +41,7 @@ private:
     class Host;
     void deliverVisit();
 
+    Dialogs &m_dialogs;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_visitPending{false};
     bool m_running = false;

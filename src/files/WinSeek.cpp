@@ -36,7 +36,7 @@ bool isSystemVolume(const QStorageInfo &volume)
 
 } // namespace
 
-WinSeek::WinSeek(ProgramContext &ctx) : m_ctx(ctx)
+WinSeek::WinSeek(ProgramContext &ctx) : m_ctx(ctx), m_thread(ctx.dialogs())
 {
     setObjectName(QStringLiteral("WinSeek"));
     setWindowTitle(QStringLiteral("Find Duke3D Program"));
@@ -57,7 +57,6 @@ WinSeek::WinSeek(ProgramContext &ctx) : m_ctx(ctx)
     m_ctx.buffer().tmp1 = ModeWord::walkGoesOn;
     chooseDriveOf(m_ctx.buffer().lad());
 
-    m_thread.showMessage = [this](const MessageRequest &request) { return m_ctx.dialogs().message(request); };
     m_thread.visited = [this](const QString &folder, const QStringList &subfolders) {
         return walkVisited(folder, subfolders);
     };
@@ -247,6 +246,8 @@ bool WinSeek::walk()
         }
         SeekWalk engine(*source, m_found, host, pattern);
         abandoned = engine.DirSearch(start, first);
+        // Sorted here, off the window's thread: a walk may find 32,767 rows.
+        m_found.sort();
     });
     if (m_clearAfterRun) {
         m_clearAfterRun = false;
@@ -263,6 +264,7 @@ void WinSeek::addNoMatchRows()
     }
     if (nof)
         m_found.add(FoundList::checkRow());
+    m_found.sort(); // at most these two rows are new
     m_ctx.buffer().tmp1 = ModeWord::walkGoesOn;
 }
 

@@ -1,5 +1,6 @@
 #include "frame/Conversions.h"
 
+#include "frame/Windows1252.h"
 #include "platform/KivError.h"
 #include "platform/SideFiles.h"
 
@@ -165,16 +166,11 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-} // namespace
-
-void writeLines8(const QString &path, const QStringList &lines)
+// The bytes go into a side file that then takes the file's place, so a
+// failure never leaves half a file. The side file is recorded while it
+// exists, so the next start removes one that a kill left.
+void writeWhole(const QString &path, const QByteArray &bytes)
 {
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toLatin1() + "\r\n";
-    // The text goes into a side file that then takes the file's place, so a
-    // failure never leaves half a file. The side file is recorded while it
-    // exists, so the next start removes one that a kill left.
     const QString side = SideFiles::sideName(path);
     const SideFiles::Record record(side);
     const int fd = ::open(nativePath(side).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -197,6 +193,21 @@ void writeLines8(const QString &path, const QStringList &lines)
     }
 }
 
+QString linesText(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+} // namespace
+
+void writeLines8(const QString &path, const QStringList &lines)
+{
+    writeWhole(path, linesText(lines).toLatin1());
+}
+
 void appendLine8(const QString &path, const QString &line)
 {
     const int fd = ::open(nativePath(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
@@ -210,7 +221,9 @@ void appendLine8(const QString &path, const QString &line)
     ::close(fd);
 }
 
-QString readHead8(const QString &path, qint64 maxBytes)
+namespace {
+
+QByteArray readBytes(const QString &path, qint64 maxBytes)
 {
     // Opened without blocking: a named pipe must not hold the window.
     const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -238,12 +251,86 @@ QString readHead8(const QString &path, qint64 maxBytes)
         bytes.append(block, got);
     }
     ::close(fd);
-    return QString::fromLatin1(bytes);
+    return bytes;
+}
+
+} // namespace
+
+QString readHead8(const QString &path, qint64 maxBytes)
+{
+    return QString::fromLatin1(readBytes(path, maxBytes));
 }
 
 QString readText8(const QString &path)
 {
     return readHead8(path, -1);
+}
+
+namespace {
+
+const QByteArray byteOrderMark("\xEF\xBB\xBF");
+constexpr char16_t unreadableByte = 0xFFFD;
+
+QString characterName(char32_t c)
+{
+    return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
+
+QString lostCharacters(const QString &text, bool oneLine)
+{
+    QStringList names;
+    const auto name = [&names](char32_t c) {
+        const QString named = characterName(c);
+        if (!names.contains(named))
+            names << named;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i; // a whole pair
+        else if (c.isSurrogate() || (oneLine && (c == QLatin1Char('\r') || c == QLatin1Char('\n'))))
+            name(c.unicode());
+    }
+    return names.join(QLatin1Char(' '));
+}
+
+QString lostPathCharacters(const QString &path)
+{
+    QString lost = lostCharacters(path, true);
+    if (path.contains(QChar(unreadableByte)) && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        lost += (lost.isEmpty() ? QString() : QStringLiteral(" ")) + characterName(unreadableByte);
+    return lost;
+}
+
+QByteArray dataBytes(const QString &text)
+{
+    const QString lost = lostCharacters(text, false);
+    if (!lost.isEmpty())
+        throw KivError(ErrNo::InvalidCall, QStringLiteral("No file can hold the characters %1").arg(lost));
+    const std::optional<QByteArray> codePage = Windows1252::encode(text);
+    // Text whose code-page bytes began like the mark would read back as the other form.
+    if (codePage && !codePage->startsWith(byteOrderMark))
+        return *codePage;
+    return byteOrderMark + text.toUtf8();
+}
+
+QString dataText(const QByteArray &bytes)
+{
+    if (bytes.startsWith(byteOrderMark))
+        return QString::fromUtf8(QByteArrayView(bytes).sliced(byteOrderMark.size()));
+    return Windows1252::decode(bytes);
+}
+
+void writeDataLines(const QString &path, const QStringList &lines)
+{
+    writeWhole(path, dataBytes(linesText(lines)));
+}
+
+QString readDataText(const QString &path)
+{
+    return dataText(readBytes(path, -1));
 }
 
 ItemReader::ItemReader(QString text) : m_text(std::move(text))
@@ -252,7 +339,7 @@ ItemReader::ItemReader(QString text) : m_text(std::move(text))
 
 ItemReader ItemReader::fromFile(const QString &path)
 {
-    return ItemReader(readText8(path));
+    return ItemReader(readDataText(path));
 }
 
 bool ItemReader::atEnd() const

@@ -1,6 +1,7 @@
 list(APPEND KIV_CORE_SOURCES
   src/frame/Buffer.h src/frame/Buffer.cpp
   src/frame/Conversions.h src/frame/Conversions.cpp
+  src/frame/Windows1252.h src/frame/Windows1252.cpp
   src/frame/PathHelpers.h src/frame/PathHelpers.cpp
   src/frame/FaultCode.h src/frame/FaultCode.cpp
   src/frame/WindowSettings.h src/frame/WindowSettings.cpp

@@ -99,9 +99,8 @@ Trash homeTrash(const QString &path)
 }
 
 // The trash of the top folder of the file system that holds the path.
-Trash topTrash(const QString &path)
+Trash topTrash(const QString &path, const QString &top)
 {
-    const QString top = QStorageInfo(QFileInfo(path).absolutePath()).rootPath();
     const QString uid = QString::number(::getuid());
     int error = ENOENT;
     if (!top.isEmpty()) {
@@ -182,6 +181,18 @@ bool placeIn(const Trash &trash, const QString &path, const QDateTime &now, Desk
     }
 }
 
+QString cleanAbsolute(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// No trash took the entry.
+KivError refused(const QString &path, int error)
+{
+    return KivError(ErrNo::fromHostError(error),
+                    QStringLiteral("Cannot move %1 to the trash (%2).").arg(path, hostError(error)));
+}
+
 } // namespace
 
 QString DesktopTrash::homeTrash()
@@ -196,23 +207,28 @@ QString DesktopTrash::homeTrash()
 DesktopTrash::Trashed DesktopTrash::moveToTrash(const QString &path, const QDateTime &now)
 {
     Trashed placed;
-    placed.original = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    placed.original = cleanAbsolute(path);
     const QString folder = QFileInfo(placed.original).absolutePath();
-    const bool besideHome = deviceOf(folder) == deviceOf(homeTrash());
-    const Trash trash = besideHome ? ::homeTrash(placed.original) : topTrash(placed.original);
-    if (placeIn(trash, placed.original, now, placed))
+    const QString top = QStorageInfo(folder).rootPath();
+    if (deviceOf(folder) != deviceOf(homeTrash()))
+        return moveToTopTrash(placed.original, top, now);
+    if (placeIn(::homeTrash(placed.original), placed.original, now, placed))
         return placed;
-    int error = errno;
+    const int error = errno;
     // A mount of the home trash's own file system elsewhere (a bind mount):
     // the entry cannot leave it, so it goes to that mount's trash.
-    if (besideHome && error == EXDEV) {
-        const Trash top = topTrash(placed.original);
-        if (placeIn(top, placed.original, now, placed))
-            return placed;
-        error = errno;
-    }
-    throw KivError(ErrNo::fromHostError(error),
-                   QStringLiteral("Cannot move %1 to the trash (%2).").arg(placed.original, hostError(error)));
+    if (error == EXDEV)
+        return moveToTopTrash(placed.original, top, now);
+    throw refused(placed.original, error);
+}
+
+DesktopTrash::Trashed DesktopTrash::moveToTopTrash(const QString &path, const QString &top, const QDateTime &now)
+{
+    Trashed placed;
+    placed.original = cleanAbsolute(path);
+    if (placeIn(topTrash(placed.original, top), placed.original, now, placed))
+        return placed;
+    throw refused(placed.original, errno);
 }
 
 bool DesktopTrash::putBack(const Trashed &trashed)

@@ -26,6 +26,13 @@ public:
     // every folder it stood in are as they were.
     static Trashed moveToTrash(const QString &path, const QDateTime &now = QDateTime::currentDateTime());
 
+    // Moves the entry into the trash of the top folder of its file system,
+    // as moveToTrash does with an entry that the home trash cannot take;
+    // there the top is the mount point, here the caller names it (a test
+    // names a folder that no mount makes a top).
+    static Trashed moveToTopTrash(const QString &path, const QString &top,
+                                  const QDateTime &now = QDateTime::currentDateTime());
+
     // Takes a trashed entry back to its place (a later failure of the same
     // deletion); false when it cannot.
     static bool putBack(const Trashed &trashed);

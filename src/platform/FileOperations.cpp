@@ -20,6 +20,8 @@
 #include <QUuid>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 
 #include <cerrno>
 #include <cstdio>
@@ -75,6 +77,15 @@ private:
     QString current;
 };
 
+QList<qint64> FileOperations::countWatched(const QStringList &paths, FileOpProgress &progress)
+{
+    Q_UNUSED(progress);
+    QList<qint64> bytes;
+    for (const QString &path : paths)
+        bytes << FileSystem::treeBytes(path);
+    return bytes;
+}
+
 QList<Transfer> FileOperations::intoFolder(const QStringList &sources, const QString &folder) const
 {
     QList<Transfer> items;
@@ -94,6 +105,19 @@ QByteArray encoded(const QString &path)
 {
     throw KivError(ErrNo::fromHostError(error),
                    QStringLiteral("%1: %2.").arg(what, QString::fromLocal8Bit(std::strerror(error))));
+}
+
+// Runs the work on a thread of its own while this thread tells the progress
+// how far it is, often enough that a window pumping its events there never
+// looks stalled.
+void watchWhile(FileOpWatch &watch, FileOpProgress &progress, const std::function<void()> &work)
+{
+    std::unique_ptr<QThread> worker(QThread::create(work));
+    worker->start();
+    constexpr int tellEveryMs = 10;
+    while (!worker->wait(QDeadlineTimer(tellEveryMs)))
+        if (!watch.cancelled && !progress.going(watch.currentFile(), watch.done, watch.total))
+            watch.cancelled = true;
 }
 
 // Thrown on the operation's thread when the progress cancelled it.
@@ -183,9 +207,18 @@ bool kernelCannotCopy(int error)
     return error == EXDEV || error == ENOSYS || error == EINVAL || error == EOPNOTSUPP || error == EBADF;
 }
 
+// Where a copy is made: under a side name, while every message names the
+// entry by the final name that the player sees.
+struct CopyTarget {
+    QString path;  // what is written
+    QString shown; // the same entry under its final name
+
+    CopyTarget entry(const QString &name) const { return {QDir(path).filePath(name), QDir(shown).filePath(name)}; }
+};
+
 // Copies in the kernel, in pieces so that a Cancel is seen, as far as the
 // kernel can; the offsets stay where it stopped.
-void copyInKernel(const CopyEnds &ends, qint64 size, FileOpWatch *watch, const QString &to)
+void copyInKernel(const CopyEnds &ends, qint64 size, FileOpWatch *watch, const CopyTarget &to)
 {
     constexpr qint64 piece = 8 << 20;
     for (qint64 copied = 0; copied < size;) {
@@ -194,7 +227,7 @@ void copyInKernel(const CopyEnds &ends, qint64 size, FileOpWatch *watch, const Q
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && !kernelCannotCopy(errno))
-            throwErrno(errno, QStringLiteral("Cannot write %1").arg(to));
+            throwErrno(errno, QStringLiteral("Cannot write %1").arg(to.shown));
         if (n <= 0)
             return;
         copied += n;
@@ -204,7 +237,7 @@ void copyInKernel(const CopyEnds &ends, qint64 size, FileOpWatch *watch, const Q
 }
 
 // Copies what is left through this process, to the end of the source.
-void copyThrough(const CopyEnds &ends, FileOpWatch *watch, const QString &from, const QString &to)
+void copyThrough(const CopyEnds &ends, FileOpWatch *watch, const QString &from, const CopyTarget &to)
 {
     static constexpr size_t blockSize = 1 << 16;
     char block[blockSize];
@@ -222,7 +255,7 @@ void copyThrough(const CopyEnds &ends, FileOpWatch *watch, const QString &from, 
             if (put < 0 && errno == EINTR)
                 continue;
             if (put < 0)
-                throwErrno(errno, QStringLiteral("Cannot write %1").arg(to));
+                throwErrno(errno, QStringLiteral("Cannot write %1").arg(to.shown));
             done += put;
         }
         if (watch)
@@ -232,7 +265,8 @@ void copyThrough(const CopyEnds &ends, FileOpWatch *watch, const QString &from, 
 
 // Copies one file's bytes, times and mode; with syncNow it is on disk when
 // this returns (a folder's files are put on disk together afterwards).
-void copyFileDurably(const QString &from, const QString &to, const struct stat &meta, FileOpWatch *watch, bool syncNow)
+void copyFileDurably(const QString &from, const CopyTarget &to, const struct stat &meta, FileOpWatch *watch,
+                     bool syncNow)
 {
     if (watch)
         watch->setCurrent(from);
@@ -241,9 +275,9 @@ void copyFileDurably(const QString &from, const QString &to, const struct stat &
     if (ends.in < 0)
         throwErrno(errno, QStringLiteral("Cannot read %1").arg(from));
     ends.out =
-        ::open(encoded(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, (meta.st_mode & 07777) | S_IWUSR);
+        ::open(encoded(to.path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, (meta.st_mode & 07777) | S_IWUSR);
     if (ends.out < 0)
-        throwErrno(errno, QStringLiteral("Cannot create %1").arg(to));
+        throwErrno(errno, QStringLiteral("Cannot create %1").arg(to.shown));
     // The kernel copies what it can; the rest, or what the source grew by
     // meanwhile, goes through this process.
     copyInKernel(ends, qint64(meta.st_size), watch, to);
@@ -252,18 +286,18 @@ void copyFileDurably(const QString &from, const QString &to, const struct stat &
     const struct timespec times[2] = {meta.st_atim, meta.st_mtim};
     ::futimens(ends.out, times);
     if (syncNow && ::fsync(ends.out) != 0)
-        throwErrno(errno, QStringLiteral("Cannot write %1").arg(to));
+        throwErrno(errno, QStringLiteral("Cannot write %1").arg(to.shown));
     const int out = ends.out;
     ends.out = -1;
     if (::close(out) != 0)
-        throwErrno(errno, QStringLiteral("Cannot write %1").arg(to));
+        throwErrno(errno, QStringLiteral("Cannot write %1").arg(to.shown));
 }
 
 // Copies a file, a link or a whole folder to a new path that does not exist
 // yet, each file on disk before this returns (with syncEach; otherwise the
 // caller puts the whole file system on disk at once). What it made is left
 // for the caller's roll-back when it throws.
-void copyTree(const QString &from, const QString &to, FileOpWatch *watch, bool syncEach)
+void copyTree(const QString &from, const CopyTarget &to, FileOpWatch *watch, bool syncEach)
 {
     goOn(watch);
     struct stat meta;
@@ -275,20 +309,20 @@ void copyTree(const QString &from, const QString &to, FileOpWatch *watch, bool s
         if (length < 0)
             throwErrno(errno, QStringLiteral("Cannot read the link %1").arg(from));
         target.truncate(length);
-        if (::symlink(target.constData(), encoded(to).constData()) != 0)
-            throwErrno(errno, QStringLiteral("Cannot create %1").arg(to));
+        if (::symlink(target.constData(), encoded(to.path).constData()) != 0)
+            throwErrno(errno, QStringLiteral("Cannot create %1").arg(to.shown));
         return;
     }
     if (S_ISDIR(meta.st_mode)) {
-        if (::mkdir(encoded(to).constData(), 0700) != 0)
-            throwErrno(errno, QStringLiteral("Cannot create the folder %1").arg(to));
+        if (::mkdir(encoded(to.path).constData(), 0700) != 0)
+            throwErrno(errno, QStringLiteral("Cannot create the folder %1").arg(to.shown));
         const QStringList entries =
             QDir(from).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QString &entry : entries)
-            copyTree(QDir(from).filePath(entry), QDir(to).filePath(entry), watch, syncEach);
-        ::chmod(encoded(to).constData(), meta.st_mode & 07777);
+            copyTree(QDir(from).filePath(entry), to.entry(entry), watch, syncEach);
+        ::chmod(encoded(to.path).constData(), meta.st_mode & 07777);
         if (syncEach)
-            syncFolder(to);
+            syncFolder(to.path);
         return;
     }
     if (!S_ISREG(meta.st_mode))
@@ -301,16 +335,16 @@ void copyTree(const QString &from, const QString &to, FileOpWatch *watch, bool s
 
 // Puts everything written to the file system that holds the path on disk:
 // for a folder's thousands of files one wait instead of one each.
-void syncFileSystemOf(const QString &path)
+void syncFileSystemOf(const CopyTarget &folder)
 {
-    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(encoded(folder.path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        throwErrno(errno, QStringLiteral("Cannot write %1").arg(path));
+        throwErrno(errno, QStringLiteral("Cannot write %1").arg(folder.shown));
     const int result = ::syncfs(fd);
     const int error = errno;
     ::close(fd);
     if (result != 0)
-        throwErrno(error, QStringLiteral("Cannot write %1").arg(path));
+        throwErrno(error, QStringLiteral("Cannot write %1").arg(folder.shown));
 }
 
 // The copy of a folder is put on disk as a whole; a file on its own.
@@ -589,14 +623,23 @@ FileOpOutcome HostFileOperations::watched(const QList<Transfer> &kept, bool movi
     FileOpWatch watch;
     watch.fileCopied = [this] { reached("file-copied"); };
     FileOpOutcome outcome;
-    std::unique_ptr<QThread> worker(QThread::create([&] { outcome = place(kept, moving, &watch); }));
-    worker->start();
-    // Often enough that a window pumping its events here never looks stalled.
-    constexpr int tellEveryMs = 10;
-    while (!worker->wait(QDeadlineTimer(tellEveryMs)))
-        if (!watch.cancelled && !progress.going(watch.currentFile(), watch.done, watch.total))
-            watch.cancelled = true;
+    watchWhile(watch, progress, [&] { outcome = place(kept, moving, &watch); });
     return outcome;
+}
+
+QList<qint64> HostFileOperations::countWatched(const QStringList &paths, FileOpProgress &progress)
+{
+    QList<qint64> bytes(paths.size(), 0);
+    if (paths.isEmpty())
+        return bytes;
+    FileOpWatch watch;
+    watchWhile(watch, progress, [&] {
+        for (qsizetype i = 0; i < paths.size() && !watch.cancelled; ++i) {
+            bytes[i] = FileSystem::treeBytes(paths.at(i));
+            watch.total += bytes.at(i);
+        }
+    });
+    return bytes;
 }
 
 FileOpOutcome HostFileOperations::place(const QList<Transfer> &kept, bool moving, FileOpWatch *watch)
@@ -626,9 +669,10 @@ FileOpOutcome HostFileOperations::place(const QList<Transfer> &kept, bool moving
                                      "be written.")
                           .arg(m_journalFolder));
 
+    // Counted here, on the operation's own thread, unless the caller has.
     QList<qint64> bytes;
-    for (const Step &s : journal.steps) {
-        bytes << (watch ? FileSystem::treeBytes(s.from) : 0);
+    for (const Transfer &item : kept) {
+        bytes << (!watch ? 0 : item.bytes >= 0 ? item.bytes : FileSystem::treeBytes(item.from));
         if (watch)
             watch->total += bytes.last();
     }
@@ -655,9 +699,10 @@ FileOpOutcome HostFileOperations::place(const QList<Transfer> &kept, bool moving
             // Another file system, or a copy: the copy is made under a side
             // name, on disk, and only then takes the target's name.
             const bool folder = isFolder(s.from);
-            copyTree(s.from, s.part, watch, !folder);
+            const CopyTarget part{s.part, s.to};
+            copyTree(s.from, part, watch, !folder);
             if (folder)
-                syncFileSystemOf(s.part);
+                syncFileSystemOf(part);
             goOn(watch);
             reached("copied");
             if (!renameEntry(s.part, s.to))
@@ -687,7 +732,7 @@ FileOpOutcome HostFileOperations::place(const QList<Transfer> &kept, bool moving
     QStringList left;
     for (const Step &s : journal.steps) {
         if (!finishStep(s, moving))
-            left << (moving && s.copied && present(s.from) ? s.from : s.aside);
+            left << (moving && s.copied && present(s.from) ? s.from : QStringLiteral("the old %1").arg(s.to));
         if (moving && s.copied)
             reached("source-removed");
     }

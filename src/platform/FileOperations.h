@@ -11,6 +11,9 @@ struct FileOpWatch;
 struct Transfer {
     QString from;
     QString to;
+    // The bytes its copy writes, when the caller has counted them already
+    // (countWatched); -1: a watched operation counts them itself.
+    qint64 bytes = -1;
 };
 
 struct FileOpOutcome {
@@ -27,8 +30,10 @@ class FileOpProgress {
 public:
     virtual ~FileOpProgress() = default;
     // Called on the thread that started the operation every few milliseconds
-    // while the files are copied: the source file being copied, and the bytes
-    // copied so far of the operation's bytes in all. False cancels it.
+    // while the files are counted or copied: the source file being copied
+    // (empty while they are counted), and the bytes copied so far of the
+    // operation's bytes in all (those counted so far, while they are
+    // counted). False cancels it.
     virtual bool going(const QString &current, qint64 done, qint64 total) = 0;
 };
 
@@ -61,6 +66,11 @@ public:
         Q_UNUSED(progress);
         return move(items, askBeforeReplacing);
     }
+
+    // The bytes that a copy of each path writes (every file under a folder,
+    // links not followed), counted while the progress is told how far the
+    // count is; a Cancel ends the count, the paths not counted giving 0.
+    virtual QList<qint64> countWatched(const QStringList &paths, FileOpProgress &progress);
 
     // Finishes or takes back the operations that a crash interrupted, so
     // that every file is as before or as intended and no side file is left.
@@ -95,6 +105,9 @@ public:
     // the progress how far they are, every few milliseconds.
     FileOpOutcome copyWatched(const QList<Transfer> &items, bool askBeforeReplacing, FileOpProgress &progress) override;
     FileOpOutcome moveWatched(const QList<Transfer> &items, bool askBeforeReplacing, FileOpProgress &progress) override;
+    // Counted on a thread of its own, so that a folder of thousands of files
+    // never stalls the calling thread's window.
+    QList<qint64> countWatched(const QStringList &paths, FileOpProgress &progress) override;
 
 protected:
     // Called at the named points of an operation ("journal", "aside",

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -128,8 +129,21 @@ bool sameFileSystem(const QString &a, const QString &b)
     return statOf(a, first) && statOf(b, second) && first.st_dev == second.st_dev;
 }
 
+namespace {
+
+std::atomic<TreeBytesWatcher> treeBytesWatcher{nullptr};
+
+} // namespace
+
+void watchTreeBytes(TreeBytesWatcher watcher)
+{
+    treeBytesWatcher = watcher;
+}
+
 qint64 treeBytes(const QString &path)
 {
+    if (const TreeBytesWatcher watcher = treeBytesWatcher)
+        watcher(path);
     struct stat info;
     if (!statOf(path, info))
         return 0;

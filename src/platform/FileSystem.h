@@ -40,6 +40,10 @@ bool sameFileSystem(const QString &a, const QString &b);
 
 // The bytes of a file, or of every file under a folder (links not followed).
 qint64 treeBytes(const QString &path);
+// Told of each path that treeBytes counts, on the thread that counts it;
+// none by default. A test sees there which thread reads a copy's sizes.
+using TreeBytesWatcher = void (*)(const QString &path);
+void watchTreeBytes(TreeBytesWatcher watcher);
 
 // The path with every link resolved, or the clean absolute path where it
 // does not exist.

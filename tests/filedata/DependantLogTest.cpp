@@ -56,8 +56,7 @@ protected:
 
     DependantLog::Reading readLog() const
     {
-        return DependantLog::read(QString::fromLatin1(bytes(QStringLiteral("Kiv/Depend.dat"))),
-                                  path(QStringLiteral("Kiv")));
+        return DependantLog::read(Conv::dataText(bytes(QStringLiteral("Kiv/Depend.dat"))), path(QStringLiteral("Kiv")));
     }
 };
 
@@ -165,6 +164,60 @@ TEST_F(DependantLogTest, YesPutsTheGameFolderBackByteForByteAndKeepsTheBackups)
     EXPECT_EQ(gameFolder(), before);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Kiv/Depend.dat"))));
     EXPECT_EQ(bytes(QStringLiteral("Kiv/Depends/GAME.CON")).toStdString(), "the game's own GAME.CON");
+}
+
+// Paths of any letters: the log names them as they are (in UTF-8 once the
+// code page cannot hold them), and its Yes finds each copy and backup.
+TEST_F(DependantLogTest, TheLogNamesPathsOfAnyLettersAndYesPutsThemBack)
+{
+    const QString folder = QStringLiteral("Maps/\u042e\u043b\u044f \u2014 maps");
+    const QString omega = QStringLiteral("\u03a9mega \u2014 final.voc");
+    const QString shared = path(QStringLiteral("Sounds/Pat\u2019s.voc"));
+    QDir(root.path()).mkpath(folder);
+    make(folder + QStringLiteral("/Hollow.map"), "a map");
+    make(folder + QLatin1Char('/') + omega, "the map's sound");
+    make(QStringLiteral("Duke3D/") + omega, "the game's own sound");
+    make(QStringLiteral("Sounds/Pat\u2019s.voc"), "a shared sound");
+    const auto before = gameFolder();
+    DependantInputs in = inputs({omega, shared});
+    in.target = in.launchedPath = path(folder + QStringLiteral("/Hollow.map"));
+    ASSERT_TRUE(copy(in).dependcopysuccess);
+
+    // A group file copied into the game folder for the launch is named too.
+    const QString group = path(folder + QStringLiteral("/Mod \u03a9.grp"));
+    make(folder + QStringLiteral("/Mod \u03a9.grp"), "a group file");
+    make(QStringLiteral("Duke3D/Mod \u03a9.grp"), "a group file");
+    ASSERT_TRUE(Dependants::logGameFolderCopy(in, group, QString(), true));
+
+    EXPECT_TRUE(bytes(QStringLiteral("Kiv/Depend.dat")).startsWith("\xEF\xBB\xBF"));
+    DependantLog::Reading reading = readLog();
+    ASSERT_TRUE(reading.ok) << reading.failedStep;
+    EXPECT_EQ(reading.log.played, in.target);
+    QStringList backups, copies;
+    for (const LoggedFile &file : reading.log.backups)
+        backups << file.name;
+    for (const LoggedFile &file : reading.log.copies)
+        copies << file.name;
+    EXPECT_EQ(backups, QStringList{omega});
+    EXPECT_EQ(copies, (QStringList{shared, path(folder + QLatin1Char('/') + omega), group}));
+
+    // The group file dealt with after the game leaves the log; the rest stays named as it was.
+    QFile::remove(path(QStringLiteral("Duke3D/Mod \u03a9.grp")));
+    MessageRequest warning;
+    ASSERT_TRUE(Dependants::forgetGameFolderCopy(path(QStringLiteral("Kiv/Depend.dat")), path(QStringLiteral("Kiv")),
+                                                 group, QString(), warning, QStringLiteral("Restore")));
+    const DependantLog::Reading narrowed = readLog();
+    ASSERT_TRUE(narrowed.ok) << narrowed.failedStep;
+    reading.log.copies.removeLast();
+    EXPECT_EQ(narrowed.log, reading.log);
+
+    lists.clear(); // the program ended right after the start
+    AnsweringDialogs answers;
+    const Dependants::RestoreReport report = restoreFromTheLog(answers);
+    EXPECT_TRUE(report.complete);
+    EXPECT_TRUE(answers.asked.isEmpty()) << answers.titles().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(gameFolder(), before);
+    EXPECT_EQ(bytes(QStringLiteral("Sounds/Pat\u2019s.voc")).toStdString(), "a shared sound");
 }
 
 TEST_F(DependantLogTest, YesTellsWhatIsGoneAsksAboutAChangedSizeAndKeepsWhatCannotGoBack)

@@ -3,6 +3,7 @@
 #include "filedata/DependantLog.h"
 #include "filedata/DependantRestore.h"
 #include "filedata/Dependants.h"
+#include "frame/Conversions.h"
 #include "platform/FileOperations.h"
 #include "support/FileBytes.h"
 #include "support/ScriptedDialogs.h"
@@ -76,8 +77,8 @@ protected:
     // The dependant log dialog's Yes over the log as it stands.
     Dependants::RestoreReport restoreFromTheLog(Dialogs &answers)
     {
-        const DependantLog::Reading reading = DependantLog::read(
-            QString::fromLatin1(bytes(QStringLiteral("Kiv/Depend.dat"))), path(QStringLiteral("Kiv")));
+        const DependantLog::Reading reading =
+            DependantLog::read(Conv::dataText(bytes(QStringLiteral("Kiv/Depend.dat"))), path(QStringLiteral("Kiv")));
         EXPECT_TRUE(reading.ok) << "step " << reading.failedStep;
         return Dependants::restoreFromLog(reading.log, path(QStringLiteral("Duke3D")), path(QStringLiteral("Kiv")),
                                           path(QStringLiteral("Kiv/Depend.dat")), answers, files);

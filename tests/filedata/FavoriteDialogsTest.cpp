@@ -1,6 +1,7 @@
 // The two add-entry dialogs over the real main window: the explorer view's
 // FrmAddFav and the favorites view's FrmAnfe.
 
+#include "filedata/Favorites.h"
 #include "filedata/FrmAddFav.h"
 #include "filedata/FrmAnfe.h"
 #include "mainwindow/MainWindowFixture.h"
@@ -100,4 +101,48 @@ TEST_F(FavoriteDialogs, ANewEntryTakesAPickedFileAndItsNameInTheFolderOfTheFavor
     p.dialogs().verify();
     EXPECT_EQ(fileBytes(favorites("Demos/DEMO1.DMO.kfe")), entryFor(inMaps("DEMO1.DMO")));
     EXPECT_TRUE(QDir(favorites()).entryList({"*.kfe"}).isEmpty());
+}
+
+// An entry added for a file of any letters makes that file the selection
+// again; a path no entry can keep is refused with its characters named.
+TEST_F(FavoriteDialogs, AnEntryForAFileOfAnyLettersLeadsBackToIt)
+{
+    const QString omega = p.scratch(QStringLiteral("\u042e\u043b\u044f/\u03a9mega.MAP"));
+    const QString pats = p.scratch(QStringLiteral("\u042e\u043b\u044f/Pat\u2019s Map.map"));
+    const QString twoLines = p.scratch(QStringLiteral("\u042e\u043b\u044f/two\nlines.map"));
+    for (const QString &file : {omega, pats, twoLines})
+        touch(file, "a map");
+    start();
+    main().switchViewMode(); // the favorites view
+    for (const QString &target : {omega, pats}) {
+        SCOPED_TRACE(target.toStdString());
+        p.dialogs().expectModal("FrmAnfe", [&](QWidget &w) {
+            auto &dialog = static_cast<FrmAnfe &>(w);
+            p.dialogs().expectOpenFile("Select Source File", target);
+            dialog.Command3->click();
+            dialog.Command4->click();
+            dialog.Command1->click();
+        });
+        main().mnuaddfav->trigger();
+        p.dialogs().verify();
+        Favorites::ReadFavEntry(p.ctx(), favorites(QFileInfo(target).fileName() + QStringLiteral(".kfe")));
+        p.dialogs().verify();
+        EXPECT_EQ(main().umdf, target);
+        EXPECT_EQ(main().umfi->text(), QFileInfo(target).fileName());
+    }
+
+    p.dialogs().expectModal("FrmAnfe", [&](QWidget &w) {
+        auto &dialog = static_cast<FrmAnfe &>(w);
+        p.dialogs().expectOpenFile("Select Source File", twoLines);
+        dialog.Command3->click();
+        dialog.EName->setText("Two lines");
+        p.dialogs().expectBox("The Path of this File holds Characters a Favorites Entry cannot keep: U+000A\r\n"
+                              "Rename the File or its Folder and try again.",
+                              "Favorites Error", Msg::OkOnly, Msg::Exclamation);
+        dialog.Command1->click();
+        dialog.Command2->click();
+    });
+    main().mnuaddfav->trigger();
+    p.dialogs().verify();
+    EXPECT_EQ(QDir(favorites()).entryList({"*.kfe"}).size(), 2);
 }

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace FavoriteEntry;
 
@@ -112,9 +114,77 @@ TEST_F(FavoriteEntryTest, RefusedNamesAndExistingEntriesWriteNothing)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Kiv/Favorites/Gone.kfe"))));
 }
 
+// An entry for a file of any letters leads back to it; the entry file stays
+// in the code page while it holds the path.
+TEST_F(FavoriteEntryTest, AnEntryLeadsBackToAFileOfAnyLetters)
+{
+    const struct {
+        const char *name;
+        QString folder;
+        QString file;
+        bool codePage;
+    } cases[] = {
+        {"an apostrophe of the code page", QStringLiteral("Maps, old and new"), QStringLiteral("Pat\u2019s Map.map"),
+         true},
+        {"a Greek letter", QStringLiteral("Maps, old and new"), QStringLiteral("\u03a9mega.MAP"), false},
+        {"a Cyrillic home folder", QStringLiteral("home/\u042e\u043b\u044f/maps"), QStringLiteral("Hollow.map"), false},
+        {"Latin-1 letters and a no-break space", QStringLiteral("Maps, old and new"),
+         QStringLiteral("Caf\u00e9\u00a0noir.map"), true},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(root.path()).mkpath(c.folder);
+        const QString target = path(c.folder + QLatin1Char('/') + c.file);
+        make(c.folder + QLatin1Char('/') + c.file, "a map");
+        const QString name = QStringLiteral("Entry %1").arg(++n);
+        const WriteResult written = write(name, path(QStringLiteral("Kiv/Favorites")), target, QStringLiteral("1.55"));
+        ASSERT_EQ(written.status, WriteResult::Written);
+        EXPECT_EQ(bytes(QStringLiteral("Kiv/Favorites/") + name + QStringLiteral(".kfe")).startsWith("\xEF\xBB\xBF"),
+                  !c.codePage);
+        const ReadResult read = FavoriteEntry::read(written.path, path("Kiv"), path("Duke3D"));
+        EXPECT_EQ(read.status, ReadResult::Selected);
+        EXPECT_EQ(read.target, target);
+        EXPECT_EQ(read.fileName, c.file);
+        EXPECT_EQ(texts(read.messages), "");
+    }
+}
+
+// What no entry file can keep is refused with the characters named, and
+// nothing is written: a line break ends the target's line, and a file name
+// byte that is no letter leads nowhere once read as U+FFFD.
+TEST_F(FavoriteEntryTest, ATargetNoEntryCanKeepIsRefusedByItsCharacters)
+{
+    const QString favorites = path(QStringLiteral("Kiv/Favorites"));
+    make(QStringLiteral("Duke3D/two\nlines.map"), "map");
+    const QByteArray odd = QFile::encodeName(path(QStringLiteral("Duke3D"))) + "/caf\xe9.map";
+    const int fd = ::open(odd.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const struct {
+        QString target;
+        const char *named;
+    } cases[] = {
+        {path(QStringLiteral("Duke3D/two\nlines.map")), "U+000A"},
+        {QFile::decodeName(odd), "U+FFFD"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.named);
+        const WriteResult refused = write(QStringLiteral("Odd"), favorites, c.target, QStringLiteral("1.55"));
+        EXPECT_EQ(refused.status, WriteResult::Refused);
+        EXPECT_TRUE(refused.FavWriteFailed());
+        EXPECT_EQ(refused.message.text.toStdString(),
+                  std::string("The Path of this File holds Characters a Favorites Entry cannot keep: ") + c.named +
+                      "\r\nRename the File or its Folder and try again.");
+        EXPECT_EQ(refused.message.title.toStdString(), "Favorites Error");
+        EXPECT_TRUE(QDir(favorites).isEmpty());
+    }
+}
+
 TEST_F(FavoriteEntryTest, ReadingEveryKindOfEntryFile)
 {
     make(QStringLiteral("Duke3D/MINE.MAP"), "map");
+    make(QStringLiteral("Duke3D/CAF\u00c9.MAP"), "map");
     make(QStringLiteral("Kiv/Favorites/Other.kfe"), "<<\r\nx\r\n");
     struct Case {
         const char *name;
@@ -130,6 +200,9 @@ TEST_F(FavoriteEntryTest, ReadingEveryKindOfEntryFile)
          ReadResult::Selected, "%ROOT%/Kiv/Help/Updatedfav.htm", ""},
         {"an existing target, line ends of the host", "<< header\n%ROOT%/Duke3D/MINE.MAP\n 3\n", ReadResult::Selected,
          "%ROOT%/Duke3D/MINE.MAP", ""},
+        {"an earlier entry's Latin-1 letters",
+         "<< Favorites Data File 1.55... Do Not Edit\r\n%ROOT%/Duke3D/CAF\xc9.MAP\r\n", ReadResult::Selected,
+         "%ROOT%/Duke3D/CAF\xc9.MAP", ""},
         {"a missing target is still selected", "<<\r\n%ROOT%/Duke3D/GONE.MAP\r\n", ReadResult::Missing,
          "%ROOT%/Duke3D/GONE.MAP",
          "File Not Found | The File associated with this Entry No Longer Exists...\r\n\r\n%ROOT%/Duke3D/GONE.MAP"},

@@ -6,6 +6,7 @@
 #include "filedata/Dependants.h"
 #include "filedata/DescriptionBox.h"
 #include "filedata/FrmBrowse1.h"
+#include "filedata/MapProperties.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "support/FileBytes.h"
 
@@ -340,4 +341,133 @@ TEST_F(Properties, AMapsPropertyFileNamesTheMapByItsNameOnDisk)
     main().loadpropsreg();
     EXPECT_EQ(props().windowTitle(), QStringLiteral("Properties - Hollow.MAP"));
     EXPECT_EQ(props().tar->text(), inAddons("Hollow.MAP"));
+}
+
+namespace {
+
+// A property file in the form the dialog writes it, with this description
+// block (its lines with their line ends) and dependants lines.
+QByteArray propertyFile(const QString &programversion, const QByteArray &description, const QByteArray &dependants)
+{
+    return "!! KIV DATA FILE V" + programversion.toLatin1() +
+           " - DO NOT EDIT OR SAVE !!\r\nTimes Loaded =  0\r\nLast Loaded = Never\r\nDuke Options = 0\r\n"
+           "Single Player = 0\r\nDuke Match = 0\r\nCooperative = 0\r\nRating = 1\r\nDesign = 0\r\n"
+           "Difficultness = 0\r\nMap Size = 0\r\nDescription = \r\n" +
+           description + "\r\n###End Description\r\n" + dependants + "<< END OF FILE >>\r\n";
+}
+
+QByteArray fromDescription(const QByteArray &file)
+{
+    return file.mid(file.indexOf("Description = "));
+}
+
+} // namespace
+
+// A description pasted with letters of any kind and dependants picked from
+// folders of any letters come back as they were, in the code page while it
+// holds them; what no file keeps is named and refused.
+TEST_F(Properties, PastedTextAndPickedFilesOfAnyLettersComeBackAsTheyWere)
+{
+    const QString omega = p.scratch(QStringLiteral("sounds/\u03a9mega \u2014 final.voc"));
+    const QString home = p.scratch(QStringLiteral("\u042e\u043b\u044f/maps/sky.art"));
+    const QString twoLines = p.scratch(QStringLiteral("sounds/two\nlines.voc"));
+    for (const QString &file : {omega, home, twoLines})
+        touch(file, "a dependant");
+    start();
+    const struct {
+        const char *name;
+        QString pasted;
+        QStringList picked;
+        bool codePage;
+    } cases[] = {
+        {"the code page's letters",
+         QStringLiteral("Caf\u00e9 level \u2014 the \u201cbest\u201d one\nPat\u2019s best map \u2014 \u20ac5"),
+         {},
+         true},
+        {"a Greek file name and a Cyrillic folder", QStringLiteral("\u03a9mega"), {omega, home}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(inAddons("hollow.kmp"));
+        open("Hollow.MAP", [&](FrmProperties &d) {
+            d.chkdfe->setChecked(true);
+            d.Text1->selectAll();
+            QMimeData pasted;
+            pasted.setText(c.pasted);
+            d.Text1->insertFromMimeData(&pasted);
+            for (const QString &path : c.picked) {
+                expectPicked(path);
+                d.add->click();
+            }
+            d.ok->click();
+        });
+        EXPECT_EQ(fileBytes(inAddons("hollow.kmp")).startsWith("\xEF\xBB\xBF"), !c.codePage);
+        open("Hollow.MAP", [&](FrmProperties &d) {
+            EXPECT_EQ(d.Text1->description(), c.pasted + QLatin1Char('\n'));
+            EXPECT_EQ(entries(d), PropertyFile::sortedEntries(c.picked));
+            for (const QString &entry : entries(d))
+                EXPECT_TRUE(QFileInfo::exists(entry)) << entry.toStdString();
+            d.cancel->click();
+        });
+    }
+
+    open("Hollow.MAP", [&](FrmProperties &d) {
+        expectPicked(twoLines);
+        p.dialogs().expectBox("A Dependant File whose Path holds the Characters U+000A cannot be Listed...\r\n"
+                              "Rename the File or its Folder and Add it again.",
+                              twoLines, Msg::OkOnly, Msg::Exclamation);
+        d.add->click();
+        EXPECT_EQ(entries(d).size(), 2);
+
+        d.Text1->selectAll();
+        p.dialogs().expectBox("The Description cannot hold the Characters U+D800", "Invalid entry", Msg::OkOnly,
+                              Msg::Exclamation);
+        QMimeData pasted;
+        pasted.setText(QStringLiteral("half ") + QChar(0xD800) + QStringLiteral("a pair"));
+        d.Text1->insertFromMimeData(&pasted);
+        EXPECT_EQ(d.Text1->description(), QStringLiteral("half a pair"));
+        d.cancel->click();
+    });
+}
+
+// A description the player did not edit is written back byte for byte, by
+// OK and by the load count before a launch: no-break spaces too, at a
+// line's end and at its start.
+TEST_F(Properties, AnUneditedDescriptionIsWrittenBackByteForByte)
+{
+    start();
+    const QByteArray original = propertyFile(p.ctx().buffer().programversion,
+                                             "Caf\xe9\xa0noir\xa0\r\n\xa0indented \x93"
+                                             "best\x94\r\n",
+                                             "Dependants = 0\r\n");
+    touch(inAddons("hollow.kmp"), original);
+    open("Hollow.MAP", [](FrmProperties &d) { d.ok->click(); });
+    EXPECT_EQ(fileBytes(inAddons("hollow.kmp")), original);
+
+    open("Hollow.MAP", [](FrmProperties &d) { d.cancel->click(); });
+    MapProperties::IncreaseLoad(p.ctx());
+    const QByteArray launched = fileBytes(inAddons("hollow.kmp"));
+    EXPECT_TRUE(launched.contains("\r\nTimes Loaded = 1\r\n"));
+    EXPECT_EQ(fromDescription(launched), fromDescription(original));
+}
+
+// The list shows the entries in the order the file stores them, without
+// regard to case, and an added one takes its place there.
+TEST_F(Properties, TheDependantListShowsTheStoredOrder)
+{
+    touch(inAddons("beta.voc"), "b");
+    start();
+    touch(inAddons("hollow.kmp"),
+          propertyFile(p.ctx().buffer().programversion, "",
+                       "Dependants = 1\r\nFile 0 = Alpha.voc\r\nFile 1 = apple.voc\r\nFile 2 = Sky.ART\r\n"));
+    open("Hollow.MAP", [&](FrmProperties &d) {
+        EXPECT_EQ(entries(d), (QStringList{"Alpha.voc", "apple.voc", "Sky.ART"}));
+        expectPicked(inAddons("beta.voc"));
+        d.add->click();
+        EXPECT_EQ(entries(d), (QStringList{"Alpha.voc", "apple.voc", "beta.voc", "Sky.ART"}));
+        d.ok->click();
+    });
+    EXPECT_TRUE(fileBytes(inAddons("hollow.kmp"))
+                    .endsWith("File 0 = Alpha.voc\r\nFile 1 = apple.voc\r\nFile 2 = beta.voc\r\nFile 3 = Sky.ART\r\n"
+                              "<< END OF FILE >>\r\n"));
 }

@@ -21,6 +21,7 @@ struct InsertCase {
     QString inserted;
     QString admitted;
     bool beeps;
+    const char *lost = ""; // named for a message instead of the beep
 };
 
 const QString nearlyFull = QString(998, QLatin1Char('x'));
@@ -55,11 +56,26 @@ TEST(DescriptionRules, TypedAndPastedTextObeyOneRule)
         {"a line break fits in two", nearlyFull, {}, QStringLiteral("\n"), QStringLiteral("\n"), false},
         {"a full box takes what replaces its selection", nearlyFull + QStringLiteral("xx"), QStringLiteral("xx"),
          QStringLiteral("abc"), QStringLiteral("ab"), true},
+        {"letters of any kind and no-break spaces",
+         {},
+         {},
+         QStringLiteral("Caf\u00e9 \u2014 \u201cbest\u201d \u03a9\u00a0\U0001F600"),
+         QStringLiteral("Caf\u00e9 \u2014 \u201cbest\u201d \u03a9\u00a0\U0001F600"),
+         false},
+        {"half a surrogate pair alone is named and left out",
+         {},
+         {},
+         QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b") + QChar(0xDE00),
+         QStringLiteral("ab"),
+         true,
+         "U+D83D U+DE00"},
+        {"a pair is never cut", nearlyFull + QLatin1Char('x'), {}, QStringLiteral("\U0001F600"), {}, true},
     };
     for (const InsertCase &c : cases) {
         const DescriptionRules::Insertion in = DescriptionRules::admit(c.box, c.selected, c.inserted);
         EXPECT_EQ(in.text, c.admitted) << c.name;
         EXPECT_EQ(in.refusedSome, c.beeps) << c.name;
+        EXPECT_EQ(in.lost.toStdString(), c.lost) << c.name;
     }
     EXPECT_EQ(DescriptionRules::storedLength(QStringLiteral("a\nb")), 4);
 }
@@ -140,10 +156,12 @@ TEST(PlayerModes, TheTextFileIsFoundWithoutRegardToCase)
 TEST(DependantEntries, AddMakesBareNamesInTheMapsFolderAndRefusesWhatCannotBeListed)
 {
     QTemporaryDir dir;
-    for (const char *folder : {"Maps", "Duke3D", "Sounds", "Odd, folder"})
-        QDir(dir.path()).mkpath(QLatin1String(folder));
-    for (const char *file : {"Maps/sky.art", "Duke3D/TILES000.ART", "Sounds/Alpha.voc", "Odd, folder/x.voc"})
-        ASSERT_TRUE(putFile(dir.filePath(QLatin1String(file)), "x"));
+    for (const char *folder : {"Maps", "Duke3D", "Sounds", "Odd, folder", "\u042e\u043b\u044f"})
+        QDir(dir.path()).mkpath(QString::fromUtf8(folder));
+    for (const char *file :
+         {"Maps/sky.art", "Duke3D/TILES000.ART", "Sounds/Alpha.voc", "Odd, folder/x.voc",
+          "Sounds/\u03a9mega \u2014 final.voc", "\u042e\u043b\u044f/sky.art", "Sounds/two\nlines.voc"})
+        ASSERT_TRUE(putFile(dir.filePath(QString::fromUtf8(file)), "x"));
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("Duke3D/TILES000.ART")),
                             dir.filePath(QStringLiteral("Maps/link.art"))));
     const QString maps = dir.filePath(QStringLiteral("Maps"));
@@ -163,12 +181,15 @@ TEST(DependantEntries, AddMakesBareNamesInTheMapsFolderAndRefusesWhatCannotBeLis
         {"Sounds", nullptr, R::Folder},
         {"Odd, folder/x.voc", nullptr, R::Comma},
         {"Sounds/ALPHA.VOC", nullptr, R::Missing},
+        {"Sounds/\u03a9mega \u2014 final.voc", nullptr, R::None},
+        {"\u042e\u043b\u044f/sky.art", nullptr, R::None},
+        {"Sounds/two\nlines.voc", nullptr, R::Lost},
     };
     const QStringList list{QStringLiteral("SKY.ART")};
     for (const Case &c : cases) {
-        const QString path = dir.filePath(QLatin1String(c.file));
+        const QString path = dir.filePath(QString::fromUtf8(c.file));
         const QString entry = DependantEntries::entryFor(path, maps);
-        EXPECT_EQ(entry, c.entry ? QLatin1String(c.entry) : path) << c.file;
+        EXPECT_EQ(entry, c.entry ? QString::fromUtf8(c.entry) : path) << c.file;
         const R expected = c.refusal == R::None && entry.compare(QStringLiteral("sky.art"), Qt::CaseInsensitive) == 0
                                ? R::Duplicate
                                : c.refusal;
@@ -177,4 +198,9 @@ TEST(DependantEntries, AddMakesBareNamesInTheMapsFolderAndRefusesWhatCannotBeLis
     EXPECT_EQ(DependantEntries::message(R::Duplicate, {}, QStringLiteral("sky.art")).title, QStringLiteral("sky.art"));
     EXPECT_EQ(DependantEntries::message(R::GameFolder, {}, {}).text,
               QStringLiteral("These Files are already in the Duke Nukem Folder"));
+    const QString twoLines = dir.filePath(QStringLiteral("Sounds/two\nlines.voc"));
+    const MessageRequest lost = DependantEntries::message(R::Lost, twoLines, twoLines);
+    EXPECT_EQ(lost.text.toStdString(), "A Dependant File whose Path holds the Characters U+000A cannot be Listed...\r\n"
+                                       "Rename the File or its Folder and Add it again.");
+    EXPECT_EQ(lost.title, twoLines);
 }

@@ -177,6 +177,39 @@ const FileCase fileCases[] = {
      "Cannot Read the Properties Data for this File... Error ( 62)", false},
     {"binary rubbish", QByteArray("\x00\xff\x01,,\r\x89PNG", 10), ReadResult::Damaged, [](PropertyRecord &) {},
      "Cannot Read the Properties Data for this File... Error ( ", false},
+    {"an earlier file's Latin-1 letters and no-break spaces",
+     head(" 0") + "caf\xe9\xa0"
+                  "au lait\xa0\r\n\r\n###End Description\r\nDependants = 1\r\nFile 0 = /maps/\xe9t\xe9/x.voc\r\n"
+                  "<< END OF FILE >>\r\n",
+     ReadResult::Read,
+     [](PropertyRecord &r) {
+         r.description = QStringLiteral("caf\u00e9\u00a0au lait\u00a0\r\n");
+         r.dependants = true;
+         r.entries = {QStringLiteral("/maps/\u00e9t\u00e9/x.voc")};
+     },
+     "", true},
+    {"the code page's dash, quotes and euro sign",
+     head(" 0") + "Pat\x92s best map \x97 \x80"
+                  "5\r\n\x93"
+                  "best\x94\r\n\r\n###End Description\r\nDependants = 0\r\n"
+                  "<< END OF FILE >>\r\n",
+     ReadResult::Read,
+     [](PropertyRecord &r) {
+         r.description = QStringLiteral("Pat\u2019s best map \u2014 \u20ac5\r\n\u201cbest\u201d\r\n");
+     },
+     "", true},
+    {"a file in UTF-8 behind its mark",
+     "\xEF\xBB\xBF" + head(" 0") +
+         QStringLiteral("\u03a9mega \u2014 final\r\n\r\n###End Description\r\nDependants = 1\r\n"
+                        "File 0 = /home/\u042e\u043b\u044f/\u03a9mega.voc\r\n<< END OF FILE >>\r\n")
+             .toUtf8(),
+     ReadResult::Read,
+     [](PropertyRecord &r) {
+         r.description = QStringLiteral("\u03a9mega \u2014 final\r\n");
+         r.dependants = true;
+         r.entries = {QStringLiteral("/home/\u042e\u043b\u044f/\u03a9mega.voc")};
+     },
+     "", true},
 };
 
 class PropertyFileTest : public ::testing::Test {
@@ -218,6 +251,44 @@ TEST_F(PropertyFileTest, RoundTripAndHostileFiles)
             ASSERT_TRUE(save(path(QStringLiteral("again.kmp")), result.record, QStringLiteral("1.55")).ok);
             EXPECT_EQ(bytes(QStringLiteral("again.kmp")).toStdString(), c.file.toStdString());
         }
+    }
+}
+
+// Text a player typed and paths of any letters come back as saved; the file
+// stays in the code page while it holds them.
+TEST_F(PropertyFileTest, EveryLetterOfADescriptionAndAnEntryComesBack)
+{
+    const struct {
+        const char *name;
+        QString description;
+        QStringList entries;
+        bool codePage;
+    } cases[] = {
+        {"the code page's letters",
+         QStringLiteral("Caf\u00e9 level \u2014 the \u201cbest\u201d one\r\nPat\u2019s best map \u2014 \u20ac5\r\n"),
+         {QStringLiteral("Pat\u2019s.voc")},
+         true},
+        {"a Greek letter in an entry",
+         QStringLiteral("plain\r\n"),
+         {QStringLiteral("sounds/\u03a9mega \u2014 final.voc"), QStringLiteral("Sky.ART")},
+         false},
+        {"a Cyrillic home folder",
+         QStringLiteral("Caf\u00e9\r\n"),
+         {QStringLiteral("/home/\u042e\u043b\u044f/maps/x.voc")},
+         false},
+        {"a Greek letter in the description", QStringLiteral("\u03a9mega\r\n"), {}, false},
+        {"no-break spaces inside and at a line's end", QStringLiteral("a\u00a0b\u00a0\r\nc\r\n"), {}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PropertyRecord record = fullRecord();
+        record.description = c.description;
+        record.entries = sortedEntries(c.entries);
+        ASSERT_TRUE(save(path(QStringLiteral("hollow.kmp")), record, QStringLiteral("1.55")).ok);
+        EXPECT_EQ(bytes(QStringLiteral("hollow.kmp")).startsWith("\xEF\xBB\xBF"), !c.codePage);
+        const ReadResult again = read(path(QStringLiteral("hollow.kmp")));
+        EXPECT_EQ(again.status, ReadResult::Read);
+        EXPECT_EQ(describe(again.record), describe(record));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMutex>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QThread>
@@ -283,10 +284,95 @@ TEST_F(CopyMoveCommand, CancelKeepsTheFilesFinishedBeforeIt)
     EXPECT_EQ(QDir(p.files().journalFolder()).entryList(QDir::Files), QStringList());
 }
 
+// A run whose item bytes the test watches being counted.
+struct CountRow {
+    const char *label;
+    bool move;
+    bool files; // the ten files of the list, else the tree's folder
+    bool otherFileSystem;
+    bool counted; // each item's bytes are counted
+};
+
+void PrintTo(const CountRow &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+class CopyCounts : public CopyMoveCommand, public ::testing::WithParamInterface<CountRow> {
+protected:
+    ~CopyCounts() override { FileSystem::watchTreeBytes(nullptr); }
+
+    // Each count: the path, and whether the window's thread counted it.
+    static void record(const QString &path)
+    {
+        QMutexLocker hold(&lock);
+        counts << qMakePair(path, QThread::currentThread() == qApp->thread());
+    }
+
+    static inline QMutex lock;
+    static inline QList<QPair<QString, bool>> counts;
+};
+
+// Counting a folder of many files takes long enough to stall the window, so
+// it is the file layer's thread that counts, once for each item, while the
+// window's events run; a move within one file system counts nothing.
+TEST_P(CopyCounts, TheBytesAreCountedOnceAndNeverOnTheWindowsThread)
+{
+    const CountRow &r = GetParam();
+    QTemporaryDir shm(QStringLiteral("/dev/shm/kiv-test-XXXXXX"));
+    if (r.otherFileSystem && (!shm.isValid() || FileSystem::sameFileSystem(shm.path(), maps)))
+        GTEST_SKIP() << "no second file system";
+    const QString target = r.otherFileSystem ? shm.path() : p.scratch("other");
+    QDir().mkpath(target);
+    start();
+    const QString big = bigFolder();
+    ASSERT_TRUE(main().FolderTree1->SelectNode(big));
+    QStringList sources{big};
+    if (r.files) {
+        waitForItems(main().ListView1, 10);
+        main().ListView1->selectAll();
+        sources = QDir(big).entryList(QDir::Files);
+        for (QString &name : sources)
+            name = big + '/' + name;
+        p.dialogs().expectFolder("Copy/Move File(s) to...", target);
+    } else {
+        p.dialogs().expectFolder(QStringLiteral("%1 the Folder   %2   to:").arg(r.move ? "Move" : "Copy", big), target);
+    }
+    counts.clear();
+    FileSystem::watchTreeBytes(&CopyCounts::record);
+    (r.move ? main().movefile : main().copyfile)->trigger();
+    FileSystem::watchTreeBytes(nullptr);
+    p.dialogs().verify();
+
+    for (const QString &source : sources)
+        EXPECT_TRUE(FileSystem::present(target + '/' + QFileInfo(source).fileName())) << source.toStdString();
+    QStringList counted;
+    for (const auto &[path, onWindowThread] : counts) {
+        EXPECT_FALSE(onWindowThread) << path.toStdString();
+        counted << path;
+    }
+    counted.sort();
+    EXPECT_EQ(counted, r.counted ? sources : QStringList());
+}
+
+// clang-format off
+const CountRow countRows[] = {
+    {"a folder copied", false, false, false, true},
+    {"files copied", false, true, false, true},
+    {"a folder moved within one file system", true, false, false, false},
+    {"a folder moved to another file system", true, false, true, true},
+    {"files moved to another file system", true, true, true, true},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Counts, CopyCounts, ::testing::ValuesIn(countRows),
+                         [](const ::testing::TestParamInfo<CountRow> &info) { return std::to_string(info.index); });
+
 TEST_F(CopyMoveCommand, TheProgressWindowShowsOnlyForWorkLongerThanAMoment)
 {
     start();
-    FrmCopyProgress progress(p.ctx(), false, 4000);
+    FrmCopyProgress progress(p.ctx(), false);
+    progress.setBytes(4000);
     progress.startItem(true);
     EXPECT_TRUE(progress.going("/a/b.map", 1000, 4000));
     EXPECT_FALSE(progress.isVisible());

@@ -1,4 +1,5 @@
 #include "files/PropertyFilters.h"
+#include "filedata/PropertyFile.h"
 #include "files/FilterChoices.h"
 #include "frame/Conversions.h"
 
@@ -77,6 +78,32 @@ TEST(PropertyFilterRows, NameTheMapOrGroupFileOfEachPropertyFile)
     EXPECT_EQ(PropertyFilters::resultPath("/Maps/Hollow.kmp"), "/Maps/Hollow.map");
     EXPECT_EQ(PropertyFilters::resultPath("/D/Addons/Mod.KGP"), "/D/Addons/Mod.grp");
     EXPECT_EQ(PropertyFilters::resultPath("/D/Addons/Mod.KMP"), "/D/Addons/Mod.map");
+}
+
+// The rows go to the result list in its order, whatever order the files came
+// in: a row may sort elsewhere than its property file (".kmp" becomes ".map"),
+// and upper-casing may move a name ("ß" becomes "SS"). Equal texts keep their
+// order.
+TEST(PropertyFilterRows, ComeInTheResultListsOrder)
+{
+    struct Case {
+        QList<Row> rows;
+        QStringList paths;
+    } cases[] = {
+        {{{"/m/ab.map", "/m/ab.map"}, {"/m/ab.kmpa.grp", "/m/ab.kmpa.grp"}}, {"/m/ab.kmpa.grp", "/m/ab.map"}},
+        {PropertyFilters::upperCased({"/m/strasse1.map", QString::fromUtf8("/m/straße.map")}),
+         {QString::fromUtf8("/m/straße.map"), "/m/strasse1.map"}},
+        {PropertyFilters::upperCased({"/m/x.map", "/m/Lava.MAP", "/m/lava.map"}),
+         {"/m/Lava.MAP", "/m/lava.map", "/m/x.map"}},
+        {{}, {}},
+    };
+    for (const Case &c : cases) {
+        QStringList paths;
+        for (const Row &row : PropertyFilters::inListOrder(c.rows))
+            paths << row.path;
+        EXPECT_EQ(paths, c.paths);
+    }
+    EXPECT_EQ(PropertyFilters::upperCased({"/m/Lava.map"}), (QList<Row>{{"/M/LAVA.MAP", "/m/Lava.map"}}));
 }
 
 TEST(PropertyFilterWords, SplitAtBlanksOutsideQuotesUpToTen)
@@ -235,6 +262,33 @@ TEST_F(Filters, ADescriptionFilterTellsCorruptFilesAndGoesOn)
     RecordingHost words;
     EXPECT_TRUE(PropertyFilters::mapscontaining(files, "1 2 3 4 5 6 7 8 9 10 11", words).isEmpty());
     EXPECT_EQ(words.messages, QStringList{"Search String to Long|Maximum allowable Words is Ten"});
+}
+
+// The search reads property files as the dialog writes them, in the code
+// page or in UTF-8: every letter of a description is found.
+TEST_F(Filters, DescriptionsOfAnyLettersAreFound)
+{
+    PropertyRecord dashes, greek;
+    dashes.description = QStringLiteral("Caf\u00e9 level \u2014 the \u201cbest\u201d one\r\n");
+    greek.description = QStringLiteral("\u03a9mega \u2014 final\r\n");
+    ASSERT_TRUE(PropertyFile::save(path("Cafe.kmp"), dashes, QStringLiteral("1.55")).ok);
+    ASSERT_TRUE(PropertyFile::save(path("Omega.kmp"), greek, QStringLiteral("1.55")).ok);
+    const QStringList files{path("cafe.kmp"), path("omega.kmp")};
+    const struct {
+        QString words;
+        QStringList names;
+    } cases[] = {
+        {QStringLiteral("\u201cbest\u201d"), {"cafe.map"}},
+        {QStringLiteral("\u2014"), {"cafe.map", "omega.map"}},
+        {QStringLiteral("\u03c9mega"), {"omega.map"}},
+    };
+    for (const auto &c : cases) {
+        QStringList expected;
+        for (const QString &name : c.names)
+            expected << path(name).toLower();
+        EXPECT_EQ(texts(PropertyFilters::mapscontaining(files, c.words, host)), expected) << c.words.toStdString();
+    }
+    EXPECT_TRUE(host.messages.isEmpty());
 }
 
 TEST(FilterChoices, DayTextsLevelsAndRanges)

@@ -104,3 +104,30 @@ TEST(RenameRules, TheTreesRefuseTheRootAMountedFileSystemAndTheFavoritesFolderIt
               QStringLiteral("You can Only Rename a Maximum of 50 Files at a time"));
     EXPECT_EQ(RenameRules::tooManyFilesMessage().title, QStringLiteral("Error"));
 }
+
+TEST(RenameRules, ANameIsTakenByAnotherEntryInAnyLetterCase)
+{
+    struct Row {
+        QStringList entries;
+        const char *oldName, *newName;
+        bool taken;
+    };
+    const QStringList maps{"readme.txt", "notes.zip", "E1L1.MAP", "sub"};
+    const Row rows[] = {
+        {maps, "readme.txt", "notes.zip", true},
+        {maps, "readme.txt", "NOTES.ZIP", true},
+        {maps, "sub", "e1l1.map", true},
+        {maps, "readme.txt", "notes.txt", false},
+        // The item's own name in other letters, or typed back as it is.
+        {maps, "readme.txt", "README.TXT", false},
+        {maps, "readme.txt", "readme.txt", false},
+        // Two entries already differ in case only: either one takes the name.
+        {{"readme.txt", "README.TXT"}, "readme.txt", "Readme.txt", true},
+        {{"readme.txt", "README.TXT"}, "readme.txt", "README.TXT", true},
+        {{}, "readme.txt", "notes.zip", false},
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(RenameRules::nameTaken(r.entries, QString::fromUtf8(r.oldName), QString::fromUtf8(r.newName)),
+                  r.taken)
+            << r.oldName << " to " << r.newName;
+}

@@ -1,6 +1,7 @@
 #include "files/FSearch.h"
 #include "files/SeekFolderList.h"
 #include "files/WinSeek.h"
+#include "frame/Conversions.h"
 #include "mainwindow/MainWindowFixture.h"
 
 #include "SearchFakes.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -67,6 +69,20 @@ public:
         return timer;
     }
     QString sub(const QString &relative) { return inMaps(relative); }
+    // A property file with a rating of 8, last loaded never.
+    static QByteArray ratedEight()
+    {
+        return "!! KIV\r\nTimes Loaded = 1\r\nLast Loaded = Never\r\nDuke Options = 0\r\n"
+               "Single Player = 1\r\nDuke Match = 0\r\nCooperative = 0\r\nRating = 8\r\n";
+    }
+    // The range search over every rating, 1 to 10.
+    static void rangeOfRatings(FSearch &s)
+    {
+        s.mwcom1->setCurrentIndex(0);
+        s.mwcom2->setCurrentIndex(0);
+        s.mwcom3->setCurrentIndex(s.mwcom3->count() - 1);
+        s.omw->setChecked(true);
+    }
 };
 
 } // namespace
@@ -241,12 +257,74 @@ TEST_F(SearchWindow, TheEmptyResultRowAndAMissingFileLaunchNothing)
     EXPECT_TRUE(p.processes().starts.isEmpty());
 }
 
+// A result whose file went after its folder was shown: the explorer list
+// still has its row. The click says the file cannot be reached and leaves
+// the selection and the launch string as they were.
+TEST_F(SearchWindow, AResultWhoseFileWentAfterItsFolderWasShownLeavesTheSelection)
+{
+    start();
+    touch(sub("Levels/Lava.MAP"));
+    touch(sub("Levels/Lava2.MAP"));
+    openSearch([&](FSearch &s) {
+        letters(s, QStringLiteral("lava"));
+        ASSERT_EQ(s.List1->count(), 2);
+        clickRow(s, 0);
+        ASSERT_EQ(main().umdf, sub("Levels/Lava.MAP"));
+        const QString launch = main().ls->text();
+        ASSERT_TRUE(launch.endsWith(sub("Levels/Lava.MAP"))) << launch.toStdString();
+
+        QFile::remove(sub("Levels/Lava2.MAP"));
+        p.dialogs().expectBox("There is an Error Accessing That File...  LAVA2.MAP", "Error  0", Msg::OkOnly,
+                              Msg::Exclamation);
+        clickRow(s, 1);
+        p.dialogs().verify();
+        EXPECT_EQ(main().umdf, sub("Levels/Lava.MAP"));
+        EXPECT_EQ(main().umfi->text(), QStringLiteral("Lava.MAP"));
+        EXPECT_EQ(main().ls->text(), launch);
+    });
+}
+
+// The run disables the box the player typed in, and the focus moves on to
+// the next one that takes it, the date box, with its text selected. Once
+// the run has ended, the typing goes on where it was.
+TEST_F(SearchWindow, AfterASearchTheTypingGoesOnWhereThePlayerTyped)
+{
+    start();
+    touch(sub("Levels/Lava.MAP"));
+    openSearch([&](FSearch &s) {
+        s.show();
+        s.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+        struct Case {
+            QLineEdit *box;
+            const char *text;
+        } cases[] = {{s.fft, "lava"}, {s.sst, "deep"}};
+        for (const Case &c : cases) {
+            c.box->setFocus();
+            c.box->clear();
+            QTest::keyClicks(c.box, QLatin1String(c.text));
+            // The Search button by its key, which leaves the focus where it
+            // is; the button's click comes a moment later, and the search
+            // has ended once the click was told.
+            QSignalSpy searched(s.Command2, &QPushButton::clicked);
+            QTest::keyClick(c.box, Qt::Key_S, Qt::AltModifier);
+            ASSERT_TRUE(QTest::qWaitFor([&searched] { return searched.count() == 1; }));
+            EXPECT_EQ(s.statusText().isEmpty(), c.box == s.sst);
+            EXPECT_EQ(QApplication::focusWidget(), c.box);
+            EXPECT_FALSE(s.TxtDateFull->hasSelectedText());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("s"));
+            EXPECT_EQ(c.box->text(), QLatin1String(c.text) + QLatin1Char('s'));
+        }
+        s.hide();
+    });
+}
+
 TEST_F(SearchWindow, APropertySearchWalksMapsThenGroupFiles)
 {
     start();
     const QByteArray rated = "!! KIV\r\nTimes Loaded = 1\r\nLast Loaded = Never\r\nDuke Options = 0\r\n"
                              "Single Player = 1\r\nDuke Match = 0\r\nCooperative = 0\r\nRating = 8\r\n";
-    // Only group property files: the first pass finds nothing.
+    // Group property files, and the fixture's E1L1.KMP for the first pass.
     touch(sub("Addons/Mod.kgp"), rated);
     touch(sub("Addons/Low.kgp"), QByteArray(rated).replace("Rating = 8", "Rating = 2"));
     openSearch([&](FSearch &s) {
@@ -274,6 +352,105 @@ TEST_F(SearchWindow, APropertySearchWalksMapsThenGroupFiles)
         // The choices stay as they were.
         EXPECT_EQ(s.mwcom2->currentText(), QStringLiteral("7"));
         EXPECT_EQ(s.mwcom3->currentText(), QStringLiteral("10"));
+    });
+}
+
+// Under a start folder where only group files have property files, the
+// first pass finds nothing: the second starts afresh, and its rows are the
+// search's result.
+TEST_F(SearchWindow, APropertySearchWhoseFirstPassFindsNothingListsTheGroupFiles)
+{
+    start();
+    touch(sub("Addons/Mod.kgp"), ratedEight());
+    touch(sub("Addons/Mod.grp"));
+    touch(sub("Addons/E2L1.map"));
+    openSearch([&](FSearch &s) {
+        s.ssf->setText(sub("Addons"));
+        rangeOfRatings(s);
+        s.Command2->click();
+        EXPECT_EQ(rowsOf(s.List1), QStringList{sub("Addons/Mod.grp")});
+        EXPECT_EQ(s.statusText(), QStringLiteral("  1 Matches Found"));
+        EXPECT_EQ(s.nff->text(), QStringLiteral("0"));
+    });
+}
+
+// The results come in the list's order whatever order their files were
+// found in: a map's row sorts elsewhere than its property file, and a name
+// upper-cased may too.
+TEST_F(SearchWindow, ResultsComeInTheListsOrder)
+{
+    start();
+    touch(sub("Order/ab.kmp"), ratedEight());
+    touch(sub("Order/ab.kmpa.kgp"), ratedEight());
+    touch(sub(QString::fromUtf8("Order/straße.dat")));
+    touch(sub("Order/strasse1.dat"));
+    openSearch([&](FSearch &s) {
+        s.ssf->setText(sub("Order"));
+        letters(s, QStringLiteral("stra"));
+        EXPECT_EQ(rowsOf(s.List1), (QStringList{sub(QString::fromUtf8("Order/straße.dat")).toUpper(),
+                                                sub("Order/strasse1.dat").toUpper()}));
+        rangeOfRatings(s);
+        s.Command2->click();
+        EXPECT_EQ(rowsOf(s.List1), (QStringList{sub("Order/ab.kmpa.grp"), sub("Order/ab.map")}));
+    });
+}
+
+// The filters run on a thread of their own; each of their messages is
+// asked of the player on the window's thread, as the program words it.
+TEST_F(SearchWindow, ThePropertyFiltersAskTheirMessages)
+{
+    start();
+    // Neither a rating nor a description among its first items.
+    QByteArray items = "!! KIV\r\n";
+    for (int i = 0; i < 20; ++i)
+        items += "item " + QByteArray::number(i) + "\r\n";
+    const QString odd = sub("Odd/Odd.kmp");
+    touch(odd, items);
+    const QString corrupt = QStringLiteral("Unable to perform search on This Map... The Properties File is Corrupt.");
+    openSearch([&](FSearch &s) {
+        s.ssf->setText(sub("Odd"));
+        rangeOfRatings(s);
+        p.dialogs().expectBox(corrupt, odd, Msg::OkOnly, Msg::Exclamation);
+        s.Command2->click();
+        p.dialogs().verify();
+        EXPECT_EQ(rowsOf(s.List1), QStringList{FSearch::emptyResultRow()});
+
+        s.oss->setChecked(true);
+        s.sst->setText(QStringLiteral("lava"));
+        p.dialogs().expectBox(corrupt, odd, Msg::OkOnly, Msg::Exclamation);
+        s.Command2->click();
+        p.dialogs().verify();
+
+        s.sst->setText(QStringLiteral("1 2 3 4 5 6 7 8 9 10 11"));
+        p.dialogs().expectBox("Maximum allowable Words is Ten", "Search String to Long", Msg::OkOnly, Msg::Exclamation);
+        s.Command2->click();
+        p.dialogs().verify();
+        EXPECT_EQ(rowsOf(s.List1), QStringList{FSearch::emptyResultRow()});
+    });
+}
+
+TEST_F(SearchWindow, ThePlayedSinceAndRangeSearchesTellTheirLimit)
+{
+    start();
+    const QByteArray played =
+        QByteArray(ratedEight())
+            .replace("Last Loaded = Never",
+                     "Last Loaded = " + Conv::dateTimeText(QDateTime(QDate(2005, 1, 1), QTime(19, 44))).toLatin1());
+    for (int i = 0; i < 2000; ++i)
+        touch(sub(QStringLiteral("Many/m%1.kmp").arg(i, 4, 10, QLatin1Char('0'))), played);
+    openSearch([&](FSearch &s) {
+        s.ssf->setText(sub("Many"));
+        for (QRadioButton *kind : {s.ompl, s.omw}) {
+            s.mpcom->setSelectedDate(QDate(2004, 12, 31));
+            if (kind == s.omw)
+                rangeOfRatings(s);
+            kind->setChecked(true);
+            p.dialogs().expectBox("You Have Reached The Limit of 2000 Matches...", "Maximum Reached", Msg::OkOnly,
+                                  Msg::Exclamation);
+            s.Command2->click();
+            p.dialogs().verify();
+            EXPECT_EQ(s.List1->count(), 2000);
+        }
     });
 }
 

@@ -22,7 +22,9 @@ bool walk(FolderSource &source, FoundList &found, RecordingHost &host, const QSt
 {
     const SeekPattern p(pattern);
     SeekWalk engine(source, found, host, p);
-    return engine.DirSearch(start, source.list(start, p));
+    const bool abandoned = engine.DirSearch(start, source.list(start, p));
+    found.sort(); // as the engine's walk does at its end
+    return abandoned;
 }
 
 } // namespace
@@ -61,17 +63,26 @@ TEST(SeekPattern, RefusesSeparatorsAndControlCharacters)
     EXPECT_FALSE(SeekPattern::acceptable(QStringLiteral("e1\tl1")));
 }
 
+// The sort runs where the walk ends, on the walk's thread: reading the rows
+// (on the window's thread) never sorts them.
 TEST(FoundList, KeepsRowsInCaseBlindOrderWithEqualsInTheirOrderAndStopsAtItsCapacity)
 {
     FoundList list;
     for (const char *row : {"/m/b.map", "/m/A.map", "/M/a.MAP", "/m/c.map", "/m/a.map"})
         EXPECT_TRUE(list.add(QLatin1String(row)));
+    EXPECT_EQ(list.rows(), (QStringList{"/m/b.map", "/m/A.map", "/M/a.MAP", "/m/c.map", "/m/a.map"}));
+    list.sort();
     EXPECT_EQ(list.rows(), (QStringList{"/m/A.map", "/M/a.MAP", "/m/a.map", "/m/b.map", "/m/c.map"}));
+    // A second walk's rows merge with those sorted before.
     list.add(QStringLiteral("/m/aa.map"));
-    EXPECT_EQ(list.rows().at(3), QStringLiteral("/m/aa.map"));
+    list.add(QStringLiteral("/M/A.map"));
+    list.sort();
+    EXPECT_EQ(list.rows(),
+              (QStringList{"/m/A.map", "/M/a.MAP", "/m/a.map", "/M/A.map", "/m/aa.map", "/m/b.map", "/m/c.map"}));
 
     list.add(FoundList::checkRow());
     list.add(FoundList::noMatchRow());
+    list.sort();
     EXPECT_EQ(list.rows().at(0), FoundList::noMatchRow());
     EXPECT_EQ(list.rows().at(1), FoundList::checkRow());
 

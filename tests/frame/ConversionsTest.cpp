@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -238,6 +240,112 @@ TEST(Conversions, TheItemReaderSplitsAtCommasAndLineEnds)
     EXPECT_TRUE(fromFile.atEnd());
     EXPECT_EQ(errorOf([&dir] { Conv::ItemReader::fromFile(dir.filePath(QStringLiteral("none.txt"))); }),
               ErrNo::FileNotFound);
+}
+
+// The player's own files: the code page while it holds the text, else UTF-8
+// behind the byte-order mark; each reads back as it was written.
+TEST(Conversions, PlayerFilesKeepEveryLetterInTheCodePageOrInUtf8)
+{
+    const QByteArray mark("\xEF\xBB\xBF");
+    const struct {
+        const char *name;
+        QString text;
+        QByteArray bytes;
+    } cases[] = {
+        {"plain letters", QStringLiteral("Hollow.map"), QByteArray("Hollow.map")},
+        {"Latin-1 letters stay as they were", QStringLiteral("caf\u00e9 \u00ff\u00a0"), QByteArray("caf\xe9 \xff\xa0")},
+        {"the dash, curly quotes and euro of the code page",
+         QStringLiteral("Caf\u00e9 level \u2014 the \u201cbest\u201d one"),
+         QByteArray("Caf\xe9 level \x97 the \x93"
+                    "best\x94 one")},
+        {"an apostrophe and the euro sign", QStringLiteral("Pat\u2019s best map \u2014 \u20ac5"),
+         QByteArray("Pat\x92s best map \x97 \x80"
+                    "5")},
+        {"a byte the code page leaves undefined", QStringLiteral("\u0081\u009d"), QByteArray("\x81\x9d")},
+        {"a Greek letter: the whole text in UTF-8", QStringLiteral("sounds/\u03a9mega \u2014 final.voc"),
+         mark + QStringLiteral("sounds/\u03a9mega \u2014 final.voc").toUtf8()},
+        {"Cyrillic letters", QStringLiteral("/home/\u042e\u043b\u044f/x.map"),
+         mark + QStringLiteral("/home/\u042e\u043b\u044f/x.map").toUtf8()},
+        {"a control the code page puts a letter in its place", QStringLiteral("a\u0080"),
+         mark + QByteArray("a\xc2\x80")},
+        {"code-page bytes that would begin like the mark", QStringLiteral("\u00ef\u00bb\u00bfx"),
+         mark + QByteArray("\xc3\xaf\xc2\xbb\xc2\xbfx")},
+        {"a pair of surrogates", QStringLiteral("\U0001F600"), mark + QByteArray("\xf0\x9f\x98\x80")},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hollow.kmp"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Conv::dataBytes(c.text), c.bytes);
+        EXPECT_EQ(Conv::dataText(c.bytes), c.text);
+        Conv::writeDataLines(path, {c.text, QStringLiteral("next")});
+        EXPECT_EQ(bytesOf(path), Conv::dataBytes(c.text + QStringLiteral("\r\nnext\r\n")));
+        EXPECT_EQ(Conv::readDataText(path), c.text + QStringLiteral("\r\nnext\r\n"));
+        Conv::ItemReader items = Conv::ItemReader::fromFile(path);
+        EXPECT_EQ(items.next(), c.text);
+    }
+}
+
+// A file written before, in Latin-1, reads as it did. Its bytes 0x80 to
+// 0x9F read as the code page's letters: a file in the code page holds them
+// there, the Latin-1 writer only for control characters; the five the code
+// page leaves undefined read as before.
+TEST(Conversions, AnEarlierPlayerFileReadsAsBefore)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hollow.kmp"));
+    QByteArray every = "!! KIV DATA FILE V1.55 - DO NOT EDIT OR SAVE !!\r\n\x81\x8d\x8f\x90\x9d";
+    for (int byte = 1; byte < 256; ++byte)
+        if (byte < 0x80 || byte >= 0xa0)
+            every += char(byte);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(every + "\r\n");
+    }
+    EXPECT_EQ(Conv::readDataText(path), Conv::readText8(path));
+    EXPECT_EQ(Conv::dataText("Pat\x92s \x93"
+                             "best\x94"),
+              QStringLiteral("Pat\u2019s \u201cbest\u201d"));
+}
+
+TEST(Conversions, WhatNoFormCarriesIsNamedAndNeverWritten)
+{
+    const QChar high(0xD83D);
+    const QChar low(0xDE00);
+    const struct {
+        const char *name;
+        QString text;
+        const char *inText;
+        const char *inLine;
+    } cases[] = {
+        {"letters of any kind", QStringLiteral("\u03a9 \u042e \U0001F600 \u00a0\ufffd"), "", ""},
+        {"line breaks end a value of one line", QStringLiteral("a\r\nb\nc"), "", "U+000D U+000A"},
+        {"half a pair alone", QString(high) + QStringLiteral("x") + QString(low), "U+D83D U+DE00", "U+D83D U+DE00"},
+        {"each named once", QString(low) + QString(low) + QStringLiteral("\n\n"), "U+DE00", "U+DE00 U+000A"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Conv::lostCharacters(c.text, false).toStdString(), c.inText);
+        EXPECT_EQ(Conv::lostCharacters(c.text, true).toStdString(), c.inLine);
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hollow.kmp"));
+    Conv::writeDataLines(path, {QStringLiteral("old")});
+    EXPECT_EQ(errorOf([&] { Conv::writeDataLines(path, {QStringLiteral("new ") + high}); }), ErrNo::InvalidCall);
+    EXPECT_EQ(bytesOf(path), QByteArray("old\r\n"));
+
+    // A file name byte that is no letter reads as U+FFFD, and that path leads nowhere.
+    const QByteArray odd = QFile::encodeName(dir.path()) + "/caf\xe9.map";
+    const int fd = ::open(odd.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    EXPECT_EQ(Conv::lostPathCharacters(QFile::decodeName(odd)).toStdString(), "U+FFFD");
+    const QString real = dir.filePath(QStringLiteral("real\ufffd.map"));
+    ASSERT_TRUE(QFile(real).open(QIODevice::WriteOnly));
+    EXPECT_EQ(Conv::lostPathCharacters(real).toStdString(), "") << "a file whose name holds the letter itself";
+    EXPECT_EQ(Conv::lostPathCharacters(dir.filePath(QStringLiteral("a\nb.map"))).toStdString(), "U+000A");
 }
 
 } // namespace

@@ -80,7 +80,7 @@ TEST_F(KilledWrite, TheNextStartRemovesTheSideFileAKillLeft)
 {
     const std::pair<QString, std::function<void()>> writes[] = {
         {property(), [this] { PropertyFile::save(property(), PropertyRecord(), QStringLiteral("1.55")); }},
-        {dependLog(), [this] { Conv::writeLines8(dependLog(), longLines()); }},
+        {dependLog(), [this] { Conv::writeDataLines(dependLog(), longLines()); }},
     };
     for (const auto &[file, write] : writes) {
         SCOPED_TRACE(file.toStdString());
@@ -133,7 +133,7 @@ TEST_F(KilledWrite, ARunningWriteAndThePlayersOwnFilesAreLeftAlone)
 TEST_F(KilledWrite, ACompletedWriteLeavesNothingBeside)
 {
     ASSERT_TRUE(PropertyFile::save(property(), PropertyRecord(), QStringLiteral("1.55")).ok);
-    Conv::writeLines8(dependLog(), longLines());
+    Conv::writeDataLines(dependLog(), longLines());
     EXPECT_EQ(entries(dir.filePath(QStringLiteral("maps"))), QStringList{"E1L1.kmp"});
     EXPECT_EQ(entries(dir.filePath(QStringLiteral("Kiv"))), QStringList{"Depend.dat"});
     EXPECT_EQ(entries(journals()), QStringList());

@@ -52,7 +52,7 @@ protected:
     void start()
     {
         StartUp::findFolders(p.ctx());
-        FrmMain &main = p.ctx().frmMain();
+        p.ctx().frmMain(); // the options are loaded into a made main window
         p.ctx().state().Loading = true;
         p.ctx().mainWindow().loadoptionreg();
         p.ctx().mainWindow().LoadToolbarOrder();

@@ -169,3 +169,113 @@ TEST_F(Trash, AReadOnlyFileSystemRefusesAndTheDeletionIsTakenBack)
     EXPECT_TRUE(entries(home() + "/Trash/files").isEmpty());
     EXPECT_TRUE(entries(home() + "/Trash/info").isEmpty());
 }
+
+namespace {
+
+// What a top folder holds before an entry goes to its trash, and where the
+// entry goes ("" where nothing may take it).
+struct TopRow {
+    const char *label;
+    const char *shared;  // ".Trash": "sticky", "plain", "link" (to a sticky folder) or "" (none)
+    bool foreignOwn;     // a ".Trash-<uid>" that another user owns
+    const char *inTrash; // below the top; "<uid>" for the user's id
+};
+
+void PrintTo(const TopRow &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+class TopTrash : public Trash, public ::testing::WithParamInterface<TopRow> {
+protected:
+    QString top() const { return dir.filePath(QStringLiteral("top")); }
+    // Makes the folder (with its trash folders) and gives it to another user;
+    // false where that cannot be done.
+    bool foreignTrash(const QString &folder)
+    {
+        for (const QString &sub : {folder + "/files", folder + "/info"})
+            QDir().mkpath(sub);
+        const uid_t other = ::getuid() + 1;
+        for (const QString &path : {folder, folder + "/files", folder + "/info"})
+            if (::chown(QFile::encodeName(path).constData(), other, other) != 0)
+                return false;
+        return true;
+    }
+};
+
+} // namespace
+
+// The trash of a file system's top folder, with the top named by the test,
+// so no mount is needed: a sticky ".Trash" shared by every user takes a
+// folder per user; a ".Trash" without the sticky bit, or a link, is not
+// trusted; a ".Trash-<uid>" of another user is never used.
+TEST_P(TopTrash, TheTopFolderTrashFollowsTheTrashRules)
+{
+    const TopRow &r = GetParam();
+    const QString uid = QString::number(::getuid());
+    put(top() + "/maps/DM1.MAP", "on the top");
+    const QString shared = top() + "/.Trash";
+    if (qstrcmp(r.shared, "link") == 0) {
+        QDir().mkpath(dir.filePath("elsewhere"));
+        ::chmod(QFile::encodeName(dir.filePath("elsewhere")).constData(), 01777);
+        ASSERT_TRUE(QFile::link(dir.filePath("elsewhere"), shared));
+    } else if (*r.shared) {
+        QDir().mkpath(shared);
+        ::chmod(QFile::encodeName(shared).constData(), qstrcmp(r.shared, "sticky") == 0 ? 01777 : 0777);
+    }
+    if (r.foreignOwn && !foreignTrash(top() + "/.Trash-" + uid))
+        GTEST_SKIP() << "no folder can be given to another user here (it needs root)";
+
+    if (!*r.inTrash) {
+        EXPECT_THROW(DesktopTrash::moveToTopTrash(top() + "/maps/DM1.MAP", top(), when), KivError);
+        EXPECT_EQ(content(top() + "/maps/DM1.MAP"), "on the top");
+        EXPECT_TRUE(entries(top() + "/.Trash-" + uid + "/files").isEmpty());
+        EXPECT_TRUE(entries(top() + "/.Trash-" + uid + "/info").isEmpty());
+        return;
+    }
+    const DesktopTrash::Trashed placed = DesktopTrash::moveToTopTrash(top() + "/maps/DM1.MAP", top(), when);
+    const QString trash = top() + "/" + QString::fromUtf8(r.inTrash).replace("<uid>", uid);
+    EXPECT_EQ(placed.inTrash, trash + "/files/DM1.MAP");
+    EXPECT_EQ(content(trash + "/files/DM1.MAP"), "on the top");
+    EXPECT_EQ(content(trash + "/info/DM1.MAP.trashinfo"),
+              "[Trash Info]\nPath=maps/DM1.MAP\nDeletionDate=2024-03-09T14:05:07\n");
+    EXPECT_EQ(mode(trash), 0700);
+    EXPECT_FALSE(QFileInfo::exists(top() + "/maps/DM1.MAP"));
+    EXPECT_TRUE(entries(dir.filePath("elsewhere")).isEmpty());
+}
+
+// clang-format off
+const TopRow topRows[] = {
+    {"no trash yet", "", false, ".Trash-<uid>"},
+    {"a sticky shared trash", "sticky", false, ".Trash/<uid>"},
+    {"a shared trash without the sticky bit", "plain", false, ".Trash-<uid>"},
+    {"a shared trash that is a link", "link", false, ".Trash-<uid>"},
+    {"the own trash of another user", "", true, ""},
+    {"the own trash of another user beside a sticky shared one", "sticky", true, ".Trash/<uid>"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(TopFolders, TopTrash, ::testing::ValuesIn(topRows),
+                         [](const ::testing::TestParamInfo<TopRow> &info) { return std::to_string(info.index); });
+
+// A folder of the home's own file system bound elsewhere: the entry cannot
+// be renamed across the mounts into the home trash, so it goes to the trash
+// of the bound folder's top, and the home trash keeps nothing of it.
+TEST_F(Trash, AFolderBoundFromTheHomesFileSystemUsesTheTrashOfItsMount)
+{
+    const EnvironmentValue data("XDG_DATA_HOME", QFile::encodeName(home()));
+    put(dir.filePath("real/DM1.MAP"), "bound");
+    MountedFolder bound = MountedFolder::binding(dir.filePath("real"), dir.filePath("bound"));
+    if (!bound.effective())
+        GTEST_SKIP() << "no folder can be bound here (it needs root)";
+    const QString own = bound.path() + "/.Trash-" + QString::number(::getuid());
+
+    const DesktopTrash::Trashed placed = DesktopTrash::moveToTrash(bound.path() + "/DM1.MAP", when);
+    EXPECT_EQ(placed.inTrash, own + "/files/DM1.MAP");
+    EXPECT_EQ(content(placed.inTrash), "bound");
+    EXPECT_EQ(content(own + "/info/DM1.MAP.trashinfo"),
+              "[Trash Info]\nPath=DM1.MAP\nDeletionDate=2024-03-09T14:05:07\n");
+    EXPECT_FALSE(QFileInfo::exists(bound.path() + "/DM1.MAP"));
+    EXPECT_TRUE(entries(home() + "/Trash/files").isEmpty());
+    EXPECT_TRUE(entries(home() + "/Trash/info").isEmpty());
+}

@@ -1,11 +1,17 @@
 #include "platform/FileOperations.h"
+#include "platform/FileSystem.h"
 #include "platform/KivError.h"
+#include "support/MountedFolder.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SteppedFileOperations.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMutex>
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
@@ -252,6 +258,91 @@ TEST_F(HostFiles, RemoveMovesToTheTrashAndAFailureBringsEverythingBack)
         qunsetenv("XDG_DATA_HOME");
     else
         qputenv("XDG_DATA_HOME", oldData);
+}
+
+// A copy or move that a file system refuses, in ways that stop root too: a
+// small file system that fills up, and one that cannot be written at all.
+struct Refusal {
+    const char *label;
+    bool readOnly; // else full
+    bool moving;
+    const char *source;  // below the test's folder
+    const char *message; // "<fs>" for the refusing file system's folder
+};
+
+void PrintTo(const Refusal &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+class RefusedFiles : public HostFiles, public ::testing::WithParamInterface<Refusal> {};
+
+// The message names the file as the player sees it, under its final name,
+// never the hidden side file the copy is made under (which is gone by then),
+// and everything is as it was.
+TEST_P(RefusedFiles, TheMessageNamesThePlayersFile)
+{
+    const Refusal &r = GetParam();
+    MountedFolder fs(path("fs"), 64 << 10);
+    if (!fs.effective())
+        GTEST_SKIP() << "no file system can be mounted here (it needs root)";
+    QDir().mkpath(path("from/big"));
+    put("from/big/BIG.GRP", QByteArray(1 << 20, 'g'));
+    put("from/big/a.map", "small");
+    if (r.readOnly) {
+        ASSERT_TRUE(fs.makeReadOnly());
+    }
+    const QStringList before = snapshot();
+    const Transfer item = files.intoFolder({path(QString::fromUtf8(r.source))}, fs.path()).first();
+    const FileOpOutcome outcome = r.moving ? files.move({item}) : files.copy({item});
+    EXPECT_EQ(outcome.result, FileOpOutcome::Failed);
+    EXPECT_EQ(outcome.errorNumber, r.readOnly ? ErrNo::PermissionDenied : ErrNo::DiskFull);
+    EXPECT_EQ(outcome.message.toStdString(), QString::fromUtf8(r.message).replace("<fs>", fs.path()).toStdString());
+    EXPECT_EQ(snapshot(), before);
+}
+
+// clang-format off
+const Refusal refusals[] = {
+    {"a file copied onto a full disk", false, false, "from/big/BIG.GRP",
+     "Cannot write <fs>/BIG.GRP: No space left on device."},
+    {"a file moved onto a full disk", false, true, "from/big/BIG.GRP",
+     "Cannot write <fs>/BIG.GRP: No space left on device."},
+    {"a folder copied onto a full disk", false, false, "from/big",
+     "Cannot write <fs>/big/BIG.GRP: No space left on device."},
+    {"a file copied onto a read-only medium", true, false, "from/E1L1.MAP",
+     "Cannot create <fs>/E1L1.MAP: Read-only file system."},
+    {"a folder copied onto a read-only medium", true, false, "from/maps",
+     "Cannot create the folder <fs>/maps: Read-only file system."},
+    {"a folder moved onto a read-only medium", true, true, "from/maps",
+     "Cannot create the folder <fs>/maps: Read-only file system."},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedFiles, ::testing::ValuesIn(refusals),
+                         [](const ::testing::TestParamInfo<Refusal> &info) { return std::to_string(info.index); });
+
+// The replaced folder cannot be removed once the copy is in place (a folder
+// in it became read-only meanwhile): the message names it by the place the
+// player knows, not by the hidden name it waits under.
+TEST_F(HostFiles, AReplacedFolderThatCannotBeRemovedIsNamedByItsPlace)
+{
+    QDir().mkpath(path("to/maps/keep"));
+    put("to/maps/keep/old.map", "old");
+    SteppedFileOperations stepped(dialogs, journals.path());
+    std::unique_ptr<ReadOnlyFolder> locked;
+    stepped.onStep = [&](const char *point) {
+        const QStringList aside =
+            QDir(path("to")).entryList({QStringLiteral(".maps.kiv-old-*")}, QDir::Dirs | QDir::Hidden);
+        if (qstrcmp(point, "committed") == 0 && aside.size() == 1)
+            locked = std::make_unique<ReadOnlyFolder>(path("to/" + aside.first() + "/keep"));
+    };
+    const FileOpOutcome outcome = stepped.copy({{path("from/maps"), path("to/maps")}}, false);
+    if (!locked || !locked->effective())
+        GTEST_SKIP() << "no folder can be made read-only here";
+    EXPECT_EQ(outcome.result, FileOpOutcome::Failed);
+    EXPECT_EQ(outcome.message.toStdString(),
+              ("Every file is in its new place, but the old " + path("to/maps") + " cannot be removed.").toStdString());
+    EXPECT_EQ(content("to/maps/inner.map"), "inner");
 }
 
 // File operations that end the process at one named point, as a crash or a
@@ -569,6 +660,64 @@ TEST_F(WatchedFiles, CancelInTheMiddleOfAMoveAcrossFileSystemsKeepsTheSources)
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(QDir(other).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     EXPECT_EQ(leftOver({other}), QStringList());
+}
+
+// Which threads counted which paths, and a Cancel that the count waits for.
+struct CountWatch {
+    static inline QMutex lock;
+    static inline QStringList counted;
+    static inline int onCallingThread = 0;
+    static inline RecordingProgress *waitForCancel = nullptr;
+
+    static void record(const QString &path)
+    {
+        {
+            QMutexLocker hold(&lock);
+            counted << QFileInfo(path).fileName();
+            if (QThread::currentThread() == qApp->thread())
+                ++onCallingThread;
+        }
+        QDeadlineTimer deadline(5000);
+        while (waitForCancel && !waitForCancel->cancelled && !deadline.hasExpired())
+            QThread::msleep(1);
+    }
+    CountWatch() { FileSystem::watchTreeBytes(&CountWatch::record); }
+    ~CountWatch()
+    {
+        FileSystem::watchTreeBytes(nullptr);
+        counted.clear();
+        onCallingThread = 0;
+        waitForCancel = nullptr;
+    }
+};
+
+// Each path's bytes are counted once, on a thread of the layer's own, and a
+// watched copy given them counts nothing again; a Cancel ends the count.
+TEST_F(WatchedFiles, TheBytesAreCountedOnAThreadOfTheirOwnAndOnlyOnce)
+{
+    const CountWatch watch;
+    const qint64 maps = 8 * 300000 + 28 + 5;
+    RecordingProgress progress;
+    const QList<qint64> bytes =
+        files.countWatched({path("from/maps"), path("from/DUKE3D.CFG"), path("from/NONE.MAP")}, progress);
+    EXPECT_EQ(bytes, (QList<qint64>{maps, 7, 0}));
+    EXPECT_EQ(CountWatch::counted, (QStringList{"maps", "DUKE3D.CFG", "NONE.MAP"}));
+    EXPECT_EQ(CountWatch::onCallingThread, 0);
+
+    CountWatch::counted.clear();
+    QList<Transfer> items = files.intoFolder({path("from/maps"), path("from/DUKE3D.CFG")}, path("to"));
+    items[0].bytes = maps;
+    items[1].bytes = 7;
+    ASSERT_TRUE(files.copyWatched(items, false, progress).done());
+    EXPECT_EQ(CountWatch::counted, QStringList());
+    EXPECT_TRUE(progress.calls == 0 || progress.total == maps + 7) << progress.total;
+    EXPECT_EQ(content("to/maps/level7.map"), QByteArray(300007, 'h'));
+
+    RecordingProgress cancelling;
+    cancelling.cancelNow = true;
+    CountWatch::waitForCancel = &cancelling;
+    EXPECT_EQ(files.countWatched({path("from/maps"), path("from/DUKE3D.CFG")}, cancelling), (QList<qint64>{maps, 0}));
+    EXPECT_TRUE(cancelling.cancelled);
 }
 
 TEST_F(HostFiles, AFolderReachedThroughALinkIsNeverPutIntoItself)

@@ -97,8 +97,9 @@ TEST_F(CaseResolver, MountPointsFileSystemsAndTheBytesOfATree)
     EXPECT_TRUE(FileSystem::present(path(QStringLiteral("dangling"))));
     EXPECT_FALSE(FileSystem::exists(path(QStringLiteral("dangling"))));
     QTemporaryDir shm(QStringLiteral("/dev/shm/kiv-test-XXXXXX"));
-    if (shm.isValid() && FileSystem::isMountPoint(QStringLiteral("/dev/shm")))
+    if (shm.isValid() && FileSystem::isMountPoint(QStringLiteral("/dev/shm"))) {
         EXPECT_FALSE(FileSystem::sameFileSystem(shm.path(), path(QStringLiteral("games"))));
+    }
 }
 
 } // namespace

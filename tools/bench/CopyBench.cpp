@@ -1,17 +1,25 @@
 // The main window's copy of a folder of 2,000 files of mixed sizes (about
-// 300 MB), measured against a named baseline in the same run: `cp -r` of the
-// same folder to the same target followed by `sync`, which is what any copy
-// that is on disk when it ends must pay.
+// 300 MB), measured against a named baseline in the same round: `cp -r` of
+// the same folder to the same target followed by `sync`, which is what any
+// copy that is on disk when it ends must pay. The two sides take turns going
+// first, round by round, so that neither always meets the caches the other
+// left. With "cold", every cache of the kernel (pages, folders, file
+// entries) is dropped before each side, as after a fresh start (needs root).
 //
 // Kiv's copy is the real command: the explorer tree's folder, "&Copy File
 // to..." from the File menu, the folder picker answered with the target. A
-// timer of 2 ms on the window's thread measures the longest stall of the
-// event loop while the command runs (the progress window shows after 0.5 s).
+// timer of 2 ms on the window's thread measures how long the command holds
+// the event loop before it first runs (the copy's preparation) and the
+// longest stall of the event loop while the command runs (the progress
+// window shows after 0.5 s).
 //
-// Figures, each the median of the runs:
-//   cp -r + sync   the baseline, ms
-//   Kiv's copy     the command from the menu to its return, ms, and the ratio
-//   longest stall  the longest pause of the window's event loop, ms
+// Figures:
+//   Kiv / cp       the median of the rounds' ratios, with their lowest and
+//                  highest
+//   cp -r + sync   the baseline, ms, median of the rounds
+//   Kiv's copy     the command from the menu to its return, ms, median
+//   first event    the wait for the window's first event, ms, median
+//   longest stall  the longest pause of the window's event loop, ms, median
 #include "app/ProgramWindows.h"
 #include "frame/ProgramContext.h"
 #include "mainwindow/FolderView.h"
@@ -43,7 +51,8 @@ namespace {
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    const size_t half = v.size() / 2;
+    return v.size() % 2 ? v[half] : (v[half - 1] + v[half]) / 2;
 }
 
 // The player's answers: the target for the folder picker; any other
@@ -106,6 +115,15 @@ void clear(const QString &target)
     QProcess::execute(QStringLiteral("sync"), {});
 }
 
+// Everything written is on disk, then the kernel forgets the pages, folders
+// and file entries it keeps; false when it may not (not root).
+bool dropCaches()
+{
+    QProcess::execute(QStringLiteral("sync"), {});
+    QFile drop(QStringLiteral("/proc/sys/vm/drop_caches"));
+    return drop.open(QIODevice::WriteOnly) && drop.write("3\n") == 2 && drop.flush();
+}
+
 qint64 bytesUnder(const QString &folder)
 {
     qint64 bytes = 0;
@@ -125,6 +143,11 @@ int main(int argc, char *argv[])
     const int files = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     const int runs = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5;
     const QString where = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QDir::tempPath();
+    const bool cold = argc > 4 && qstrcmp(argv[4], "cold") == 0;
+    if (cold && !dropCaches()) {
+        std::fprintf(stderr, "the caches cannot be dropped here (it needs root)\n");
+        return 1;
+    }
 
     QTemporaryDir root(where + QStringLiteral("/kiv-bench-copy-XXXXXX"));
     const QString programs = root.filePath(QStringLiteral("KIV"));
@@ -158,52 +181,88 @@ int main(int argc, char *argv[])
     main.show();
     ctx.activate(main);
 
-    // The longest pause between two ticks while the command runs.
-    QElapsedTimer tick;
-    qint64 longest = 0;
+    // The wait for the first tick, and the longest pause between two ticks,
+    // while the command runs.
+    QElapsedTimer tick, command;
+    qint64 longest = 0, firstTick = -1;
     bool copying = false;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        if (copying)
+        if (copying) {
             longest = qMax(longest, tick.elapsed());
+            if (firstTick < 0)
+                firstTick = command.elapsed();
+        }
         tick.restart();
     });
     ticker.start(2);
 
-    std::vector<double> baseline, kiv, stalls;
-    for (int run = 0; run < runs; ++run) {
+    const auto runCp = [&] {
         clear(target);
+        if (cold)
+            dropCaches();
         QElapsedTimer clock;
         clock.start();
         QProcess::execute(QStringLiteral("sh"),
                           {QStringLiteral("-c"), QStringLiteral("cp -r \"$0\" \"$1\" && sync"), source, target});
-        baseline.push_back(double(clock.elapsed()));
+        const double ms = double(clock.elapsed());
         if (bytesUnder(target) != bytes)
             std::fprintf(stderr, "cp -r left %lld bytes of %lld\n", bytesUnder(target), bytes);
-
+        return ms;
+    };
+    const auto runKiv = [&] {
         clear(target);
         main.FolderTree1->SelectNode(source);
         QCoreApplication::processEvents();
+        if (cold)
+            dropCaches();
         longest = 0;
+        firstTick = -1;
         tick.restart();
         copying = true;
-        clock.restart();
+        command.start();
         main.copyfile->trigger();
-        kiv.push_back(double(clock.elapsed()));
+        const double ms = double(command.elapsed());
         copying = false;
-        stalls.push_back(double(qMax(longest, tick.elapsed())));
+        longest = qMax(longest, tick.elapsed());
+        if (firstTick < 0)
+            firstTick = qint64(ms);
         if (bytesUnder(target) != bytes)
             std::fprintf(stderr, "Kiv's copy left %lld bytes of %lld\n", bytesUnder(target), bytes);
-        std::fprintf(stderr, "run %d: cp -r + sync %.0f ms, Kiv %.0f ms, longest stall %.0f ms\n", run + 1,
-                     baseline.back(), kiv.back(), stalls.back());
+        return ms;
+    };
+
+    std::vector<double> baseline, kiv, ratios, firsts, stalls;
+    for (int run = 0; run < runs; ++run) {
+        // Odd rounds run Kiv first.
+        double cpMs = 0, kivMs = 0;
+        if (run % 2 == 0) {
+            cpMs = runCp();
+            kivMs = runKiv();
+        } else {
+            kivMs = runKiv();
+            cpMs = runCp();
+        }
+        baseline.push_back(cpMs);
+        kiv.push_back(kivMs);
+        ratios.push_back(kivMs / cpMs);
+        firsts.push_back(double(firstTick));
+        stalls.push_back(double(longest));
+        std::fprintf(stderr,
+                     "round %d (%s first): cp -r + sync %.0f ms, Kiv %.0f ms (%.2f x), first event %lld ms, "
+                     "longest stall %lld ms\n",
+                     run + 1, run % 2 == 0 ? "cp" : "Kiv", cpMs, kivMs, kivMs / cpMs, firstTick, longest);
     }
-    const double b = median(baseline), k = median(kiv);
-    std::printf("Copy of %d files, %.0f MB, in %s; median of %d runs:\n", files, double(bytes) / 1e6, qPrintable(where),
-                runs);
-    std::printf("  cp -r + sync (baseline)  %8.0f ms\n", b);
-    std::printf("  Kiv's copy command       %8.0f ms  (%.2f x baseline)\n", k, k / b);
-    std::printf("  longest window stall     %8.0f ms  (worst run %.0f ms)\n", median(stalls),
+    std::printf("Copy of %d files, %.0f MB, in %s, %s caches; %d rounds, the sides alternating:\n", files,
+                double(bytes) / 1e6, qPrintable(where), cold ? "cold" : "warm", runs);
+    std::printf("  Kiv / cp (median ratio)  %8.2f x  (lowest %.2f, highest %.2f)\n", median(ratios),
+                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+    std::printf("  cp -r + sync (baseline)  %8.0f ms\n", median(baseline));
+    std::printf("  Kiv's copy command       %8.0f ms\n", median(kiv));
+    std::printf("  first window event       %8.0f ms  (worst round %.0f ms)\n", median(firsts),
+                *std::max_element(firsts.begin(), firsts.end()));
+    std::printf("  longest window stall     %8.0f ms  (worst round %.0f ms)\n", median(stalls),
                 *std::max_element(stalls.begin(), stalls.end()));
     return 0;
 }

@@ -1,17 +1,23 @@
-// The Search Assistant's searches, each timed against a named baseline over
-// the same files in the same run, and the longest stall of the window's
-// event loop while each search runs:
+// The Search Assistant's searches, each timed against a named baseline that
+// does the same work over the same files in the same run, and the longest
+// stall of the window's event loop while each search runs:
 //   letters   a search by letters over 100,000 files in 5,000 folders,
 //             against  find <root> -iname '*<letters>*'
 //   1 folder  the same over one folder of 100,000 files
-//   words     a description search over 10,000 property files,
+//   words     a description search over 2,000 property files,
 //             against  grep -ril <word> <root>
 //   range     a rating search (7 to 10) over the same property files,
-//             against the same grep
-// Each figure is the median of the runs, after one run of each to warm the
-// caches. The stall is the longest gap between two ticks of a 1 ms timer of
-// the window's thread while the search runs (the Search button's click to
-// its return).
+//             against  grep -rlE '^Rating = (7|8|9|10)' <root>
+// The property tree holds 2,000 files, as many as the Search Assistant keeps
+// from its walk: with more, it would read only the first 2,000 while grep
+// read them all. After one round to warm the caches, each round runs both
+// sides of every search, Kiv first in even rounds and the baseline first in
+// odd ones, so neither side always finds the caches as the other left them.
+// Figures: the medians of each side in ms, the median of the rounds' ratios
+// (Kiv / baseline) with their lowest and highest, the median stall, and the
+// rows each side found. The stall is the longest gap between two ticks of a
+// 1 ms timer of the window's thread while the search runs (the Search
+// button's click to its return).
 #include "app/ProgramWindows.h"
 #include "files/FSearch.h"
 #include "frame/ProgramContext.h"
@@ -37,6 +43,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -95,10 +102,13 @@ void makeOneFolder(const QString &folder)
               QByteArray());
 }
 
-// 10,000 property files in 500 folders.
+// The property files of the words and range searches: as many as the
+// Search Assistant keeps from its walk, 20 to a folder.
+constexpr int propertyFiles = 2000;
+
 void makePropertyTree(const QString &root)
 {
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = 0; i < propertyFiles; ++i) {
         const QString folder = QStringLiteral("%1/Pack%2").arg(root).arg(i / 20, 3, 10, QLatin1Char('0'));
         if (i % 20 == 0)
             QDir().mkpath(folder);
@@ -157,12 +167,106 @@ Figure runSearch(FSearch &search)
     return {end / 1e6, longest / 1e6, search.List1->count()};
 }
 
+// A search and its baseline, with the figures of their rounds.
+struct Kind {
+    const char *name;
+    QString folder;
+    std::function<void()> choose;
+    QString program;
+    QStringList arguments;
+    std::vector<double> ms, stall, base, ratio;
+    int rows = 0, baseRows = 0;
+};
+
+std::vector<Kind> makeKinds(FSearch &search, const QString &files, const QString &flat, const QString &props)
+{
+    const auto letters = [&search] {
+        search.fft->setText(QStringLiteral("lavapit"));
+        search.ofaf->setChecked(true);
+    };
+    return {
+        {"letters",
+         files,
+         letters,
+         QStringLiteral("find"),
+         {files, QStringLiteral("-iname"), QStringLiteral("*lavapit*")}},
+        {"1 folder",
+         flat,
+         letters,
+         QStringLiteral("find"),
+         {flat, QStringLiteral("-iname"), QStringLiteral("*lavapit*")}},
+        {"words",
+         props,
+         [&search] {
+             search.sst->setText(QStringLiteral("lava"));
+             search.oss->setChecked(true);
+         },
+         QStringLiteral("grep"),
+         {QStringLiteral("-ril"), QStringLiteral("lava"), props}},
+        // The lists select "Maps With a" only when their value changes: the
+        // kind is chosen outright.
+        {"range",
+         props,
+         [&search] {
+             search.mwcom1->setCurrentIndex(0);
+             search.mwcom2->setCurrentIndex(6);
+             search.mwcom3->setCurrentIndex(3);
+             search.omw->setChecked(true);
+         },
+         QStringLiteral("grep"),
+         {QStringLiteral("-rlE"), QStringLiteral("^Rating = (7|8|9|10)"), props}},
+    };
+}
+
+// One round of a search and its baseline, in the order the round gives;
+// the warm-up (round -1) keeps no figures.
+void runRound(FSearch &search, Kind &kind, int round)
+{
+    Figure figure;
+    double base = 0;
+    int lines = 0;
+    const auto kiv = [&] {
+        search.ssf->setText(kind.folder);
+        kind.choose();
+        figure = runSearch(search);
+    };
+    if (round % 2 == 0) {
+        kiv();
+        base = timeProcess(kind.program, kind.arguments, &lines);
+    } else {
+        base = timeProcess(kind.program, kind.arguments, &lines);
+        kiv();
+    }
+    if (round < 0)
+        return;
+    kind.ms.push_back(figure.ms);
+    kind.stall.push_back(figure.stall);
+    kind.base.push_back(base);
+    kind.ratio.push_back(figure.ms / base);
+    kind.rows = figure.rows;
+    kind.baseRows = lines;
+}
+
+void report(const std::vector<Kind> &kinds, int fileCount, int runs, int messages)
+{
+    std::printf("%d files in 5,000 folders; %d property files. Median of %d rounds, sides alternating, ms:\n",
+                fileCount, propertyFiles, runs);
+    for (const Kind &kind : kinds) {
+        const auto [low, high] = std::minmax_element(kind.ratio.begin(), kind.ratio.end());
+        std::printf("  %-8s Kiv %8.1f  %s %8.1f  ratio %.2f (%.2f to %.2f)  longest stall %6.1f ms  (rows %d, "
+                    "baseline lines %d)\n",
+                    kind.name, median(kind.ms), qPrintable(kind.program), median(kind.base), median(kind.ratio), *low,
+                    *high, median(kind.stall), kind.rows, kind.baseRows);
+    }
+    std::printf("  messages answered: %d\n", messages);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5;
+    const int runs = std::max(1, argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5);
     QTemporaryDir root;
     const QString files = root.filePath(QStringLiteral("files"));
     const QString props = root.filePath(QStringLiteral("props"));
@@ -187,73 +291,10 @@ int main(int argc, char *argv[])
     FSearch &search = ctx.fSearch();
     search.show();
 
-    struct Kind {
-        const char *name;
-        QString folder;
-        std::function<void()> choose;
-        QString program;
-        QStringList arguments;
-        std::vector<double> ms, stall, base;
-        int rows = 0, baseRows = 0;
-    };
-    std::vector<Kind> kinds = {
-        {"letters",
-         files,
-         [&] {
-             search.fft->setText(QStringLiteral("lavapit"));
-             search.ofaf->setChecked(true);
-         },
-         QStringLiteral("find"),
-         {files, QStringLiteral("-iname"), QStringLiteral("*lavapit*")}},
-        {"1 folder",
-         flat,
-         [&] {
-             search.fft->setText(QStringLiteral("lavapit"));
-             search.ofaf->setChecked(true);
-         },
-         QStringLiteral("find"),
-         {flat, QStringLiteral("-iname"), QStringLiteral("*lavapit*")}},
-        {"words",
-         props,
-         [&] {
-             search.sst->setText(QStringLiteral("lava"));
-             search.oss->setChecked(true);
-         },
-         QStringLiteral("grep"),
-         {QStringLiteral("-ril"), QStringLiteral("lava"), props}},
-        {"range",
-         props,
-         [&] {
-             search.mwcom1->setCurrentIndex(0);
-             search.mwcom2->setCurrentIndex(6);
-             search.mwcom3->setCurrentIndex(3);
-         },
-         QStringLiteral("grep"),
-         {QStringLiteral("-ril"), QStringLiteral("lava"), props}},
-    };
-    for (int run = -1; run < runs; ++run) {
-        for (Kind &kind : kinds) {
-            search.ssf->setText(kind.folder);
-            kind.choose();
-            const Figure figure = runSearch(search);
-            int lines = 0;
-            const double base = timeProcess(kind.program, kind.arguments, &lines);
-            if (run < 0)
-                continue; // the warm-up
-            kind.ms.push_back(figure.ms);
-            kind.stall.push_back(figure.stall);
-            kind.base.push_back(base);
-            kind.rows = figure.rows;
-            kind.baseRows = lines;
-        }
-    }
-    std::printf("%d files in 5,000 folders; 10,000 property files. Median of %d runs, ms:\n", fileCount, runs);
-    for (const Kind &kind : kinds) {
-        const double ms = median(kind.ms), base = median(kind.base);
-        std::printf("  %-8s Kiv %8.1f  %s %8.1f  ratio %.2f  longest stall %6.1f ms  (rows %d, baseline lines %d)\n",
-                    kind.name, ms, qPrintable(kind.program), base, ms / base, median(kind.stall), kind.rows,
-                    kind.baseRows);
-    }
-    std::printf("  messages answered: %d (the 2000-row limit of the property searches)\n", dialogs.messages);
+    std::vector<Kind> kinds = makeKinds(search, files, flat, props);
+    for (int round = -1; round < runs; ++round)
+        for (Kind &kind : kinds)
+            runRound(search, kind, round);
+    report(kinds, fileCount, runs, dialogs.messages);
     return 0;
 }
