@@ -116,8 +116,7 @@ TEST_F(FrmRestoreTest, NoWhileTheLogCannotBeRemovedKeepsTheDialogOpenWithItsList
         auto &restore = static_cast<FrmRestore &>(w);
         restore.show();
         const QStringList shown = rows(restore.List1);
-        program.dialogs().expectBox(QStringLiteral("            KIV Could not Remove the Following File...\r\n") +
-                                        log +
+        program.dialogs().expectBox(QStringLiteral("            KIV Could not Remove the Following File...\r\n") + log +
                                         QStringLiteral("\r\nYou must use Windows Explorer to Delete this File "
                                                        "Manually."),
                                     QStringLiteral("File Error  105: 70"), Msg::OkOnly, Msg::Exclamation);

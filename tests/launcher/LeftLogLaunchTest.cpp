@@ -7,8 +7,8 @@
 #include "filedata/DependantLog.h"
 #include "filedata/DependantRestore.h"
 #include "filedata/Dependants.h"
-#include "frame/Conversions.h"
 #include "filedata/FrmDependantsData.h"
+#include "frame/Conversions.h"
 #include "launcher/CompanionFixture.h"
 
 #include <QAction>
@@ -123,61 +123,62 @@ TEST_P(LeftLogBeforeALaunch, IsOfferedFirstAndTheStartUpDoesNotOfferItAgain)
 
 INSTANTIATE_TEST_SUITE_P(
     Launches, LeftLogBeforeALaunch,
-    ::testing::Values(
-        LaunchCase{"plain_game",
-                   [](LeftLogFixture &t) {
-                       t.expectGameWait();
-                       t.main().loadduke->trigger();
-                   }},
-        LaunchCase{"map",
-                   [](LeftLogFixture &t) {
-                       t.click(t.main().ListView1, t.dosMap("E1L1.MAP"));
-                       t.expectGameWait();
-                       t.main().loadmap();
-                   }},
-        LaunchCase{"demo",
-                   [](LeftLogFixture &t) {
-                       t.click(t.main().ListView1, t.dosMap("DEMO1.DMO"));
-                       t.p.dialogs().expectMessage("KIV Must Copy the Demo To The Duke Folder...",
-                                                   "Copying DEMO1.DMO To Duke Folder");
-                       t.expectGameWait();
-                       t.main().loadmap();
-                   }},
-        LaunchCase{"saved_game",
-                   [](LeftLogFixture &t) {
-                       t.click(t.main().ListView1, t.dosMap("GAME3.SAV"));
-                       t.p.dialogs().expectMessage("KIV Must Copy The Saved Game To The Duke Folder...",
-                                                   "Copying GAME3.SAV To Duke Folder", Msg::Ok);
-                       t.expectGameWait();
-                       t.main().loadmap();
-                   }},
-        LaunchCase{"group_file",
-                   [](LeftLogFixture &t) {
-                       t.tick(t.options().chkGroupLoad, false);
-                       t.click(t.main().ListView1, t.dosMap("ADDON.GRP"));
-                       t.p.dialogs().expectMessage("KIV Must Copy The Group File to The Duke Nukem Folder First...",
-                                                   "Launching Group File.", Msg::Ok);
-                       t.p.dialogs().expectModal("FrmWaiting", [&t](QWidget &w) {
-                           t.p.dialogs().expectMessage("Do You Wish to Remove The Group File That Was Copied\r\n"
-                                                       "to The Duke Nukem Folder Prior To Playing The Game?",
-                                                       "Finished With Group File.", Msg::Yes);
-                           w.findChild<QPushButton *>("Command1")->click();
-                       });
-                       t.main().loadmap();
-                   }},
-        LaunchCase{"setup",
-                   [](LeftLogFixture &t) {
-                       t.tick(t.options().pass, false);
-                       t.main().mloadsetup->trigger();
-                   }},
-        LaunchCase{"editor_alone", [](LeftLogFixture &t) { t.main().loadedit(); }},
-        LaunchCase{"editor_on_a_map",
-                   [](LeftLogFixture &t) {
-                       t.click(t.main().ListView1, t.dosMap("E1L1.MAP"));
-                       t.p.dialogs().expectMessage("Click OK when you have Finished Editing the Map...",
-                                                   "Waiting For Editing to Finish");
-                       t.main().EditMap();
-                   }}),
+    ::testing::Values(LaunchCase{"plain_game",
+                                 [](LeftLogFixture &t) {
+                                     t.expectGameWait();
+                                     t.main().loadduke->trigger();
+                                 }},
+                      LaunchCase{"map",
+                                 [](LeftLogFixture &t) {
+                                     t.click(t.main().ListView1, t.dosMap("E1L1.MAP"));
+                                     t.expectGameWait();
+                                     t.main().loadmap();
+                                 }},
+                      LaunchCase{"demo",
+                                 [](LeftLogFixture &t) {
+                                     t.click(t.main().ListView1, t.dosMap("DEMO1.DMO"));
+                                     t.p.dialogs().expectMessage("KIV Must Copy the Demo To The Duke Folder...",
+                                                                 "Copying DEMO1.DMO To Duke Folder");
+                                     t.expectGameWait();
+                                     t.main().loadmap();
+                                 }},
+                      LaunchCase{"saved_game",
+                                 [](LeftLogFixture &t) {
+                                     t.click(t.main().ListView1, t.dosMap("GAME3.SAV"));
+                                     t.p.dialogs().expectMessage("KIV Must Copy The Saved Game To The Duke Folder...",
+                                                                 "Copying GAME3.SAV To Duke Folder", Msg::Ok);
+                                     t.expectGameWait();
+                                     t.main().loadmap();
+                                 }},
+                      LaunchCase{"group_file",
+                                 [](LeftLogFixture &t) {
+                                     t.tick(t.options().chkGroupLoad, false);
+                                     t.click(t.main().ListView1, t.dosMap("ADDON.GRP"));
+                                     t.p.dialogs().expectMessage(
+                                         "KIV Must Copy The Group File to The Duke Nukem Folder First...",
+                                         "Launching Group File.", Msg::Ok);
+                                     t.p.dialogs().expectModal("FrmWaiting", [&t](QWidget &w) {
+                                         t.p.dialogs().expectMessage(
+                                             "Do You Wish to Remove The Group File That Was Copied\r\n"
+                                             "to The Duke Nukem Folder Prior To Playing The Game?",
+                                             "Finished With Group File.", Msg::Yes);
+                                         w.findChild<QPushButton *>("Command1")->click();
+                                     });
+                                     t.main().loadmap();
+                                 }},
+                      LaunchCase{"setup",
+                                 [](LeftLogFixture &t) {
+                                     t.tick(t.options().pass, false);
+                                     t.main().mloadsetup->trigger();
+                                 }},
+                      LaunchCase{"editor_alone", [](LeftLogFixture &t) { t.main().loadedit(); }},
+                      LaunchCase{"editor_on_a_map",
+                                 [](LeftLogFixture &t) {
+                                     t.click(t.main().ListView1, t.dosMap("E1L1.MAP"));
+                                     t.p.dialogs().expectMessage("Click OK when you have Finished Editing the Map...",
+                                                                 "Waiting For Editing to Finish");
+                                     t.main().EditMap();
+                                 }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // An editor in a folder of its own reads none of the game folder's files:
