@@ -3,9 +3,11 @@
 # a selected map with two dependants (and again through Shell.bat), until the
 # fake DOS game of the tests starts in a headless DOSBox, against the named
 # baseline of the same run, a bare start of that game through Kiv's DOS
-# runner. Prints the medians and their ratios.
+# runner. Each round runs the three once, in an order that turns from round
+# to round. Prints each round, the medians, and the median of the rounds'
+# own ratios to the baseline with their spread.
 #
-#   sh tools/bench-launch.sh [runs]     (default 5 runs of each)
+#   sh tools/bench-launch.sh [rounds]     (default 5)
 set -e
 cd "$(dirname "$0")/.."
 command -v dosbox >/dev/null 2>&1 || sh tools/packages.sh dosbox

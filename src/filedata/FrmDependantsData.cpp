@@ -7,11 +7,13 @@
 #include "frame/Conversions.h"
 #include "frame/MainWindow.h"
 #include "frame/PathHelpers.h"
+#include "frame/ProgramState.h"
 #include "frame/Twips.h"
 #include "options/FrmOptions.h"
 #include "platform/KivError.h"
 #include "platform/ProcessStarter.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -26,6 +28,15 @@ const QString crlf = QStringLiteral("\r\n");
 void tell(ProgramContext &ctx, const MessageRequest &message)
 {
     ctx.msgBox(message.text, message.buttons, message.icon, message.title, message.defaultButton);
+}
+
+// The log as it stands; a null array when there is none or it cannot be read.
+QByteArray logBytes(const QString &path)
+{
+    QFile log(path);
+    if (!QFileInfo(path).isFile() || !log.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return log.readAll();
 }
 
 } // namespace
@@ -92,7 +103,26 @@ FrmDependantsData::Outcome FrmDependantsData::offer(ProgramContext &ctx)
     // What the log named is settled: the work lists named the same.
     if (window.m_outcome == Restored || window.m_outcome == Discarded)
         ctx.dependantLists().clear();
+    if (window.m_answered)
+        ctx.state().LeftLogAnswered = logBytes(logPath);
     return window.m_outcome;
+}
+
+FrmDependantsData::Outcome FrmDependantsData::offerBeforeLaunch(ProgramContext &ctx)
+{
+    ProgramState &state = ctx.state();
+    state.LeftLogLooked = true;
+    if (!state.LeftLogAnswered.isNull() && logBytes(state.dumpfile1) == state.LeftLogAnswered)
+        return Answered;
+    return offer(ctx);
+}
+
+FrmDependantsData::Outcome FrmDependantsData::offerAtStartUp(ProgramContext &ctx)
+{
+    if (ctx.state().LeftLogLooked)
+        return NoLog;
+    ctx.state().LeftLogLooked = true;
+    return offer(ctx);
 }
 
 bool FrmDependantsData::SubDoList()
@@ -138,6 +168,7 @@ void FrmDependantsData::Command1_Click()
     for (const MessageRequest &warning : report.warnings)
         tell(m_ctx, warning);
     m_outcome = report.complete ? Restored : Unanswered;
+    m_answered = true;
     hide();
 }
 
@@ -152,6 +183,7 @@ void FrmDependantsData::Command2_Click()
     } else {
         m_outcome = Discarded;
     }
+    m_answered = true;
     hide();
 }
 

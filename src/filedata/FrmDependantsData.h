@@ -13,8 +13,8 @@ class QPushButton;
 // program ended right after the launch, or it or the computer failed during
 // the game or the copy) shows what the copy did, and offers to take the
 // copies out and put the backed-up game files back. It is offered at
-// start-up and before every dependant copy, so no game file stays displaced
-// without the player being asked.
+// start-up and before every launch that uses the game folder, so no game
+// runs on another map's files without the player being asked.
 class FrmDependantsData : public QDialog {
     Q_OBJECT
 
@@ -37,16 +37,27 @@ public:
         Restored,   // Yes put everything back
         Discarded,  // No: the log is gone, the files stay
         Unanswered, // closed without an answer, or something could not be put back: the log stays
-        Unreadable  // the log could not be read; it is kept aside
+        Unreadable, // the log could not be read; it is kept aside
+        Answered    // not offered: the player answered it in this run, and it stands as that left it
     };
-    // Offers the log when there is one, centred on the main window.
-    static Outcome offer(ProgramContext &ctx);
+    // The look every launch that uses the game folder takes before it
+    // touches anything: the log is offered when there is one, unless the
+    // player answered it already in this run (at start-up or an earlier
+    // launch) and it is as that answer left it. Closed without an answer, it
+    // is offered again at the next launch.
+    static Outcome offerBeforeLaunch(ProgramContext &ctx);
+    // The start-up's look, half a second after the main window shows: only
+    // when no launch looked first, since its game may be running by then on
+    // what the log names.
+    static Outcome offerAtStartUp(ProgramContext &ctx);
 
     // Fills the dialog from the log. A log that cannot be read is told, kept
     // aside (never deleted) and false is returned.
     bool SubDoList();
 
 private:
+    // Offers the log when there is one, centred on the main window.
+    static Outcome offer(ProgramContext &ctx);
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -55,4 +66,5 @@ private:
     ProgramContext &m_ctx;
     QString m_logPath;
     Outcome m_outcome = Unanswered;
+    bool m_answered = false; // Yes or No was clicked
 };

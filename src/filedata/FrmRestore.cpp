@@ -1,7 +1,6 @@
 #include "filedata/FrmRestore.h"
 
 #include "filedata/DependantRestore.h"
-#include "filedata/FrmDependantsData.h"
 
 #include "frame/Conversions.h"
 #include "frame/MainWindow.h"
@@ -170,11 +169,6 @@ DependantInputs inputs(ProgramContext &ctx, const QStringList &entries, const QS
 LaunchCopy CopyDependants(ProgramContext &ctx, const DependantInputs &in)
 {
     LaunchCopy result;
-    // A log an earlier run left is offered before anything new is copied.
-    if (!in.entries.isEmpty())
-        FrmDependantsData::offer(ctx);
-    if (ctx.programEnded())
-        return result;
     result.outcome = CopyDependants(in, ctx.dependantLists(), ctx.dialogs(), ctx.files());
     // The restore comes before the fault report, which ends the program:
     // nothing may stay displaced in the game folder.

@@ -62,9 +62,10 @@ struct LaunchCopy {
     FrmRestore::Answer restore = FrmRestore::NotShown; // the restore of an abandoned copy
 };
 
-// The dependant copy of a launch: a dependant log an earlier run left is
-// offered first; then the copy; when it gave up after copying, the notice
-// and the restore; then the report of an unexpected failure.
+// The dependant copy of a launch (which has offered a dependant log an
+// earlier run left already, FrmDependantsData::offerBeforeLaunch): the copy;
+// when it gave up after copying, the notice and the restore; then the report
+// of an unexpected failure.
 LaunchCopy CopyDependants(ProgramContext &ctx, const DependantInputs &in);
 
 } // namespace Dependants

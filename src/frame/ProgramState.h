@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The program-wide variables: live for one run, never stored. The program
@@ -22,6 +23,11 @@ struct ProgramState {
     bool ClickDOptionsOk = false;
     QString noflb;
     QString dumpfile1;
+    // A dependant log an earlier run left is looked for once by the start-up
+    // or by the launch that comes first; a log the player answered that
+    // stayed (something could not be put back) is held as the answer left it.
+    bool LeftLogLooked = false;
+    QByteArray LeftLogAnswered;
     QString DefaultSetup;
     QString CaptureFilename;
     int ScreenResWidth = 0; // the screen's size in twips

@@ -4,6 +4,7 @@
 #include "frame/MainWindow.h"
 #include "frame/OptionControls.h"
 #include "frame/PathHelpers.h"
+#include "frame/ProgramOptions.h"
 #include "launcher/CompanionLines.h"
 #include "launcher/CompanionStart.h"
 #include "launcher/FrmLSHistory.h"
@@ -35,6 +36,16 @@ QString unreachable(const DosView &view, const QStringList &paths)
         if (view.dosForm(path).isEmpty())
             return path;
     return QString();
+}
+
+// An editor that runs in the game folder reads the game's files there: a
+// dependant log an earlier run left is offered first. False when the
+// program ended.
+bool lookedForLeftLog(ProgramContext &ctx)
+{
+    if (!CompanionStart::sameFolder(ctx.frmOptions().med->text(), ctx.options().gameFolder()))
+        return true;
+    return GameLaunch::lookForLeftLog(ctx);
 }
 
 void keysOff(ProgramContext &ctx)
@@ -205,6 +216,8 @@ void loadedit(ProgramContext &ctx)
                        QStringLiteral("File Error (334)"));
             return;
         }
+        if (!lookedForLeftLog(ctx))
+            return;
         step = 2;
         keysOff(ctx);
         step = 3;
@@ -255,7 +268,7 @@ void EditMap(ProgramContext &ctx)
         step = 2;
         const DosView view = CompanionStart::viewFor(ctx, editor);
         const QString map = checkedMap(ctx, view);
-        if (map.isEmpty())
+        if (map.isEmpty() || !lookedForLeftLog(ctx))
             return;
         step = 4;
         keysOff(ctx);

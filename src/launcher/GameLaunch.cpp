@@ -2,6 +2,7 @@
 
 #include "filedata/DependantRestore.h"
 #include "filedata/Dependants.h"
+#include "filedata/FrmDependantsData.h"
 #include "filedata/FrmProperties.h"
 #include "filedata/FrmRestore.h"
 #include "filedata/MapProperties.h"
@@ -803,6 +804,8 @@ void loadmap(ProgramContext &ctx)
         step = 10;
         if (refusedBeforeCopy(ctx, in, route))
             return;
+        if (route.startsGame && !lookForLeftLog(ctx))
+            return;
         Go go = Go::Stop;
         if (route.kind == LaunchRoute::Kind::Demo)
             go = demo(ctx, in, route.inGameFolder);
@@ -850,6 +853,8 @@ void loaddefaultduke(ProgramContext &ctx)
                        Msg::OkOnly, Msg::Exclamation, gameFolder);
             return;
         }
+        if (!lookForLeftLog(ctx))
+            return;
         step = 2;
         ctx.frmProperties().chkdfe->setChecked(false);
         step = 3;
@@ -929,6 +934,12 @@ void JustRan(ProgramContext &ctx)
                          .number = QString::number(error.number()),
                          .description = error.description()});
     }
+}
+
+bool lookForLeftLog(ProgramContext &ctx)
+{
+    FrmDependantsData::offerBeforeLaunch(ctx);
+    return !ctx.programEnded();
 }
 
 void copySelectionDependants(ProgramContext &ctx)

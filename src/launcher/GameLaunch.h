@@ -55,6 +55,11 @@ void JustRan(ProgramContext &ctx);
 // The SVGA warning's text, with the maker's address in its third line.
 QString svgaWarningText(const QString &site);
 
+// The look every launch that uses the game folder takes before it touches
+// anything: a dependant log an earlier run left is offered (see
+// FrmDependantsData::offerBeforeLaunch). False when the program ended.
+bool lookForLeftLog(ProgramContext &ctx);
+
 // Steps the setup launch shares with the game's: the dependant copy of the
 // selection; an abandoned preparation (flags, system keys, dependant
 // restore); a start that failed after a good preparation; the wait for the

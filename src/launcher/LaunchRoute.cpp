@@ -48,6 +48,8 @@ Route route(const Inputs &in)
         return r;
     r.kind = kindOf(in.umfi);
     r.inGameFolder = inGameFolder(in);
+    r.startsGame =
+        r.kind == Kind::Map || r.kind == Kind::Demo || r.kind == Kind::SavedGame || r.kind == Kind::GroupFile;
     return r;
 }
 

@@ -84,6 +84,9 @@ struct Route {
     Refusal refusal = Refusal::None;
     Kind kind = Kind::Other;
     bool inGameFolder = false;
+    // The game starts on the file (a map, demo, saved game or group file):
+    // the launch looks for a dependant log an earlier run left first.
+    bool startsGame = false;
 };
 
 // The launch of the selected file: the first refusal that holds, else the

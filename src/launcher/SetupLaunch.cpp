@@ -226,6 +226,8 @@ void loadsetup(ProgramContext &ctx)
                        PathRules::host().join(ctx.options().gameFolder(), QStringLiteral("Setup.exe")));
             return;
         }
+        if (!GameLaunch::lookForLeftLog(ctx))
+            return;
         step = 3;
         const Answer answer = chooseLine(ctx);
         if (answer == Answer::Cancel || !startSetup(ctx, answer, step))

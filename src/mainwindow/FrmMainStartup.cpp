@@ -313,8 +313,9 @@ void FrmMain::deferredStartUp()
 {
     Timer2->stop();
     // A dependant log left by an earlier run: the game folder may still hold
-    // another map's files, so it is offered before anything else.
-    FrmDependantsData::offer(m_ctx);
+    // another map's files, so it is offered before anything else (unless a
+    // launch came first and looked itself).
+    FrmDependantsData::offerAtStartUp(m_ctx);
     if (m_ctx.programEnded())
         return;
     const auto showTips = [this] {

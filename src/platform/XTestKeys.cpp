@@ -79,7 +79,7 @@ Window awaitWindow(Display *display, qint64 processId, int waitMs)
     }
 }
 
-KeySym keySymOf(char c)
+unsigned long symbolOf(char c)
 {
     switch (c) {
     case '\r':
@@ -114,18 +114,14 @@ void focus(Display *display, Window window)
 
 bool type(Display *display, char c)
 {
-    const KeySym symbol = keySymOf(c);
-    const KeyCode code = XKeysymToKeycode(display, symbol);
-    if (code == 0)
+    const Keyboard keyboard{
+        [display](unsigned long symbol) { return unsigned(XKeysymToKeycode(display, symbol)); },
+        [display](unsigned code) { return static_cast<unsigned long>(XkbKeycodeToKeysym(display, code, 0, 0)); }};
+    const QList<KeyEvent> events = eventsFor(c, keyboard);
+    if (events.isEmpty())
         return false;
-    const bool shifted = XkbKeycodeToKeysym(display, code, 0, 0) != symbol;
-    const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
-    if (shifted)
-        XTestFakeKeyEvent(display, shift, True, CurrentTime);
-    XTestFakeKeyEvent(display, code, True, CurrentTime);
-    XTestFakeKeyEvent(display, code, False, CurrentTime);
-    if (shifted)
-        XTestFakeKeyEvent(display, shift, False, CurrentTime);
+    for (const KeyEvent &event : events)
+        XTestFakeKeyEvent(display, event.code, event.press ? True : False, CurrentTime);
     XSync(display, False);
     // A program that polls its events sees each key on its own.
     QThread::msleep(40);
@@ -133,6 +129,21 @@ bool type(Display *display, char c)
 }
 
 } // namespace
+
+QList<KeyEvent> eventsFor(char c, const Keyboard &keyboard)
+{
+    const unsigned long symbol = symbolOf(c);
+    const unsigned code = keyboard.codeOf(symbol);
+    if (code == 0)
+        return {};
+    QList<KeyEvent> events{{code, true}, {code, false}};
+    if (keyboard.unshifted(code) != symbol) {
+        const unsigned shift = keyboard.codeOf(XK_Shift_L);
+        events.prepend({shift, true});
+        events.append({shift, false});
+    }
+    return events;
+}
 
 bool send(const QByteArray &keys, qint64 processId, int windowWaitMs)
 {

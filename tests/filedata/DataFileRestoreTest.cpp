@@ -199,6 +199,30 @@ TEST_F(DataFileRestoreTest, ARefusedCopyIsToldNamedAndLeavesTheGameFile)
     EXPECT_EQ(bytes(QStringLiteral("Duke3D/GAME.CON")), QByteArray("the game's GAME.CON"));
 }
 
+// A folder the player keeps at a data file's name is never replaced: that
+// file is told and named as not restored, and the folder keeps its files.
+TEST_F(DataFileRestoreTest, AFolderAtADataFilesNameIsToldAndKeepsItsFiles)
+{
+    set(QStringLiteral("V14Full"), {QStringLiteral("USER.CON"), QStringLiteral("GAME.CON")});
+    QFile::remove(path(QStringLiteral("Duke3D/GAME.CON")));
+    make(QStringLiteral("Duke3D/game.con/inside.txt"), "the player's file");
+    expectQuestion(0, Msg::Yes);
+    expectQuestion(1, Msg::Yes);
+    dialogs.expectBox(QStringLiteral("Cannot Restore the Game.con File... Error  75"),
+                      path(QStringLiteral("Duke3D/game.con")), Msg::OkOnly, Msg::Exclamation);
+    for (int i = 2; i < 5; ++i)
+        expectQuestion(i, Msg::No);
+    dialogs.expectBox(QStringLiteral("The Following Files could not be Restored\r\nGame.con"),
+                      QStringLiteral("Restore Backup"), Msg::OkOnly, Msg::Exclamation);
+    run(inputs());
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("Duke3D/game.con"))).isDir());
+    EXPECT_EQ(bytes(QStringLiteral("Duke3D/game.con/inside.txt")), QByteArray("the player's file"));
+    EXPECT_EQ(bytes(QStringLiteral("Duke3D/USER.CON")), QByteArray("the backup's USER.CON"));
+    EXPECT_EQ(QDir(path(QStringLiteral("Duke3D")))
+                  .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase),
+              (QStringList{"COMMIT.DAT", "DEFS.CON", "DUKE3D.CFG", "game.con", "USER.CON"}));
+}
+
 TEST_F(DataFileRestoreTest, TheSummaryNamesWhatIsMissingThenWhatFailed)
 {
     EXPECT_EQ(summary({QStringLiteral("Duke3d.cfg"), QStringLiteral("Commit.dat")}, {}).text,

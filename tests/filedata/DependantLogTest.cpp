@@ -3,6 +3,7 @@
 
 #include "DependantsFixture.h"
 #include "frame/Conversions.h"
+#include "support/EnvironmentValue.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -255,6 +256,63 @@ TEST_F(DependantLogTest, YesTellsWhatIsGoneAsksAboutAChangedSizeAndKeepsWhatCann
     EXPECT_EQ(left.log.backups, (QList<LoggedFile>{{QStringLiteral("TILES000.ART"), QStringLiteral("20")}}));
     ASSERT_EQ(left.log.copies.size(), 1);
     EXPECT_TRUE(left.log.copies.at(0).name.endsWith(QStringLiteral("/Maps/TILES000.ART")));
+}
+
+// A copy whose size no longer matches is the player's own, perhaps: after
+// the player's Yes it goes to the desktop's trash, not for good.
+TEST_F(DependantLogTest, YesToRemoveACopyOfAnotherSizeMovesItToTheTrash)
+{
+    const EnvironmentValue dataHome("XDG_DATA_HOME", path(QStringLiteral("data")).toLocal8Bit());
+    make(QStringLiteral("Maps/wall.art"), "the map's wall");
+    ASSERT_TRUE(copy(inputs({QStringLiteral("wall.art")})).dependcopysuccess);
+    lists.clear();
+    make(QStringLiteral("Duke3D/wall.art"), "the player's own wall, longer");
+
+    AnsweringDialogs answers;
+    const Dependants::RestoreReport report = restoreFromTheLog(answers);
+    EXPECT_EQ(answers.titles(), QStringList{QStringLiteral("Removing Dependant Files")});
+    EXPECT_TRUE(report.complete);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Duke3D/wall.art"))));
+    EXPECT_EQ(bytes(QStringLiteral("data/Trash/files/wall.art")).toStdString(), "the player's own wall, longer");
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Kiv/Depend.dat"))));
+}
+
+// The dependant "game.con" replaced the game's GAME.CON, backed up under
+// that name. The log's Yes after a restore that a kill cut short once the
+// backup had gone back: the file there is the game's own (of the very size
+// the copy had) and stays. The restore after the game: the copy waits for
+// its backup to take its place, so the game folder is never without it.
+TEST_F(DependantLogTest, ACopyAndItsBackupNamedInOtherLetterCaseAreFoundAsOne)
+{
+    make(QStringLiteral("Maps/game.con"), "the map's own GAME.CON!");
+    ASSERT_EQ(bytes(QStringLiteral("Maps/game.con")).size(), bytes(QStringLiteral("Duke3D/GAME.CON")).size());
+    const auto before = gameFolder();
+    ASSERT_TRUE(copy(inputs({QStringLiteral("game.con")})).dependcopysuccess);
+    ASSERT_EQ(lists.LstFilesCopied, QStringList{QStringLiteral("game.con")});
+    ASSERT_EQ(readLog().log.backups, (QList<LoggedFile>{{QStringLiteral("GAME.CON"), QStringLiteral("23")}}));
+
+    // Before the file layer sets anything aside for the move.
+    bool lacked = false;
+    files.onStep = [&](const char *point) {
+        if (QByteArray(point) == "journal")
+            lacked = lacked || !QFile::exists(path(QStringLiteral("Duke3D/GAME.CON")));
+    };
+    EXPECT_TRUE(restore().complete);
+    files.onStep = nullptr;
+    EXPECT_FALSE(lacked) << "the copy was deleted before its backup came to take its place";
+    EXPECT_EQ(gameFolder(), before);
+
+    ASSERT_TRUE(copy(inputs({QStringLiteral("game.con")})).dependcopysuccess);
+    lists.clear();
+    // The cut restore moved the backup back over the copy.
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("Duke3D/GAME.CON"))));
+    ASSERT_TRUE(QFile::rename(path(QStringLiteral("Kiv/Depends/GAME.CON")), path(QStringLiteral("Duke3D/GAME.CON"))));
+    AnsweringDialogs answers;
+    EXPECT_TRUE(restoreFromTheLog(answers).complete);
+    for (const MessageRequest &asked : std::as_const(answers.asked))
+        EXPECT_NE(asked.buttons, Msg::YesNo) << describe(asked).toStdString();
+    EXPECT_EQ(gameFolder(), before);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Kiv/Depend.dat"))));
 }
 
 // The fault the issue names: a launch whose restore never ran, the same map

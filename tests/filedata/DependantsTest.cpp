@@ -323,3 +323,22 @@ TEST_F(DependantsTest, CopiesAndBackupsAlreadyGoneArePassedOver)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Kiv/Depend.dat"))));
     EXPECT_TRUE(lists.LstFilesCopied.isEmpty());
 }
+
+// A name both copied and backed up whose backup has gone from the backup
+// folder since: nothing will take the copy's place, so the copy itself is
+// removed, and the log goes with nothing left to name.
+TEST_F(DependantsTest, ACopyWhoseBackupOfTheSameNameIsGoneIsRemovedItself)
+{
+    make(QStringLiteral("Maps/GAME.CON"), "the map's GAME.CON");
+    ASSERT_TRUE(copy(inputs({QStringLiteral("GAME.CON")})).dependcopysuccess);
+    ASSERT_EQ(lists.LstFilesBackedup, QStringList{path(QStringLiteral("Duke3D/GAME.CON"))});
+    ASSERT_EQ(lists.LstFilesCopied, QStringList{QStringLiteral("GAME.CON")});
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("Kiv/Depends/GAME.CON"))));
+
+    const RestoreReport report = restore();
+    EXPECT_TRUE(report.complete);
+    EXPECT_TRUE(report.warnings.isEmpty());
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Duke3D/GAME.CON"))));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Kiv/Depend.dat"))));
+    EXPECT_TRUE(lists.LstFilesCopied.isEmpty());
+}

@@ -3,6 +3,7 @@
 #include "mainwindow/FrmMain.h"
 #include "options/FrmOptions.h"
 #include "support/FileBytes.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TestProgram.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -97,6 +99,41 @@ TEST_F(FrmRestoreTest, NoForgetsTheListsAndTheLogAndLeavesTheFiles)
     EXPECT_EQ(bytes(program.programPath(QStringLiteral("Depends/GAME.CON"))).toStdString(), "the game's GAME.CON");
     EXPECT_FALSE(QFile::exists(program.ctx().state().dumpfile1));
     EXPECT_TRUE(lists().LstFilesCopied.isEmpty() && lists().LstFilesBackedup.isEmpty());
+}
+
+// No while the log cannot be removed (its folder refuses, root included):
+// the player is told, and the dialog stays open with its lists, so that the
+// copies are still named and a later answer works on them.
+TEST_F(FrmRestoreTest, NoWhileTheLogCannotBeRemovedKeepsTheDialogOpenWithItsLists)
+{
+    ASSERT_TRUE(copyForLaunch().outcome.dependcopysuccess);
+    const DependantLists before = lists();
+    const QString log = program.ctx().state().dumpfile1;
+    auto locked = std::make_unique<ReadOnlyFolder>(program.programFolder());
+    if (!locked->effective())
+        GTEST_SKIP() << "no folder can be made read-only here";
+    program.dialogs().expectModal(QStringLiteral("FrmRestore"), [&](QWidget &w) {
+        auto &restore = static_cast<FrmRestore &>(w);
+        restore.show();
+        const QStringList shown = rows(restore.List1);
+        program.dialogs().expectBox(QStringLiteral("            KIV Could not Remove the Following File...\r\n") + log +
+                                        QStringLiteral("\r\nYou must use Windows Explorer to Delete this File "
+                                                       "Manually."),
+                                    QStringLiteral("File Error  105: 70"), Msg::OkOnly, Msg::Exclamation);
+        restore.Command2->click();
+        program.dialogs().verify();
+        EXPECT_TRUE(restore.isVisible());
+        EXPECT_EQ(rows(restore.List1), shown);
+        EXPECT_EQ(lists().LstFilesCopied, before.LstFilesCopied);
+        EXPECT_EQ(lists().LstFilesBackedup, before.LstFilesBackedup);
+        locked.reset();
+        restore.Command2->click();
+        EXPECT_FALSE(restore.isVisible());
+    });
+    EXPECT_EQ(FrmRestore::offer(program.ctx(), QStringLiteral("Hollow.map")), FrmRestore::No);
+    EXPECT_FALSE(QFile::exists(log));
+    EXPECT_TRUE(lists().LstFilesCopied.isEmpty() && lists().LstFilesBackedup.isEmpty());
+    EXPECT_EQ(bytes(program.scratch(QStringLiteral("Duke3D/GAME.CON"))).toStdString(), "the map's GAME.CON");
 }
 
 // A log an earlier run left (the program ended during that game) names files

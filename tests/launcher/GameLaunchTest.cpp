@@ -500,13 +500,19 @@ TEST_F(GameLaunch, ASecondSaveIntoTheSameSlotMovesTheOlderBackupToTheTrash)
     EXPECT_EQ(fileBytes(p.scratch("data/Trash/files/GAME3.SAV")), QByteArray("the save a first load replaced"));
 }
 
-// While a dependant log is left, a backup it may name is not moved: the
-// launch stops as for a group file and the files stay as they were.
+// While a dependant log is left (offered first, and closed without an
+// answer), a backup it may name is not moved: the launch stops as for a
+// group file and the files stay as they were.
 TEST_F(GameLaunch, AnOlderSaveBackupStaysWhileADependantLogIsLeft)
 {
     start();
     touch(p.programPath("Depends/GAME3.SAV"), "the save a first load replaced");
-    touch(p.programPath("Depend.dat"), "a log left by an earlier run");
+    DependantLog left;
+    left.played = inMaps("SAVES.MAP");
+    left.playedOn = QStringLiteral("14 Dec 2026 12:00:00");
+    left.backups << LoggedFile{"GAME3.SAV", "30"};
+    touch(p.programPath("Depend.dat"), left.lines(p.programFolder()).join("\r\n").toLatin1() + "\r\n");
+    p.dialogs().expectModal("FrmDependantsData");
     newSaveForSlot3("the game's own save in slot 3");
     p.dialogs().expectBox("Cannot Back up " + game.file("GAME3.SAV") + "... " + p.programPath("Depends/GAME3.SAV") +
                               " is already there. Nothing was Copied.",

@@ -34,19 +34,20 @@ struct RouteRow {
     Refusal refusal;
     Kind kind;
     bool inGameFolder;
+    bool startsGame; // the launch looks for a dependant log left first
 };
 
 TEST(LaunchRoute, TheSelectedFileGoesByItsKindOrIsRefusedFirst)
 {
     const RouteRow rows[] = {
-        {"a map elsewhere", [] { return selected("e1l1.map"); }, Refusal::None, Kind::Map, false},
+        {"a map elsewhere", [] { return selected("e1l1.map"); }, Refusal::None, Kind::Map, false, true},
         {"a map in the game folder",
          [] {
              Inputs in = selected("E1L1.MAP");
              in.canonicalSelectionFolder = QStringLiteral("/g");
              return in;
          },
-         Refusal::None, Kind::Map, true},
+         Refusal::None, Kind::Map, true, true},
         {"the game folder through a link: the file is its own copy target",
          [] {
              Inputs in = selected("demo1.dmo");
@@ -54,7 +55,7 @@ TEST(LaunchRoute, TheSelectedFileGoesByItsKindOrIsRefusedFirst)
              in.canonicalCopyTarget = QStringLiteral("/g/DEMO1.DMO");
              return in;
          },
-         Refusal::None, Kind::Demo, true},
+         Refusal::None, Kind::Demo, true, true},
         {"a folder that does not resolve is no game folder",
          [] {
              Inputs in = selected("e1l1.map");
@@ -62,15 +63,15 @@ TEST(LaunchRoute, TheSelectedFileGoesByItsKindOrIsRefusedFirst)
              in.canonicalGameFolder.clear();
              return in;
          },
-         Refusal::None, Kind::Map, false},
-        {"a saved game", [] { return selected("game3.sav"); }, Refusal::None, Kind::SavedGame, false},
-        {"a group file", [] { return selected("Addon.Grp"); }, Refusal::None, Kind::GroupFile, false},
-        {"a program", [] { return selected("SETUP.EXE"); }, Refusal::None, Kind::Program, false},
-        {"a batch file", [] { return selected("run.bat"); }, Refusal::None, Kind::Program, false},
-        {"a picture", [] { return selected("duke0000.pcx"); }, Refusal::None, Kind::Picture, false},
-        {"a targa picture", [] { return selected("SHOT.TGA"); }, Refusal::None, Kind::Picture, false},
-        {"another kind", [] { return selected("readme.txt"); }, Refusal::None, Kind::Other, false},
-        {"a name of the kind alone", [] { return selected(".map"); }, Refusal::None, Kind::Map, false},
+         Refusal::None, Kind::Map, false, true},
+        {"a saved game", [] { return selected("game3.sav"); }, Refusal::None, Kind::SavedGame, false, true},
+        {"a group file", [] { return selected("Addon.Grp"); }, Refusal::None, Kind::GroupFile, false, true},
+        {"a program", [] { return selected("SETUP.EXE"); }, Refusal::None, Kind::Program, false, false},
+        {"a batch file", [] { return selected("run.bat"); }, Refusal::None, Kind::Program, false, false},
+        {"a picture", [] { return selected("duke0000.pcx"); }, Refusal::None, Kind::Picture, false, false},
+        {"a targa picture", [] { return selected("SHOT.TGA"); }, Refusal::None, Kind::Picture, false, false},
+        {"another kind", [] { return selected("readme.txt"); }, Refusal::None, Kind::Other, false, false},
+        {"a name of the kind alone", [] { return selected(".map"); }, Refusal::None, Kind::Map, false, true},
         {"nothing selected, whatever else holds",
          [] {
              Inputs in = selected("");
@@ -78,7 +79,7 @@ TEST(LaunchRoute, TheSelectedFileGoesByItsKindOrIsRefusedFirst)
              in.gameFolderIsFolder = false;
              return in;
          },
-         Refusal::NothingSelected, Kind::Other, false},
+         Refusal::NothingSelected, Kind::Other, false, false},
         {"the file has gone, before the game folder is tested",
          [] {
              Inputs in = selected("e1l1.map");
@@ -86,20 +87,21 @@ TEST(LaunchRoute, TheSelectedFileGoesByItsKindOrIsRefusedFirst)
              in.gameFolderIsFolder = false;
              return in;
          },
-         Refusal::SelectionGone, Kind::Other, false},
+         Refusal::SelectionGone, Kind::Other, false, false},
         {"the game folder is not a folder",
          [] {
              Inputs in = selected("e1l1.map");
              in.gameFolderIsFolder = false;
              return in;
          },
-         Refusal::GameFolderInvalid, Kind::Other, false},
+         Refusal::GameFolderInvalid, Kind::Other, false, false},
     };
     for (const RouteRow &row : rows) {
         const LaunchRoute::Route r = LaunchRoute::route(row.inputs());
         EXPECT_EQ(r.refusal, row.refusal) << row.name;
         EXPECT_EQ(r.kind, row.kind) << row.name;
         EXPECT_EQ(r.inGameFolder, row.inGameFolder) << row.name;
+        EXPECT_EQ(r.startsGame, row.startsGame) << row.name;
     }
 }
 

@@ -101,6 +101,23 @@ TEST_F(NewScreenshots, AutomaticNamesRunOnPastTheNamesTheDestinationHoldsInAnyCa
     EXPECT_EQ(fileBytes(inMaps("DUKE0000.PCX")), "an older one");
 }
 
+// Into a folder that holds no screenshot, the numbers start at 0 and run on
+// row by row, whatever the kind.
+TEST_F(NewScreenshots, AutomaticNamesStartAtNoughtInAFolderWithoutScreenshots)
+{
+    const QString shots = p.scratch("shots");
+    QDir().mkpath(shots);
+    offered([&](FrmShotRequest &d) {
+        d.Text1->setText(shots);
+        d.Command2->click();
+    });
+    find();
+    EXPECT_EQ(QDir(shots).entryList(QDir::Files, QDir::Name), (QStringList{"Duke0000.pcx", "Duke0001.tga"}));
+    EXPECT_EQ(fileBytes(QDir(shots).filePath("Duke0000.pcx")), "first shot");
+    EXPECT_EQ(fileBytes(QDir(shots).filePath("Duke0001.tga")), "second shot");
+    EXPECT_FALSE(inGame("DUKE0000.PCX") || inGame("Shot.TGA"));
+}
+
 TEST_F(NewScreenshots, ManualNamesAreAskedUntilFreeRefusedWhenNoFileCanHaveThemAndEmptyLeavesTheShot)
 {
     touch(inMaps("DUKE0000.PCX"), "an older one");
@@ -245,6 +262,31 @@ TEST_F(NewScreenshots, RemoveTakesRowsOffAndOnYesTheFilesGoToTheTrash)
     EXPECT_FALSE(inGame("Shot.TGA"));
     EXPECT_TRUE(QFile::exists(p.scratch("data/Trash/files/Shot.TGA")));
     EXPECT_FALSE(QFile::exists(inMaps("Duke0000.pcx")));
+}
+
+// Several rows at once: the first and the last of three leave, with their
+// files, and the one between them stays with its own.
+TEST_F(NewScreenshots, RemoveTakesSeveralSelectedRowsOffTogether)
+{
+    touch(game.file("DUKE0001.PCX"), "middle shot");
+    offered([&](FrmShotRequest &d) {
+        ASSERT_EQ(rows(d), (QStringList{"duke0000.pcx", "duke0001.pcx", "shot.tga"}));
+        // A click on the first row and a Ctrl-click on the last.
+        d.List1->setCurrentRow(0);
+        d.List1->setCurrentRow(2, QItemSelectionModel::Select);
+        emit d.List1->itemClicked(d.List1->item(2));
+        ASSERT_TRUE(d.cmddelete->isEnabled());
+        p.dialogs().expectBox("Do you want to Delete the Actual File(s) as well?", "Delete Confirmation",
+                              Msg::YesNoCancel, Msg::Exclamation, Msg::Yes);
+        d.cmddelete->click();
+        EXPECT_EQ(rows(d), QStringList{"duke0001.pcx"});
+        d.Command3->click();
+    });
+    find();
+    EXPECT_FALSE(inGame("DUKE0000.PCX") || inGame("Shot.TGA"));
+    EXPECT_EQ(fileBytes(game.file("DUKE0001.PCX")), "middle shot");
+    EXPECT_EQ(fileBytes(p.scratch("data/Trash/files/DUKE0000.PCX")), "first shot");
+    EXPECT_EQ(fileBytes(p.scratch("data/Trash/files/Shot.TGA")), "second shot");
 }
 
 TEST_F(NewScreenshots, ViewOpensTheFileOnDiskOrSaysTheViewerIsMissing)

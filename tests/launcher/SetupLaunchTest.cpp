@@ -149,6 +149,14 @@ TEST_F(SetupLaunchTest, AGroupFileIsCopiedAfterOkAndAFileOfItsNameIsBackedUpAfte
     EXPECT_EQ(main().ls->text(), "Setup.exe /gADDON.GRP");
     EXPECT_EQ(fileBytes(game.file("ADDON.GRP")), "a file");
 
+    // Again, with the same bytes in the game folder now: nothing more is
+    // asked or backed up, and the line is made.
+    main().ls->setText(QString());
+    p.dialogs().expectBox(copyQuestion, title, Msg::OkCancel, Msg::Question, Msg::Ok);
+    ASSERT_TRUE(SetupLaunch::DoSetupLS(p.ctx()));
+    EXPECT_EQ(main().ls->text(), "Setup.exe /gADDON.GRP");
+    EXPECT_FALSE(QFile::exists(p.programPath("Depends/ADDON.GRP")));
+
     // The game folder's own ADDON.GRP: replaced only after Yes, backed up first.
     touch(game.file("ADDON.GRP"), "the game's own");
     touch(dosMap("ADDON.GRP"), "the player's new one");

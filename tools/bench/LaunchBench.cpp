@@ -7,14 +7,17 @@
 // appearance is the game's start. A watcher thread polls for it, so the
 // launch's own pause before the wait dialog does not count.
 //
-// Figures, each the median of the runs, in ms:
+// Each round starts the game once each way, in an order that turns from one
+// round to the next, so that no way always runs first (on caches another
+// warmed, or a clock another raised):
 //   bare runner     kiv-dosbox started on the game, to the game's start
 //   loadmap         FrmMain::loadmap on a selected map with two dependants
 //                   (property file counted, dependants backed up and copied,
 //                   history row, switch check), to the game's start
 //   loadmap + batch the same through Shell.bat
-#include "app/ProgramWindows.h"
-#include "filedata/FrmRestore.h"
+// Each round gives its own ratios to the bare runner; the figures are the
+// medians of the times and of those ratios, with the ratios' spread (the
+// middle half of the rounds, and lowest to highest).
 #include "app/ProgramWindows.h"
 #include "frame/ProgramContext.h"
 #include "gameoptions/FrmDukeOptions.h"
@@ -45,10 +48,24 @@
 
 namespace {
 
-double median(std::vector<double> v)
+// The value at a fraction of the sorted values, between its neighbours.
+double at(std::vector<double> v, double fraction)
 {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    const double x = (double(v.size()) - 1) * fraction;
+    const auto i = std::size_t(x);
+    return i + 1 >= v.size() ? v.back() : v[i] + (v[i + 1] - v[i]) * (x - double(i));
+}
+
+double median(const std::vector<double> &v)
+{
+    return at(v, 0.5);
+}
+
+void printRatio(const char *name, const std::vector<double> &ratios)
+{
+    std::printf("  %-34s %5.2f  (middle half %.2f to %.2f, lowest %.2f, highest %.2f)\n", name, median(ratios),
+                at(ratios, 0.25), at(ratios, 0.75), at(ratios, 0), at(ratios, 1));
 }
 
 void write(const QString &path, const QByteArray &bytes)
@@ -163,47 +180,65 @@ int main(int argc, char *argv[])
     const QString tail = game + QStringLiteral("/TAIL.TXT");
     const QString mapOnE = QStringLiteral("E:") + QString(maps).toUpper().replace(QLatin1Char('/'), QLatin1Char('\\')) +
                            QStringLiteral("\\E1L1.MAP");
-    std::vector<double> bare, launch, batch;
-    for (int i = 0; i < runs; ++i) {
-        // The baseline: the runner alone, as the process layer starts it.
-        {
-            QFile::remove(tail);
-            QElapsedTimer clock;
-            clock.start();
-            Watch watch(tail, clock);
-            watch.start();
-            processes.setDosView([&ctx] { return ctx.dosView(); });
-            processes.startCommandLine(QStringLiteral("DUKE3D.EXE -MAP ") + mapOnE, game, WindowStyle::NormalFocus);
-            watch.wait();
-            bare.push_back(double(watch.seen));
+    processes.setDosView([&ctx] { return ctx.dosView(); });
+
+    // The baseline: the runner alone, as the process layer starts it.
+    const auto bareStart = [&] {
+        QFile::remove(tail);
+        QElapsedTimer clock;
+        clock.start();
+        Watch watch(tail, clock);
+        watch.start();
+        processes.startCommandLine(QStringLiteral("DUKE3D.EXE -MAP ") + mapOnE, game, WindowStyle::NormalFocus);
+        watch.wait();
+        return double(watch.seen);
+    };
+    const auto launch = [&](bool throughBatch) {
+        ctx.state().Loading = true;
+        ctx.frmOptions().usp->setChecked(throughBatch);
+        ctx.state().Loading = false;
+        main.umdi->setText(maps);
+        main.umfi->setText(QStringLiteral("E1L1.MAP"));
+        main.umdf = maps + QStringLiteral("/E1L1.MAP");
+        main.loadpropsreg();
+        ctx.frmDukeOptions().MakeCommandLine();
+        main.MakeLaunchString();
+        QFile::remove(tail);
+        QElapsedTimer clock;
+        clock.start();
+        Watch watch(tail, clock);
+        dialogs.watch = &watch;
+        watch.start();
+        main.loadmap();
+        watch.wait();
+        dialogs.watch = nullptr;
+        return double(watch.seen);
+    };
+
+    enum Way { Bare, Launch, Batch };
+    std::vector<double> times[3], launchRatios, batchRatios;
+    for (int round = 0; round < runs; ++round) {
+        double t[3] = {};
+        for (int k = 0; k < 3; ++k) {
+            const int way = (round + k) % 3;
+            t[way] = way == Bare ? bareStart() : launch(way == Batch);
             QThread::msleep(1500); // DOSBox ends
         }
-        for (const bool throughBatch : {false, true}) {
-            ctx.state().Loading = true;
-            ctx.frmOptions().usp->setChecked(throughBatch);
-            ctx.state().Loading = false;
-            main.umdi->setText(maps);
-            main.umfi->setText(QStringLiteral("E1L1.MAP"));
-            main.umdf = maps + QStringLiteral("/E1L1.MAP");
-            main.loadpropsreg();
-            ctx.frmDukeOptions().MakeCommandLine();
-            main.MakeLaunchString();
-            QFile::remove(tail);
-            QElapsedTimer clock;
-            clock.start();
-            Watch watch(tail, clock);
-            dialogs.watch = &watch;
-            watch.start();
-            main.loadmap();
-            watch.wait();
-            (throughBatch ? batch : launch).push_back(double(watch.seen));
-            QThread::msleep(1500);
-        }
+        for (int way = 0; way < 3; ++way)
+            times[way].push_back(t[way]);
+        launchRatios.push_back(t[Launch] / t[Bare]);
+        batchRatios.push_back(t[Batch] / t[Bare]);
+        std::printf("round %2d: bare %8.1f  loadmap %8.1f  Shell.bat %8.1f ms\n", round + 1, t[Bare], t[Launch],
+                    t[Batch]);
     }
-    const double b = median(bare), l = median(launch), s = median(batch);
-    std::printf("Median of %d runs, ms from the launch command to the game's start:\n", runs);
+    const double b = median(times[Bare]), l = median(times[Launch]), s = median(times[Batch]);
+    std::printf("%d rounds, each way once a round, the order turning every round.\n", runs);
+    std::printf("Medians, ms from the launch command to the game's start:\n");
     std::printf("  bare runner start (baseline)  %8.1f\n", b);
-    std::printf("  loadmap, map with dependants  %8.1f  (%.2f x baseline, %+.1f ms)\n", l, l / b, l - b);
-    std::printf("  loadmap through Shell.bat     %8.1f  (%.2f x baseline, %+.1f ms)\n", s, s / b, s - b);
+    std::printf("  loadmap, map with dependants  %8.1f  (%+.1f ms)\n", l, l - b);
+    std::printf("  loadmap through Shell.bat     %8.1f  (%+.1f ms)\n", s, s - b);
+    std::printf("Ratios to the bare runner start, median of the rounds' own:\n");
+    printRatio("loadmap / bare", launchRatios);
+    printRatio("loadmap through Shell.bat / bare", batchRatios);
     return 0;
 }
