@@ -1,8 +1,10 @@
 #!/bin/sh
 # Start-up benchmark: the time from process start to the first window shown,
 # Kiv against a bare Qt Widgets window with a folder tree and a file list
-# (tools/startbench/barewindow.cpp), run alternately on one virtual display.
-# Prints the median of each and their ratio, Kiv over the baseline.
+# (tools/startbench/barewindow.cpp), on one virtual display. Each round
+# starts both, the first of them alternating from round to round; it prints
+# the median of each and the median of the rounds' own ratios, Kiv over the
+# baseline, with their spread.
 #
 #   sh tools/bench-startup.sh [RUNS]      (default 15 runs of each)
 #
@@ -49,27 +51,45 @@ First Run=1
 INI
 
 firstmap=build/startbench/firstmap
-kiv_times=""
-bare_times=""
-i=0
 # One untimed start of each first, so that both find their files cached.
 KIV_SETTINGS="$work/kiv.ini" "$firstmap" "KIV For Duke Nukem 3D" build/Kiv/kiv >/dev/null
 "$firstmap" "Bare Explorer" build/startbench/barewindow >/dev/null
-while [ "$i" -lt "$runs" ]; do
+
+kiv_once() {
   cp "$work/kiv.ini" "$work/run.ini"
-  k=$(KIV_SETTINGS="$work/run.ini" "$firstmap" "KIV For Duke Nukem 3D" build/Kiv/kiv)
-  b=$("$firstmap" "Bare Explorer" build/startbench/barewindow)
-  kiv_times="$kiv_times $k"
-  bare_times="$bare_times $b"
+  KIV_SETTINGS="$work/run.ini" "$firstmap" "KIV For Duke Nukem 3D" build/Kiv/kiv
+}
+bare_once() { "$firstmap" "Bare Explorer" build/startbench/barewindow; }
+
+# Each round starts both once, Kiv first in odd rounds and the bare window
+# first in even ones, so that neither always meets what the other warmed.
+: >"$work/rounds"
+i=1
+while [ "$i" -le "$runs" ]; do
+  if [ $((i % 2)) -eq 1 ]; then k=$(kiv_once); b=$(bare_once); else b=$(bare_once); k=$(kiv_once); fi
+  echo "$i $k $b" >>"$work/rounds"
   i=$((i + 1))
 done
 
-median() { printf '%s\n' $1 | sort -n | awk '{v[NR]=$1} END {if (NR % 2) print v[(NR+1)/2]; else print (v[NR/2]+v[NR/2+1])/2}'; }
-kiv=$(median "$kiv_times")
-bare=$(median "$bare_times")
-echo "runs:               $runs of each, alternating"
-echo "kiv (ms):          $kiv_times"
-echo "bare window (ms):  $bare_times"
-echo "median kiv:         $kiv ms"
-echo "median bare window: $bare ms"
-awk -v k="$kiv" -v b="$bare" 'BEGIN { printf "ratio kiv / bare:   %.2f\n", k / b }'
+awk -v runs="$runs" '
+# The value at a fraction of a sorted list, between its neighbours.
+function at(v, n, f,    x, i) {
+    x = 1 + (n - 1) * f
+    i = int(x)
+    return i >= n ? v[n] : v[i] + (v[i + 1] - v[i]) * (x - i)
+}
+function sorted(v, n,    i, j, t) {
+    for (i = 2; i <= n; i++)
+        for (j = i; j > 1 && v[j - 1] > v[j]; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+}
+{ k[NR] = $2; b[NR] = $3; ratio[NR] = $2 / $3; kl = kl " " $2; bl = bl " " $3 }
+END {
+    n = NR
+    printf "rounds:             %d, each side once a round, the first side alternating\n", runs
+    printf "kiv (ms):          %s\n", kl
+    printf "bare window (ms):  %s\n", bl
+    sorted(k, n); sorted(b, n); sorted(ratio, n)
+    printf "median kiv:         %.0f ms\n", at(k, n, 0.5)
+    printf "median bare window: %.0f ms\n", at(b, n, 0.5)
+    printf "ratio kiv / bare, median of the rounds: %.2f (middle half %.2f to %.2f, lowest %.2f, highest %.2f)\n", at(ratio, n, 0.5), at(ratio, n, 0.25), at(ratio, n, 0.75), ratio[1], ratio[n]
+}' "$work/rounds"

@@ -31,6 +31,7 @@
 #include "platform/ProgramExit.h"
 #include "platform/SystemInfo.h"
 #include "platform/WidgetDialogs.h"
+#include "Rounds.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,12 +49,7 @@
 
 namespace {
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t half = v.size() / 2;
-    return v.size() % 2 ? v[half] : (v[half - 1] + v[half]) / 2;
-}
+using Rounds::median;
 
 // The player's answers: the target for the folder picker; any other
 // question is a fault of the benchmark.

@@ -10,6 +10,7 @@
 //   full fill    until all 10,000 rows are in the list, ms
 //   longest stall the longest pause of the event loop during the fill, ms
 #include "mainwindow/FileView.h"
+#include "Rounds.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,11 +24,7 @@
 
 namespace {
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using Rounds::median;
 
 } // namespace
 

@@ -31,6 +31,7 @@
 #include "platform/SystemInfo.h"
 #include "platform/WidgetDialogs.h"
 #include "support/FakeDosProgram.h"
+#include "Rounds.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,26 +42,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
-#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-// The value at a fraction of the sorted values, between its neighbours.
-double at(std::vector<double> v, double fraction)
-{
-    std::sort(v.begin(), v.end());
-    const double x = (double(v.size()) - 1) * fraction;
-    const auto i = std::size_t(x);
-    return i + 1 >= v.size() ? v.back() : v[i] + (v[i + 1] - v[i]) * (x - double(i));
-}
-
-double median(const std::vector<double> &v)
-{
-    return at(v, 0.5);
-}
+using Rounds::at;
+using Rounds::median;
 
 void printRatio(const char *name, const std::vector<double> &ratios)
 {
@@ -220,7 +209,7 @@ int main(int argc, char *argv[])
     for (int round = 0; round < runs; ++round) {
         double t[3] = {};
         for (int k = 0; k < 3; ++k) {
-            const int way = (round + k) % 3;
+            const int way = Rounds::sideAt(round, k, 3);
             t[way] = way == Bare ? bareStart() : launch(way == Batch);
             QThread::msleep(1500); // DOSBox ends
         }

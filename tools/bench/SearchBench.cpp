@@ -28,6 +28,7 @@
 #include "platform/ProgramExit.h"
 #include "platform/SystemInfo.h"
 #include "platform/WidgetDialogs.h"
+#include "Rounds.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -48,11 +49,7 @@
 
 namespace {
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using Rounds::median;
 
 void write(const QString &path, const QByteArray &bytes)
 {
