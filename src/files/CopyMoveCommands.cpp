@@ -57,12 +57,38 @@ CopyMoveRules::Facts factsOf(const QString &source, const QString &destination)
     return facts;
 }
 
+// What the plan needs to know of one source.
+struct Looked {
+    QString source;
+    CopyMoveRules::Facts facts;
+    bool sameFileSystem = false;
+};
+
+// Every source is looked at by the file layer on a thread of its own while
+// the progress runs the window's events: a selection of thousands of files
+// takes a while to look at. None when the player cancelled.
+QList<Looked> lookAtAll(ProgramContext &ctx, const QStringList &sources, const QString &destination,
+                        FrmCopyProgress &progress)
+{
+    QList<Looked> looked;
+    ctx.files().lookWatched(
+        [&](const std::atomic<bool> &stop) {
+            for (qsizetype i = 0; i < sources.size() && !stop; ++i)
+                looked.append({sources.at(i), factsOf(sources.at(i), destination),
+                               FileSystem::sameFileSystem(sources.at(i), destination)});
+        },
+        progress);
+    if (progress.cancelled())
+        looked.clear();
+    return looked;
+}
+
 // Every question and refusal comes before the first file moves.
-QList<Item> planItems(ProgramContext &ctx, Mode mode, const QStringList &sources, const QString &destination)
+QList<Item> planItems(ProgramContext &ctx, Mode mode, const QList<Looked> &sources)
 {
     QList<Item> items;
-    for (const QString &source : sources) {
-        const CopyMoveRules::ItemPlan plan = CopyMoveRules::plan(mode, factsOf(source, destination));
+    for (const Looked &source : sources) {
+        const CopyMoveRules::ItemPlan plan = CopyMoveRules::plan(mode, source.facts);
         if (plan.verdict == Verdict::IntoItself || plan.verdict == Verdict::SamePlace) {
             show(ctx, plan.message);
             continue;
@@ -72,9 +98,9 @@ QList<Item> planItems(ProgramContext &ctx, Mode mode, const QStringList &sources
                                     plan.message.defaultButton) != Msg::Yes)
             continue;
         Item item;
-        item.transfer = {source, plan.target};
+        item.transfer = {source.source, plan.target};
         item.replacing = replacing;
-        item.counted = mode == Mode::Copy || !FileSystem::sameFileSystem(source, destination);
+        item.counted = mode == Mode::Copy || !source.sameFileSystem;
         items << item;
     }
     return items;
@@ -103,8 +129,8 @@ void countBytes(ProgramContext &ctx, QList<Item> &items, FrmCopyProgress &progre
 // told and the run goes on, Cancel ends it. The names placed.
 QStringList transferAll(ProgramContext &ctx, Mode mode, const QStringList &sources, const QString &destination)
 {
-    QList<Item> items = planItems(ctx, mode, sources, destination);
     FrmCopyProgress progress(ctx, mode == Mode::Move);
+    QList<Item> items = planItems(ctx, mode, lookAtAll(ctx, sources, destination, progress));
     countBytes(ctx, items, progress);
     QStringList placed;
     for (const Item &item : items) {

@@ -86,6 +86,13 @@ QList<qint64> FileOperations::countWatched(const QStringList &paths, FileOpProgr
     return bytes;
 }
 
+void FileOperations::lookWatched(const Look &job, FileOpProgress &progress)
+{
+    Q_UNUSED(progress);
+    const std::atomic<bool> goOn{false};
+    job(goOn);
+}
+
 QList<Transfer> FileOperations::intoFolder(const QStringList &sources, const QString &folder) const
 {
     QList<Transfer> items;
@@ -640,6 +647,15 @@ QList<qint64> HostFileOperations::countWatched(const QStringList &paths, FileOpP
         }
     });
     return bytes;
+}
+
+void HostFileOperations::lookWatched(const Look &job, FileOpProgress &progress)
+{
+    FileOpWatch watch;
+    watchWhile(watch, progress, [&] {
+        job(watch.cancelled);
+        reached("looked");
+    });
 }
 
 FileOpOutcome HostFileOperations::place(const QList<Transfer> &kept, bool moving, FileOpWatch *watch)

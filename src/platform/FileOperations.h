@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <functional>
 
 class Dialogs;
 struct FileOpWatch;
@@ -72,6 +74,12 @@ public:
     // count is; a Cancel ends the count, the paths not counted giving 0.
     virtual QList<qint64> countWatched(const QStringList &paths, FileOpProgress &progress);
 
+    // Runs a look at the files, which changes none, while the progress is
+    // told every few milliseconds; a Cancel sets `stop`, which the job tests
+    // between its files. Here it runs in place.
+    using Look = std::function<void(const std::atomic<bool> &stop)>;
+    virtual void lookWatched(const Look &job, FileOpProgress &progress);
+
     // Finishes or takes back the operations that a crash interrupted, so
     // that every file is as before or as intended and no side file is left.
     // Gives one line for each operation it could not put right.
@@ -108,11 +116,13 @@ public:
     // Counted on a thread of its own, so that a folder of thousands of files
     // never stalls the calling thread's window.
     QList<qint64> countWatched(const QStringList &paths, FileOpProgress &progress) override;
+    // On a thread of its own too; it reaches "looked" there when it ends.
+    void lookWatched(const Look &job, FileOpProgress &progress) override;
 
 protected:
     // Called at the named points of an operation ("journal", "aside",
     // "copied", "placed", "committed", "source-removed", and "file-copied"
-    // after each file of a watched copy); a test ends the process there to
+    // after each file of a watched copy, "looked" at the end of a look); a test ends the process there to
     // see what the next start recovers. In a watched operation it is called
     // on the operation's own thread.
     virtual void reached(const char *point) { Q_UNUSED(point); }

@@ -315,7 +315,9 @@ protected:
 
 // Counting a folder of many files takes long enough to stall the window, so
 // it is the file layer's thread that counts, once for each item, while the
-// window's events run; a move within one file system counts nothing.
+// window's events run; a move within one file system counts nothing. The
+// sources (a selection of many files too) are looked at before the questions
+// by one look on the file layer's thread as well.
 TEST_P(CopyCounts, TheBytesAreCountedOnceAndNeverOnTheWindowsThread)
 {
     const CountRow &r = GetParam();
@@ -339,10 +341,18 @@ TEST_P(CopyCounts, TheBytesAreCountedOnceAndNeverOnTheWindowsThread)
         p.dialogs().expectFolder(QStringLiteral("%1 the Folder   %2   to:").arg(r.move ? "Move" : "Copy", big), target);
     }
     counts.clear();
+    QList<bool> looks; // for each look, whether the window's thread looked
+    p.files().onStep = [&looks](const char *point) {
+        QMutexLocker hold(&lock);
+        if (qstrcmp(point, "looked") == 0)
+            looks << (QThread::currentThread() == qApp->thread());
+    };
     FileSystem::watchTreeBytes(&CopyCounts::record);
     (r.move ? main().movefile : main().copyfile)->trigger();
     FileSystem::watchTreeBytes(nullptr);
+    p.files().onStep = nullptr;
     p.dialogs().verify();
+    EXPECT_EQ(looks, QList<bool>{false});
 
     for (const QString &source : sources)
         EXPECT_TRUE(FileSystem::present(target + '/' + QFileInfo(source).fileName())) << source.toStdString();

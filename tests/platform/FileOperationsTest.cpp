@@ -720,6 +720,39 @@ TEST_F(WatchedFiles, TheBytesAreCountedOnAThreadOfTheirOwnAndOnlyOnce)
     EXPECT_TRUE(cancelling.cancelled);
 }
 
+// A look at the files runs on a thread of the layer's own while the progress
+// is told; a Cancel sets the job's stop flag, which it sees between files.
+TEST_F(WatchedFiles, ALookRunsOnAThreadOfItsOwnAndStopsAtACancel)
+{
+    RecordingProgress progress;
+    std::atomic<int> onCallingThread{0}, looked{0};
+    const QThread *calling = QThread::currentThread();
+    files.lookWatched(
+        [&](const std::atomic<bool> &stop) {
+            EXPECT_FALSE(stop);
+            onCallingThread += QThread::currentThread() == calling;
+            ++looked;
+        },
+        progress);
+    EXPECT_EQ(looked, 1);
+    EXPECT_EQ(onCallingThread, 0);
+
+    RecordingProgress cancelling;
+    cancelling.cancelNow = true;
+    bool stopped = false;
+    files.lookWatched(
+        [&](const std::atomic<bool> &stop) {
+            // Each file of the look takes a moment; the progress is told
+            // meanwhile and cancels.
+            for (int file = 0; file < 500 && !stop; ++file)
+                QThread::msleep(10);
+            stopped = stop;
+        },
+        cancelling);
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(cancelling.cancelled);
+}
+
 TEST_F(HostFiles, AFolderReachedThroughALinkIsNeverPutIntoItself)
 {
     ASSERT_TRUE(QFile::link(path("from/maps"), path("to/inside")));
