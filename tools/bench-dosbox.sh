@@ -53,17 +53,7 @@ while [ "$r" -le "$rounds" ]; do
     r=$((r + 1))
 done
 
-awk -v rounds="$rounds" '
-# The value at a fraction of a sorted list, between its neighbours.
-function at(v, n, f,    x, i) {
-    x = 1 + (n - 1) * f
-    i = int(x)
-    return i >= n ? v[n] : v[i] + (v[i + 1] - v[i]) * (x - i)
-}
-function sorted(v, n,    i, j, t) {
-    for (i = 2; i <= n; i++)
-        for (j = i; j > 1 && v[j - 1] > v[j]; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
-}
+cat >"$work/report.awk" <<'AWK'
 { t[NR] = $2; b[NR] = $3; k[NR] = $4; ratio[NR] = $4 / $3 }
 END {
     n = NR
@@ -78,4 +68,6 @@ END {
     printf "  kiv-dosbox running QUIT.COM    %9.1f ms  (%+.1f ms)\n", at(k, n, 0.5) / 1000, (at(k, n, 0.5) - at(b, n, 0.5)) / 1000
     printf "Ratio kiv-dosbox / bare DOSBox, median of the rounds: %.2f\n", at(ratio, n, 0.5)
     printf "  middle half of the rounds %.2f to %.2f, lowest %.2f, highest %.2f\n", at(ratio, n, 0.25), at(ratio, n, 0.75), ratio[1], ratio[n]
-}' "$work/rounds"
+}
+AWK
+awk -v rounds="$rounds" -f tools/rounds.awk -f "$work/report.awk" "$work/rounds"

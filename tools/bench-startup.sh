@@ -71,17 +71,7 @@ while [ "$i" -le "$runs" ]; do
   i=$((i + 1))
 done
 
-awk -v runs="$runs" '
-# The value at a fraction of a sorted list, between its neighbours.
-function at(v, n, f,    x, i) {
-    x = 1 + (n - 1) * f
-    i = int(x)
-    return i >= n ? v[n] : v[i] + (v[i + 1] - v[i]) * (x - i)
-}
-function sorted(v, n,    i, j, t) {
-    for (i = 2; i <= n; i++)
-        for (j = i; j > 1 && v[j - 1] > v[j]; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
-}
+cat >"$work/report.awk" <<'AWK'
 { k[NR] = $2; b[NR] = $3; ratio[NR] = $2 / $3; kl = kl " " $2; bl = bl " " $3 }
 END {
     n = NR
@@ -92,4 +82,6 @@ END {
     printf "median kiv:         %.0f ms\n", at(k, n, 0.5)
     printf "median bare window: %.0f ms\n", at(b, n, 0.5)
     printf "ratio kiv / bare, median of the rounds: %.2f (middle half %.2f to %.2f, lowest %.2f, highest %.2f)\n", at(ratio, n, 0.5), at(ratio, n, 0.25), at(ratio, n, 0.75), ratio[1], ratio[n]
-}' "$work/rounds"
+}
+AWK
+awk -v runs="$runs" -f tools/rounds.awk -f "$work/report.awk" "$work/rounds"
