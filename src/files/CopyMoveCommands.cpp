@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <atomic>
 
 namespace CopyMoveCommands {
 
@@ -57,24 +58,26 @@ CopyMoveRules::Facts factsOf(const QString &source, const QString &destination)
     return facts;
 }
 
-// What the plan needs to know of one source.
+// What the run needs to know of one source, and what comes of it.
 struct Looked {
     QString source;
-    CopyMoveRules::Facts facts;
+    CopyMoveRules::ItemPlan plan;
     bool sameFileSystem = false;
 };
 
-// Every source is looked at by the file layer on a thread of its own while
-// the progress runs the window's events: a selection of thousands of files
-// takes a while to look at. None when the player cancelled.
-QList<Looked> lookAtAll(ProgramContext &ctx, const QStringList &sources, const QString &destination,
+// Every source is looked at, and its plan made, by the file layer on a
+// thread of its own while the progress runs the window's events: a
+// selection of thousands of files takes a while to look at. None when the
+// player cancelled.
+QList<Looked> lookAtAll(ProgramContext &ctx, Mode mode, const QStringList &sources, const QString &destination,
                         FrmCopyProgress &progress)
 {
     QList<Looked> looked;
     ctx.files().lookWatched(
         [&](const std::atomic<bool> &stop) {
+            looked.reserve(sources.size());
             for (qsizetype i = 0; i < sources.size() && !stop; ++i)
-                looked.append({sources.at(i), factsOf(sources.at(i), destination),
+                looked.append({sources.at(i), CopyMoveRules::plan(mode, factsOf(sources.at(i), destination)),
                                FileSystem::sameFileSystem(sources.at(i), destination)});
         },
         progress);
@@ -87,8 +90,9 @@ QList<Looked> lookAtAll(ProgramContext &ctx, const QStringList &sources, const Q
 QList<Item> planItems(ProgramContext &ctx, Mode mode, const QList<Looked> &sources)
 {
     QList<Item> items;
+    items.reserve(sources.size());
     for (const Looked &source : sources) {
-        const CopyMoveRules::ItemPlan plan = CopyMoveRules::plan(mode, source.facts);
+        const CopyMoveRules::ItemPlan &plan = source.plan;
         if (plan.verdict == Verdict::IntoItself || plan.verdict == Verdict::SamePlace) {
             show(ctx, plan.message);
             continue;
@@ -97,11 +101,7 @@ QList<Item> planItems(ProgramContext &ctx, Mode mode, const QList<Looked> &sourc
         if (replacing && ctx.msgBox(plan.message.text, plan.message.buttons, plan.message.icon, plan.message.title,
                                     plan.message.defaultButton) != Msg::Yes)
             continue;
-        Item item;
-        item.transfer = {source.source, plan.target};
-        item.replacing = replacing;
-        item.counted = mode == Mode::Copy || !source.sameFileSystem;
-        items << item;
+        items.append({{source.source, plan.target}, replacing, mode == Mode::Copy || !source.sameFileSystem});
     }
     return items;
 }
@@ -112,43 +112,54 @@ QList<Item> planItems(ProgramContext &ctx, Mode mode, const QList<Looked> &sourc
 void countBytes(ProgramContext &ctx, QList<Item> &items, FrmCopyProgress &progress)
 {
     QStringList counted;
-    for (const Item &item : items)
+    for (const Item &item : std::as_const(items))
         if (item.counted)
             counted << item.transfer.from;
     const QList<qint64> bytes = ctx.files().countWatched(counted, progress);
-    qint64 all = 0;
     qsizetype next = 0;
-    for (Item &item : items) {
+    for (Item &item : items)
         item.transfer.bytes = item.counted ? bytes.value(next++) : 0;
-        all += item.transfer.bytes;
-    }
-    progress.setBytes(all);
 }
 
-// Copies or moves each item in turn through the file layer; a failure is
-// told and the run goes on, Cancel ends it. The names placed.
+// The run's progress window, which also tells each item that fails as the
+// run comes to it.
+class RunProgress : public FileOpProgress {
+public:
+    RunProgress(ProgramContext &ctx, Mode mode, FrmCopyProgress &window) : m_ctx(ctx), m_mode(mode), m_window(window) {}
+
+    bool going(const FileOpState &state) override { return m_window.going(state); }
+    void itemFailed(const Transfer &item, const FileOpOutcome &outcome) override
+    {
+        Q_UNUSED(item);
+        show(m_ctx, CopyMoveRules::failedMessage(m_mode, outcome.message, outcome.errorNumber));
+    }
+
+private:
+    ProgramContext &m_ctx;
+    Mode m_mode;
+    FrmCopyProgress &m_window;
+};
+
+// Copies or moves the items in turn, as one run of the file layer: a
+// failure is told and the run goes on, Cancel ends it. The names placed.
 QStringList transferAll(ProgramContext &ctx, Mode mode, const QStringList &sources, const QString &destination)
 {
-    FrmCopyProgress progress(ctx, mode == Mode::Move);
-    QList<Item> items = planItems(ctx, mode, lookAtAll(ctx, sources, destination, progress));
-    countBytes(ctx, items, progress);
+    FrmCopyProgress window(ctx, mode == Mode::Move ? FrmCopyProgress::Work::Move : FrmCopyProgress::Work::Copy);
+    QList<Item> items = planItems(ctx, mode, lookAtAll(ctx, mode, sources, destination, window));
+    countBytes(ctx, items, window);
+    if (items.isEmpty() || window.cancelled())
+        return {};
+    QList<RunItem> run;
+    run.reserve(items.size());
+    // A target that came since the question is asked about again.
+    for (const Item &item : std::as_const(items))
+        run.append({item.transfer, !item.replacing});
+    RunProgress progress(ctx, mode, window);
+    const QList<FileOpOutcome> outcomes = ctx.files().runWatched(run, mode == Mode::Move, progress);
     QStringList placed;
-    for (const Item &item : items) {
-        if (progress.cancelled())
-            break;
-        progress.startItem(item.counted);
-        // A target that came since the question is asked about again.
-        const bool ask = !item.replacing;
-        const FileOpOutcome outcome = mode == Mode::Copy ? ctx.files().copyWatched({item.transfer}, ask, progress)
-                                                         : ctx.files().moveWatched({item.transfer}, ask, progress);
-        if (outcome.result == FileOpOutcome::Cancelled)
-            break;
-        if (outcome.result == FileOpOutcome::Failed)
-            show(ctx, CopyMoveRules::failedMessage(mode, outcome.message, outcome.errorNumber));
-        if (outcome.done())
-            placed << item.transfer.to;
-        progress.itemDone(item.transfer.bytes);
-    }
+    for (qsizetype i = 0; i < run.size(); ++i)
+        if (i < outcomes.size() && outcomes.at(i).done())
+            placed << run.at(i).transfer.to;
     return placed;
 }
 

@@ -18,10 +18,12 @@ constexpr int barSteps = 1000;
 
 } // namespace
 
-FrmCopyProgress::FrmCopyProgress(ProgramContext &ctx, bool moving) : m_ctx(ctx)
+FrmCopyProgress::FrmCopyProgress(ProgramContext &ctx, Work work) : m_ctx(ctx), m_work(work)
 {
     setObjectName(QStringLiteral("FrmCopyProgress"));
-    setWindowTitle(moving ? QStringLiteral("Moving...") : QStringLiteral("Copying..."));
+    setWindowTitle(work == Work::Copy   ? QStringLiteral("Copying...")
+                   : work == Work::Move ? QStringLiteral("Moving...")
+                                        : QStringLiteral("Deleting..."));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
 
@@ -33,7 +35,7 @@ FrmCopyProgress::FrmCopyProgress(ProgramContext &ctx, bool moving) : m_ctx(ctx)
     Bar = new QProgressBar(this);
     Bar->setObjectName(QStringLiteral("Bar"));
     Bar->setRange(0, barSteps);
-    Bar->setAccessibleName(QStringLiteral("Bytes copied"));
+    Bar->setAccessibleName(work == Work::Delete ? QStringLiteral("Items deleted") : QStringLiteral("Copied so far"));
     Command1 = new QPushButton(QStringLiteral("Cancel"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
 
@@ -47,35 +49,34 @@ FrmCopyProgress::FrmCopyProgress(ProgramContext &ctx, bool moving) : m_ctx(ctx)
     m_clock.start();
 }
 
-void FrmCopyProgress::startItem(bool counted)
-{
-    m_counted = counted;
-}
-
-void FrmCopyProgress::itemDone(qint64 bytes)
-{
-    m_before += bytes;
-}
-
-bool FrmCopyProgress::going(const QString &current, qint64 done, qint64 total)
+bool FrmCopyProgress::going(const FileOpState &state)
 {
     if (!isVisible() && !m_cancelled && m_clock.elapsed() >= showAfterMs)
         appear();
     if (isVisible()) {
-        // Once every byte is copied, the copies are put on disk.
-        const QString shown = total > 0 && done >= total ? QStringLiteral("Writing the copies to disk...")
-                              : current.isEmpty()        ? m_shownFile
-                                                         : QStringLiteral("From: ") + current;
+        const QString shown = shownFile(state);
         if (shown != m_shownFile && !m_cancelled) {
             m_shownFile = shown;
             Label1->setText(shown);
         }
-        const qint64 copied = m_before + (m_counted ? done : 0);
-        Bar->setValue(m_bytes > 0 ? int(qMin(copied, m_bytes) * barSteps / m_bytes) : 0);
+        const qint64 value = state.total > 0   ? qMin(state.done, state.total) * barSteps / state.total
+                             : state.items > 0 ? qint64(qMin(state.itemsDone, state.items)) * barSteps / state.items
+                                               : 0;
+        Bar->setValue(int(value));
     }
     // The window's own events run; the main window takes no input meanwhile.
     QCoreApplication::processEvents(isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     return !m_cancelled;
+}
+
+QString FrmCopyProgress::shownFile(const FileOpState &state) const
+{
+    // Once every byte is copied, the copies are put on disk.
+    if (state.total > 0 && state.done >= state.total)
+        return QStringLiteral("Writing the copies to disk...");
+    if (state.current.isEmpty())
+        return m_shownFile;
+    return m_work == Work::Delete ? state.current : QStringLiteral("From: ") + state.current;
 }
 
 void FrmCopyProgress::appear()

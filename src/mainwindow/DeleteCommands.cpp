@@ -1,5 +1,6 @@
 #include "mainwindow/DeleteCommands.h"
 
+#include "files/FrmCopyProgress.h"
 #include "frame/Conversions.h"
 #include "frame/ProgramContext.h"
 #include "frame/ProgramOptions.h"
@@ -48,6 +49,14 @@ bool refusedAsKept(ProgramContext &ctx, const QString &folder, const QString &ti
     return true;
 }
 
+// To the trash on the file layer's thread while the progress runs the
+// window's events: a selection of a thousand files takes a while.
+FileOpOutcome trash(ProgramContext &ctx, const QStringList &paths)
+{
+    FrmCopyProgress progress(ctx, FrmCopyProgress::Work::Delete);
+    return ctx.files().removeWatched(paths, progress);
+}
+
 QString listed(const QStringList &paths)
 {
     QStringList shown = paths.mid(0, 10);
@@ -72,7 +81,7 @@ bool DeleteItems(ProgramContext &ctx, const QStringList &paths, Kind kind)
     if (ctx.msgBox(question + QStringLiteral("\r\n\r\n") + listed(paths), Msg::YesNo, Msg::Question, title, 2) !=
         Msg::Yes)
         return false;
-    const FileOpOutcome outcome = ctx.files().remove(paths);
+    const FileOpOutcome outcome = trash(ctx, paths);
     tellFailure(ctx, outcome, title);
     return outcome.done();
 }
@@ -86,7 +95,7 @@ bool DeleteFolder(ProgramContext &ctx, const QString &folder)
                        folder,
                    Msg::YesNo, Msg::Question, title, 2) != Msg::Yes)
         return false;
-    const FileOpOutcome outcome = ctx.files().remove({folder});
+    const FileOpOutcome outcome = trash(ctx, {folder});
     tellFailure(ctx, outcome, title);
     return outcome.done();
 }

@@ -8,6 +8,7 @@
 
 class Dialogs;
 struct FileOpWatch;
+struct FileOpOutcome;
 
 // One item of a copy, move or rename: the source and its full target path.
 struct Transfer {
@@ -18,6 +19,12 @@ struct Transfer {
     qint64 bytes = -1;
 };
 
+// One item of a run, which goes, is declined or fails on its own.
+struct RunItem {
+    Transfer transfer;
+    bool askBeforeReplacing = true;
+};
+
 struct FileOpOutcome {
     enum Result { Done, Declined, Failed, Cancelled };
     Result result = Done;
@@ -25,18 +32,36 @@ struct FileOpOutcome {
     QString message;     // what failed and what to do, when Failed
 
     bool done() const { return result == Done; }
+
+    static FileOpOutcome failure(int number, const QString &message) { return {Failed, number, message}; }
+    static FileOpOutcome ended(Result result) { return {result, 0, {}}; }
 };
 
-// Told how a long copy or move goes, and asked whether it may go on.
+// How far a watched operation is.
+struct FileOpState {
+    QString current;         // the source file being copied; empty while the files are counted
+    qint64 done = 0;         // the bytes copied so far
+    qint64 total = 0;        // of the bytes in all (those counted so far, while they are counted)
+    qsizetype itemsDone = 0; // the items that have ended
+    qsizetype items = 0;     // of the operation's items
+};
+
+// Told how a long operation goes, and asked whether it may go on.
 class FileOpProgress {
 public:
     virtual ~FileOpProgress() = default;
-    // Called on the thread that started the operation every few milliseconds
-    // while the files are counted or copied: the source file being copied
-    // (empty while they are counted), and the bytes copied so far of the
-    // operation's bytes in all (those counted so far, while they are
-    // counted). False cancels it.
-    virtual bool going(const QString &current, qint64 done, qint64 total) = 0;
+    // Called on the thread that started the operation every few
+    // milliseconds while it runs, a Cancel's taking back included. False
+    // cancels it.
+    virtual bool going(const FileOpState &state) = 0;
+    // An item of a run failed (and is as it was, unless the message says
+    // what it left): called on the thread that started the run, which goes
+    // on once this returns.
+    virtual void itemFailed(const Transfer &item, const FileOpOutcome &outcome)
+    {
+        Q_UNUSED(item);
+        Q_UNUSED(outcome);
+    }
 };
 
 // Copies, moves, renames and deletions of the player's files, as the desktop
@@ -67,6 +92,22 @@ public:
     {
         Q_UNUSED(progress);
         return move(items, askBeforeReplacing);
+    }
+
+    // Copies or moves each item as an operation of its own would, as one
+    // piece of work: the items in order, each checked and asked about just
+    // before it goes, the run going on past an item that fails (the
+    // progress hears of it first) or is declined. A Cancel takes back the
+    // item under way and keeps those before it. One outcome for each item;
+    // those a Cancel left undone are Cancelled.
+    virtual QList<FileOpOutcome> runWatched(const QList<RunItem> &items, bool moving, FileOpProgress &progress);
+
+    // As remove(), telling the progress while it runs; a Cancel puts back
+    // what went and ends Cancelled.
+    virtual FileOpOutcome removeWatched(const QStringList &paths, FileOpProgress &progress)
+    {
+        Q_UNUSED(progress);
+        return remove(paths);
     }
 
     // The bytes that a copy of each path writes (every file under a folder,
@@ -113,6 +154,11 @@ public:
     // the progress how far they are, every few milliseconds.
     FileOpOutcome copyWatched(const QList<Transfer> &items, bool askBeforeReplacing, FileOpProgress &progress) override;
     FileOpOutcome moveWatched(const QList<Transfer> &items, bool askBeforeReplacing, FileOpProgress &progress) override;
+    // One thread and one journal for the whole run; the copies are put on
+    // disk together before the first item takes its target's name.
+    QList<FileOpOutcome> runWatched(const QList<RunItem> &items, bool moving, FileOpProgress &progress) override;
+    // On a thread of its own; a Cancel puts back what went.
+    FileOpOutcome removeWatched(const QStringList &paths, FileOpProgress &progress) override;
     // Counted on a thread of its own, so that a folder of thousands of files
     // never stalls the calling thread's window.
     QList<qint64> countWatched(const QStringList &paths, FileOpProgress &progress) override;
@@ -120,21 +166,19 @@ public:
     void lookWatched(const Look &job, FileOpProgress &progress) override;
 
 protected:
-    // Called at the named points of an operation ("journal", "aside",
-    // "copied", "placed", "committed", "source-removed", and "file-copied"
-    // after each file of a watched copy, "looked" at the end of a look); a test ends the process there to
-    // see what the next start recovers. In a watched operation it is called
-    // on the operation's own thread.
+    // Called at the named points of an operation ("journal", "copied" after
+    // each item's copy, "aside", "placed" after each item placed,
+    // "committed", "source-removed", "file-copied" after each file of a
+    // watched copy, "trashed" after each path of a watched removal, "looked"
+    // at the end of a look); a test ends the process there to see what the
+    // next start recovers. In a watched operation it is called on the
+    // operation's own thread.
     virtual void reached(const char *point) { Q_UNUSED(point); }
 
 private:
     FileOpOutcome transfer(const QList<Transfer> &items, bool askBeforeReplacing, bool moving,
                            FileOpProgress *progress = nullptr);
-    FileOpOutcome check(const QList<Transfer> &items, bool askBeforeReplacing, bool moving, QList<Transfer> &kept);
-    // Places the checked items, under a journal; on the operation's own
-    // thread when it is watched.
-    FileOpOutcome place(const QList<Transfer> &kept, bool moving, FileOpWatch *watch);
-    FileOpOutcome watched(const QList<Transfer> &kept, bool moving, FileOpProgress &progress);
+    FileOpOutcome trash(const QStringList &paths, FileOpWatch *watch);
 
     Dialogs &m_dialogs;
     QString m_journalFolder;

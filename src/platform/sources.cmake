@@ -8,6 +8,10 @@ list(APPEND KIV_CORE_SOURCES
   src/platform/FileAttributes.h src/platform/FileAttributes.cpp
   src/platform/Dialogs.h
   src/platform/FileOperations.h src/platform/FileOperations.cpp
+  src/platform/FileOpWatch.h src/platform/FileOpWatch.cpp
+  src/platform/FileCopy.h src/platform/FileCopy.cpp
+  src/platform/FileJournal.h src/platform/FileJournal.cpp
+  src/platform/FilePlacement.h src/platform/FilePlacement.cpp
   src/platform/DesktopTrash.h src/platform/DesktopTrash.cpp
   src/platform/SideFiles.h src/platform/SideFiles.cpp
   src/platform/CommandLine.h src/platform/CommandLine.cpp

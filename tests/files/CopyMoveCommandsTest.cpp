@@ -284,6 +284,42 @@ TEST_F(CopyMoveCommand, CancelKeepsTheFilesFinishedBeforeIt)
     EXPECT_EQ(QDir(p.files().journalFolder()).entryList(QDir::Files), QStringList());
 }
 
+// A selection of many small files is one run of the file layer: the
+// window's events run throughout it, though no single item takes long.
+TEST_F(CopyMoveCommand, TheWindowsEventsRunThroughoutARunOfManySmallFiles)
+{
+    start();
+    const QString many = inMaps("many");
+    constexpr int count = 150;
+    for (int i = 0; i < count; ++i)
+        touch(many + QStringLiteral("/MAP%1.MAP").arg(i, 3, 10, QLatin1Char('0')), QByteArray(500, 'm'));
+    ASSERT_TRUE(main().FolderTree1->SelectNode(many));
+    waitForItems(main().ListView1, count);
+    main().ListView1->selectAll();
+    const QString target = p.scratch("target");
+    QDir().mkpath(target);
+    // Each item takes a moment, far less than the window may wait.
+    p.files().onStep = [](const char *point) {
+        if (qstrcmp(point, "copied") == 0)
+            QThread::msleep(2);
+    };
+    int ticks = 0;
+    bool running = false;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] { ticks += running; });
+    ticker.start(5);
+    p.dialogs().expectFolder("Copy/Move File(s) to...", target);
+    running = true;
+    main().copyfile->trigger();
+    running = false;
+    p.files().onStep = nullptr;
+    p.dialogs().verify();
+    EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), count);
+    // The run takes at least 300 ms; a window that waits for each item alone
+    // would never run its events in between.
+    EXPECT_GE(ticks, 10);
+}
+
 // A run whose item bytes the test watches being counted.
 struct CountRow {
     const char *label;
@@ -378,30 +414,45 @@ const CountRow countRows[] = {
 INSTANTIATE_TEST_SUITE_P(Counts, CopyCounts, ::testing::ValuesIn(countRows),
                          [](const ::testing::TestParamInfo<CountRow> &info) { return std::to_string(info.index); });
 
+FileOpState stateOf(const char *current, qint64 done, qint64 total, qsizetype itemsDone = 0, qsizetype items = 1)
+{
+    return {QString::fromUtf8(current), done, total, itemsDone, items};
+}
+
 TEST_F(CopyMoveCommand, TheProgressWindowShowsOnlyForWorkLongerThanAMoment)
 {
     start();
-    FrmCopyProgress progress(p.ctx(), false);
-    progress.setBytes(4000);
-    progress.startItem(true);
-    EXPECT_TRUE(progress.going("/a/b.map", 1000, 4000));
+    FrmCopyProgress progress(p.ctx(), FrmCopyProgress::Work::Copy);
+    EXPECT_TRUE(progress.going(stateOf("/a/b.map", 1000, 4000)));
     EXPECT_FALSE(progress.isVisible());
     QTest::qWait(FrmCopyProgress::showAfterMs + 20);
-    EXPECT_TRUE(progress.going("/a/b.map", 1000, 4000));
+    EXPECT_TRUE(progress.going(stateOf("/a/b.map", 1000, 4000)));
     EXPECT_TRUE(progress.isVisible());
     EXPECT_EQ(progress.windowTitle(), QStringLiteral("Copying..."));
     EXPECT_EQ(progress.Label1->text(), QStringLiteral("From: /a/b.map"));
     EXPECT_EQ(progress.Bar->value(), 250);
-    progress.itemDone(2000);
-    progress.startItem(false); // a move within one file system copies no bytes
-    EXPECT_TRUE(progress.going("/a/c.map", 0, 1000));
-    EXPECT_EQ(progress.Bar->value(), 500);
-    EXPECT_TRUE(progress.going("/a/c.map", 1000, 1000));
-    EXPECT_EQ(progress.Bar->value(), 500);
+    EXPECT_TRUE(progress.going(stateOf("/a/c.map", 4000, 4000)));
+    EXPECT_EQ(progress.Bar->value(), 1000);
     EXPECT_EQ(progress.Label1->text(), QStringLiteral("Writing the copies to disk..."));
     QTest::keyClick(&progress, Qt::Key_Escape);
-    EXPECT_FALSE(progress.going("/a/c.map", 1000, 1000));
+    EXPECT_FALSE(progress.going(stateOf("/a/c.map", 4000, 4000)));
     EXPECT_EQ(progress.Label1->text(), QStringLiteral("Cancelling..."));
+}
+
+// A run that copies no bytes (a move within one file system, a deletion)
+// shows how many of its items are done.
+TEST_F(CopyMoveCommand, AProgressWithoutBytesGoesByItems)
+{
+    start();
+    FrmCopyProgress::showAfterMs = 0;
+    for (const auto work : {FrmCopyProgress::Work::Move, FrmCopyProgress::Work::Delete}) {
+        FrmCopyProgress progress(p.ctx(), work);
+        EXPECT_TRUE(progress.going(stateOf("/a/b.map", 0, 0, 300, 1200)));
+        EXPECT_EQ(progress.Bar->value(), 250);
+        const bool deleting = work == FrmCopyProgress::Work::Delete;
+        EXPECT_EQ(progress.windowTitle(), deleting ? QStringLiteral("Deleting...") : QStringLiteral("Moving..."));
+        EXPECT_EQ(progress.Label1->text(), deleting ? QStringLiteral("/a/b.map") : QStringLiteral("From: /a/b.map"));
+    }
 }
 
 TEST_F(CopyMoveCommand, ANewFolderIsMadeInTheTreeAndNamedInTheRenameDialog)

@@ -543,34 +543,50 @@ TEST_F(InterruptedFiles, AMoveAcrossFileSystemsPlacesEveryItemAndRemovesTheSourc
     EXPECT_EQ(leftOver({other}), QStringList());
 }
 
-// A progress that records what it is told and cancels once the test says so.
+// A progress that records what it is told, on which thread, and cancels once
+// the test says so.
 class RecordingProgress : public FileOpProgress {
 public:
     std::atomic<bool> cancelNow{false};
     std::atomic<bool> cancelled{false};
     qint64 done = 0, total = 0;
+    qsizetype itemsDone = 0, items = 0;
     QStringList files;
     int calls = 0;
+    int offThread = 0;    // calls that came on another thread than the one that made it
+    QStringList failures; // "<source>: <message>" of each item told as failed
 
-    bool going(const QString &current, qint64 doneBytes, qint64 totalBytes) override
+    bool going(const FileOpState &state) override
     {
         ++calls;
-        done = doneBytes;
-        total = totalBytes;
-        if (!current.isEmpty() && (files.isEmpty() || files.last() != current))
-            files << current;
+        offThread += QThread::currentThread() != m_thread;
+        done = state.done;
+        total = state.total;
+        itemsDone = state.itemsDone;
+        items = state.items;
+        if (!state.current.isEmpty() && (files.isEmpty() || files.last() != state.current))
+            files << state.current;
         if (cancelNow)
             cancelled = true;
         return !cancelNow;
     }
+    void itemFailed(const Transfer &item, const FileOpOutcome &outcome) override
+    {
+        offThread += QThread::currentThread() != m_thread;
+        failures << QFileInfo(item.from).fileName() + QStringLiteral(": ") + outcome.message;
+    }
+
+private:
+    const QThread *m_thread = QThread::currentThread();
 };
 
 // File operations that stop after the n-th file copied until the progress
 // has cancelled (at most a few seconds), so a Cancel lands in the middle.
 class HaltingFileOperations : public HostFileOperations {
 public:
-    HaltingFileOperations(Dialogs &dialogs, const QString &journals, RecordingProgress &progress, int atFile)
-        : HostFileOperations(dialogs, journals), m_progress(progress), m_atFile(atFile)
+    HaltingFileOperations(Dialogs &dialogs, const QString &journals, RecordingProgress &progress, int atFile,
+                          const char *point = "file-copied")
+        : HostFileOperations(dialogs, journals), m_progress(progress), m_atFile(atFile), m_point(point)
     {
     }
     std::atomic<int> copied{0};
@@ -578,7 +594,7 @@ public:
 protected:
     void reached(const char *point) override
     {
-        if (qstrcmp(point, "file-copied") != 0 || ++copied != m_atFile)
+        if (qstrcmp(point, m_point) != 0 || ++copied != m_atFile)
             return;
         m_progress.cancelNow = true;
         QDeadlineTimer deadline(5000);
@@ -591,6 +607,7 @@ protected:
 private:
     RecordingProgress &m_progress;
     int m_atFile;
+    const char *m_point;
 };
 
 class WatchedFiles : public InterruptedFiles {
@@ -767,3 +784,281 @@ TEST_F(HostFiles, AFolderReachedThroughALinkIsNeverPutIntoItself)
 }
 
 } // namespace
+
+// Runs over many items: each item goes or fails on its own, one journal and
+// one thread serve the whole run, a Cancel keeps the items before the one
+// under way, and a kill anywhere is put right at the next start.
+class RunFiles : public WatchedFiles {
+protected:
+    static constexpr int runFiles = 12;
+
+    RunFiles()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("run"));
+        for (int i = 0; i < runFiles; ++i)
+            put(runFile(i), QByteArray(2000 + i, char('A' + i)));
+    }
+    static QString runFile(int i) { return QStringLiteral("run/MAP%1.MAP").arg(i, 2, 10, QLatin1Char('0')); }
+
+    // Every file of the run's folder into the target folder, in order.
+    QList<RunItem> runInto(const QString &target, bool ask = false) const
+    {
+        QList<RunItem> items;
+        for (int i = 0; i < runFiles; ++i)
+            items.append({files.intoFolder({path(runFile(i))}, target).first(), ask});
+        return items;
+    }
+    // Where each file of the run is now: the folders that hold it whole.
+    QStringList whereEachIs(const QString &target) const
+    {
+        QStringList where;
+        for (int i = 0; i < runFiles; ++i) {
+            const QByteArray bytes(2000 + i, char('A' + i));
+            QStringList at;
+            for (const QString &folder : {path(QStringLiteral("run")), target}) {
+                QFile f(folder + QLatin1Char('/') + QFileInfo(runFile(i)).fileName());
+                if (f.open(QIODevice::ReadOnly) && f.readAll() == bytes)
+                    at << (folder == target ? QStringLiteral("target") : QStringLiteral("source"));
+            }
+            where << at.join(QLatin1Char('+'));
+        }
+        return where;
+    }
+    static QStringList repeated(const QString &where, int count) { return QStringList(count, where); }
+};
+
+struct RunRow {
+    const char *label;
+    bool moving;
+    bool otherFileSystem;
+};
+
+void PrintTo(const RunRow &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+class RunKinds : public RunFiles, public ::testing::WithParamInterface<RunRow> {
+protected:
+    QString target()
+    {
+        if (!GetParam().otherFileSystem)
+            return path(QStringLiteral("to"));
+        return otherFileSystem();
+    }
+};
+
+const RunRow runRows[] = {
+    {"a copy within one file system", false, false},
+    {"a move within one file system", true, false},
+    {"a copy to another file system", false, true},
+    {"a move to another file system", true, true},
+};
+
+// Each item is checked and asked about just before it goes, a failure is
+// told on the calling thread and the run goes on; a No leaves that item.
+TEST_P(RunKinds, EachItemGoesOrFailsOnItsOwn)
+{
+    const RunRow &r = GetParam();
+    const QString to = target();
+    if (to.isEmpty())
+        GTEST_SKIP() << "no second file system";
+    QList<RunItem> items = runInto(to, true).mid(0, 4);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("run/PIPE.MAP")).constData(), 0600), 0);
+    items.insert(1, {files.intoFolder({path("run/GONE.MAP")}, to).first(), true});
+    items.insert(2, {files.intoFolder({path("run/PIPE.MAP")}, to).first(), true});
+    for (const char *taken : {"MAP02.MAP", "MAP03.MAP"}) {
+        QFile f(to + QLatin1Char('/') + QLatin1String(taken));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the player's own");
+    }
+    expectReplaceQuestion(to + "/MAP02.MAP", path("run/MAP02.MAP"), Msg::No);
+    expectReplaceQuestion(to + "/MAP03.MAP", path("run/MAP03.MAP"), Msg::Yes);
+    RecordingProgress progress;
+    const QList<FileOpOutcome> outcomes = files.runWatched(items, r.moving, progress);
+    dialogs.verify();
+
+    // A pipe is no file to copy; a move within one file system only renames it.
+    const bool pipeMoves = r.moving && !r.otherFileSystem;
+    QList<FileOpOutcome::Result> results;
+    for (const FileOpOutcome &o : outcomes)
+        results << o.result;
+    EXPECT_EQ(results,
+              (QList<FileOpOutcome::Result>{FileOpOutcome::Done, FileOpOutcome::Failed,
+                                            pipeMoves ? FileOpOutcome::Done : FileOpOutcome::Failed,
+                                            FileOpOutcome::Done, FileOpOutcome::Declined, FileOpOutcome::Done}));
+    QStringList failures{"GONE.MAP: Cannot find " + path("run/GONE.MAP") + "."};
+    if (!pipeMoves)
+        failures << "PIPE.MAP: Cannot copy " + path("run/PIPE.MAP") + ": it is not a file or a folder.";
+    EXPECT_EQ(progress.failures, failures);
+    EXPECT_EQ(progress.offThread, 0);
+
+    const QString moved = r.moving ? QStringLiteral("target") : QStringLiteral("source+target");
+    EXPECT_EQ(whereEachIs(to).mid(0, 4), (QStringList{moved, moved, "source", moved}));
+    QFile kept(to + "/MAP02.MAP");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "the player's own");
+    EXPECT_EQ(leftOver({to, path("run")}), QStringList());
+}
+
+// A Cancel takes back the item under way and keeps those before it; the
+// rest stay where they were.
+TEST_P(RunKinds, CancelKeepsTheItemsBeforeTheOneUnderWay)
+{
+    const RunRow &r = GetParam();
+    const QString to = target();
+    if (to.isEmpty())
+        GTEST_SKIP() << "no second file system";
+    RecordingProgress progress;
+    // A move within one file system copies nothing: its Cancel comes once
+    // the third item is in place, and the fourth does not go.
+    const bool renames = r.moving && !r.otherFileSystem;
+    HaltingFileOperations halting(dialogs, journals.path(), progress, 3, renames ? "placed" : "file-copied");
+    const QList<FileOpOutcome> outcomes = halting.runWatched(runInto(to), r.moving, progress);
+    ASSERT_EQ(outcomes.size(), runFiles);
+    const int kept = renames ? 3 : 2;
+    for (int i = 0; i < runFiles; ++i)
+        EXPECT_EQ(outcomes.at(i).result, i < kept ? FileOpOutcome::Done : FileOpOutcome::Cancelled) << i;
+    const QString placed = r.moving ? QStringLiteral("target") : QStringLiteral("source+target");
+    EXPECT_EQ(whereEachIs(to), repeated(placed, kept) + repeated("source", runFiles - kept));
+    EXPECT_EQ(progress.offThread, 0);
+    EXPECT_EQ(leftOver({to, path("run")}), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, RunKinds, ::testing::ValuesIn(runRows),
+                         [](const ::testing::TestParamInfo<RunRow> &info) { return std::to_string(info.index); });
+
+// Ends the process at the n-th time it reaches a named point, as a kill
+// would, in a forked child.
+class DyingAtFileOperations : public HostFileOperations {
+public:
+    DyingAtFileOperations(Dialogs &dialogs, const QString &journals, const char *point, int nth)
+        : HostFileOperations(dialogs, journals), m_point(point), m_nth(nth)
+    {
+    }
+
+protected:
+    void reached(const char *point) override
+    {
+        if (qstrcmp(point, m_point) == 0 && ++m_seen == m_nth)
+            _exit(7);
+    }
+
+private:
+    const char *m_point;
+    int m_nth;
+    std::atomic<int> m_seen{0};
+};
+
+struct KilledRun {
+    const char *label;
+    bool moving;
+    bool otherFileSystem;
+    const char *point;
+    int nth;
+    bool finished; // the next start finishes the run; else it takes it back
+};
+
+void PrintTo(const KilledRun &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+class KilledRuns : public RunFiles, public ::testing::WithParamInterface<KilledRun> {};
+
+// A kill anywhere in a run loses no file, doubles none and leaves none
+// half-written: the next start takes the run back, or finishes it once
+// every item was in place.
+TEST_P(KilledRuns, TheNextStartPutsItRightWithNothingLost)
+{
+    const KilledRun &r = GetParam();
+    const QString to = r.otherFileSystem ? otherFileSystem() : path(QStringLiteral("to"));
+    if (to.isEmpty())
+        GTEST_SKIP() << "no second file system";
+    // Two targets are there already: the run replaces them.
+    for (const char *taken : {"MAP01.MAP", "MAP07.MAP"}) {
+        QFile f(to + QLatin1Char('/') + QLatin1String(taken));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("replaced");
+    }
+    const QStringList before = whereEachIs(to);
+    const QList<RunItem> items = runInto(to);
+    const pid_t child = fork();
+    if (child == 0) {
+        ScriptedDialogs none;
+        DyingAtFileOperations dying(none, journals.path(), r.point, r.nth);
+        RecordingProgress progress;
+        dying.runWatched(items, r.moving, progress);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7) << "the run did not reach " << r.point;
+
+    EXPECT_EQ(files.recoverInterrupted(), QStringList());
+    const QString placed = r.moving ? QStringLiteral("target") : QStringLiteral("source+target");
+    EXPECT_EQ(whereEachIs(to), r.finished ? repeated(placed, runFiles) : before);
+    for (const char *taken : {"MAP01.MAP", "MAP07.MAP"}) {
+        QFile f(to + QLatin1Char('/') + QLatin1String(taken));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll() == "replaced", !r.finished) << taken;
+    }
+    EXPECT_EQ(leftOver({to, path("run")}), QStringList());
+}
+
+// clang-format off
+const KilledRun killedRuns[] = {
+    {"a copy killed while copying", false, false, "copied", 5, false},
+    {"a copy killed with a target aside", false, false, "aside", 2, false},
+    {"a copy killed while placing", false, false, "placed", 6, false},
+    {"a copy killed once placed", false, false, "committed", 1, true},
+    {"a move killed while placing", true, false, "placed", 6, false},
+    {"a move killed once placed", true, false, "committed", 1, true},
+    {"a move to another file system killed while copying", true, true, "file-copied", 5, false},
+    {"a move to another file system killed while placing", true, true, "placed", 6, false},
+    {"a move to another file system killed as its sources go", true, true, "source-removed", 4, true},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Runs, KilledRuns, ::testing::ValuesIn(killedRuns),
+                         [](const ::testing::TestParamInfo<KilledRun> &info) { return std::to_string(info.index); });
+
+// Items whose targets lie one inside another cannot be placed in one
+// operation; the check looks up each target's folders among the targets.
+TEST_F(HostFiles, TargetsOneInsideAnotherAreRefusedBeforeAnythingChanges)
+{
+    QDir().mkpath(path("to/maps/deeper"));
+    const QStringList before = snapshot();
+    const FileOpOutcome outcome = files.copy({{path("from/maps"), path("to/maps")},
+                                              {path("from/E1L1.MAP"), path("to/E1L1.MAP")},
+                                              {path("from/DUKE3D.CFG"), path("to/maps/deeper/DUKE3D.CFG")}},
+                                             false);
+    EXPECT_EQ(outcome.result, FileOpOutcome::Failed);
+    EXPECT_EQ(outcome.message,
+              path("from/maps") + " and " + path("from/DUKE3D.CFG") + " cannot be placed in one operation.");
+    EXPECT_EQ(snapshot(), before);
+}
+
+// A removal of many paths runs on a thread of its own; a Cancel in its
+// middle puts back every path that went.
+TEST_F(WatchedFiles, ACancelledRemovalPutsBackWhatWent)
+{
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(path("data")));
+    const QStringList before = snapshot();
+    RecordingProgress progress;
+    HaltingFileOperations halting(dialogs, journals.path(), progress, 2, "trashed");
+    const FileOpOutcome outcome = halting.removeWatched(
+        {path("from/E1L1.MAP"), path("from/DUKE3D.CFG"), path("from/maps"), path("to/E1L1.MAP")}, progress);
+    EXPECT_EQ(outcome.result, FileOpOutcome::Cancelled);
+    EXPECT_EQ(progress.offThread, 0);
+    QStringList after = snapshot();
+    after.erase(std::remove_if(after.begin(), after.end(), [](const QString &e) { return e.startsWith("data"); }),
+                after.end());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(QDir(path("data/Trash/files")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    if (oldData.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", oldData);
+}

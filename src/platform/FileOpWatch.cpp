@@ -1,0 +1,74 @@
+#include "platform/FileOpWatch.h"
+
+#include "platform/FileOperations.h"
+
+#include <QThread>
+#include <memory>
+
+void FileOpWatch::setCurrent(const QString &file)
+{
+    QMutexLocker hold(&m_lock);
+    m_current = file;
+}
+
+QString FileOpWatch::currentFile()
+{
+    QMutexLocker hold(&m_lock);
+    return m_current;
+}
+
+void FileOpWatch::onWaitingThread(const std::function<void()> &job)
+{
+    QMutexLocker hold(&m_lock);
+    m_job = &job;
+    m_wake.release();
+    while (m_job)
+        m_jobDone.wait(&m_lock);
+}
+
+void FileOpWatch::runWaitingJob()
+{
+    const std::function<void()> *job = nullptr;
+    {
+        QMutexLocker hold(&m_lock);
+        job = m_job;
+    }
+    if (!job)
+        return;
+    (*job)();
+    QMutexLocker hold(&m_lock);
+    m_job = nullptr;
+    m_jobDone.wakeAll();
+}
+
+bool FileOpWatch::tell(FileOpProgress &progress)
+{
+    FileOpState state;
+    state.current = currentFile();
+    state.done = done;
+    state.total = total;
+    state.itemsDone = itemsDone;
+    state.items = items;
+    return progress.going(state);
+}
+
+void FileOpWatch::watchWhile(FileOpProgress &progress, const std::function<void()> &work)
+{
+    std::atomic<bool> finished{false};
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        work();
+        finished = true;
+        m_wake.release();
+    }));
+    worker->start();
+    constexpr int tellEveryMs = 10;
+    while (!finished) {
+        m_wake.tryAcquire(1, tellEveryMs);
+        runWaitingJob();
+        // The progress hears on after a Cancel too: taking back the item under
+        // way and placing those before it takes a while.
+        if (!finished && !tell(progress))
+            cancelled = true;
+    }
+    worker->wait();
+}
