@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLineEdit>
 #include <atomic>
 
@@ -43,26 +44,59 @@ struct Item {
     bool counted = true;    // its bytes are copied (not a move within one file system)
 };
 
-CopyMoveRules::Facts factsOf(const QString &source, const QString &destination)
-{
-    CopyMoveRules::Facts facts;
-    const QFileInfo info(source);
-    facts.source = source;
-    facts.sourceIsFolder = info.isDir() && !info.isSymLink();
-    facts.canonicalSource = FileSystem::canonical(source);
-    facts.destination = destination;
-    facts.canonicalDestination = FileSystem::canonical(destination);
-    const QString target = PathRules::host().join(destination, info.fileName());
-    facts.targetPresent = FileSystem::present(target);
-    facts.targetIsFolder = QFileInfo(target).isDir();
-    return facts;
-}
-
 // What the run needs to know of one source, and what comes of it.
 struct Looked {
     QString source;
     CopyMoveRules::ItemPlan plan;
     bool sameFileSystem = false;
+};
+
+// Looks at sources bound for one destination. What the sources share (the
+// destination, their folders) is looked at once, and each source and its
+// target once, so a selection of thousands of files costs little more than
+// their entries.
+class SourceLooks {
+public:
+    SourceLooks(Mode mode, const QString &destination)
+        : m_mode(mode), m_destination(destination), m_canonicalDestination(FileSystem::canonical(destination)),
+          m_destinationLook(FileSystem::look(destination))
+    {
+    }
+
+    Looked look(const QString &source)
+    {
+        const FileSystem::EntryLook entry = FileSystem::look(source);
+        const QString name = QFileInfo(source).fileName();
+        CopyMoveRules::Facts facts;
+        facts.source = source;
+        facts.sourceIsFolder = entry.folder;
+        facts.canonicalSource = entry.present && !entry.link
+                                    ? PathRules::host().join(canonicalFolder(QFileInfo(source).absolutePath()), name)
+                                    : FileSystem::canonical(source);
+        facts.destination = m_destination;
+        facts.canonicalDestination = m_canonicalDestination;
+        const QString target = PathRules::host().join(m_destination, name);
+        const FileSystem::EntryLook taken = FileSystem::look(target);
+        facts.targetPresent = taken.present;
+        facts.targetIsFolder = taken.folder || (taken.link && QFileInfo(target).isDir());
+        return {source, CopyMoveRules::plan(m_mode, facts),
+                entry.present && m_destinationLook.present && entry.device == m_destinationLook.device};
+    }
+
+private:
+    QString canonicalFolder(const QString &folder)
+    {
+        const auto known = m_canonicalFolders.constFind(folder);
+        if (known != m_canonicalFolders.cend())
+            return *known;
+        return *m_canonicalFolders.insert(folder, FileSystem::canonical(folder));
+    }
+
+    Mode m_mode;
+    QString m_destination;
+    QString m_canonicalDestination;
+    FileSystem::EntryLook m_destinationLook;
+    QHash<QString, QString> m_canonicalFolders;
 };
 
 // Every source is looked at, and its plan made, by the file layer on a
@@ -75,10 +109,10 @@ QList<Looked> lookAtAll(ProgramContext &ctx, Mode mode, const QStringList &sourc
     QList<Looked> looked;
     ctx.files().lookWatched(
         [&](const std::atomic<bool> &stop) {
+            SourceLooks looks(mode, destination);
             looked.reserve(sources.size());
             for (qsizetype i = 0; i < sources.size() && !stop; ++i)
-                looked.append({sources.at(i), CopyMoveRules::plan(mode, factsOf(sources.at(i), destination)),
-                               FileSystem::sameFileSystem(sources.at(i), destination)});
+                looked.append(looks.look(sources.at(i)));
         },
         progress);
     if (progress.cancelled())

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 // The file-system model's items with their labels and column titles as the
 // list shows them.
@@ -150,21 +152,59 @@ QModelIndex FileView::sourceOf(const QModelIndex &index) const
     return m_labels->mapToSource(index);
 }
 
+// The selected rows of the list, top to bottom. The list selects whole rows,
+// so the rows are read from the selection's ranges: Qt's selectedRows()
+// looks at every row against every range and takes a while for a selection
+// of thousands of files.
+QModelIndexList FileView::selectedRowIndexes() const
+{
+    QModelIndexList rows;
+    if (!selectionModel())
+        return rows;
+    const int columns = model() ? model()->columnCount(rootIndex()) : 0;
+    std::vector<int> numbers;
+    for (const QItemSelectionRange &range : selectionModel()->selection()) {
+        if (range.parent() != rootIndex() || range.left() != 0 || range.right() != columns - 1)
+            return selectionModel()->selectedRows(0); // not whole rows of the list: Qt's own reading
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            numbers.push_back(row);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    rows.reserve(qsizetype(numbers.size()));
+    for (const int row : numbers)
+        rows << model()->index(row, 0, rootIndex());
+    return rows;
+}
+
 int FileView::SelectedCount() const
 {
-    return selectionModel() ? int(selectionModel()->selectedRows(0).size()) : 0;
+    return int(selectedRowIndexes().size());
 }
 
 QStringList FileView::selectedPaths() const
 {
     QStringList paths;
-    if (!selectionModel())
-        return paths;
-    QModelIndexList rows = selectionModel()->selectedRows(0);
+    QModelIndexList rows = selectedRowIndexes();
     // The first selected item is the one highest in the list.
     std::sort(rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
-    for (const QModelIndex &row : rows)
-        paths << m_model->filePath(sourceOf(row));
+    // The items of a list share their folder, whose path is built once: a
+    // selection of thousands of files is read in a moment.
+    paths.reserve(rows.size());
+    QModelIndex folder;
+    QString folderPath;
+    for (const QModelIndex &row : std::as_const(rows)) {
+        const QModelIndex source = sourceOf(row);
+        if (!folderPath.isEmpty() && source.parent() == folder) {
+            paths << folderPath + m_model->fileName(source);
+            continue;
+        }
+        paths << m_model->filePath(source);
+        folder = source.parent();
+        folderPath = m_model->filePath(folder);
+        if (!folderPath.endsWith(QLatin1Char('/')))
+            folderPath += QLatin1Char('/');
+    }
     return paths;
 }
 

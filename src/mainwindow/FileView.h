@@ -82,6 +82,7 @@ protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
 
 private:
+    QModelIndexList selectedRowIndexes() const;
     QModelIndex sourceOf(const QModelIndex &index) const;
     void folderLoaded(const QString &path);
 

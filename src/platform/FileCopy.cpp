@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
 #include <cerrno>
 #include <cstring>
@@ -43,12 +42,11 @@ bool present(const QString &path)
     return !path.isEmpty() && ::lstat(encoded(path).constData(), &info) == 0;
 }
 
-QString sideName(const QString &target, const char *tag)
+QString sideName(const QString &target, const char *tag, quint32 number)
 {
-    const QFileInfo info(target);
-    return info.dir().filePath(
-        QStringLiteral(".%1.kiv-%2-%3")
-            .arg(info.fileName(), QLatin1String(tag), QUuid::createUuid().toString(QUuid::WithoutBraces).left(8)));
+    const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
+    return target.left(slash + 1) + QLatin1Char('.') + target.mid(slash + 1) + QStringLiteral(".kiv-") +
+           QLatin1String(tag) + QLatin1Char('-') + QString::number(number, 16).rightJustified(8, QLatin1Char('0'));
 }
 
 QString cleanAbsolute(const QString &path)

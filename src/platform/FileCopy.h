@@ -29,8 +29,8 @@ bool renameEntry(const QString &from, const QString &to);
 void syncFolder(const QString &folder);
 
 // A hidden name beside the target for a side file of one operation:
-// ".<name>.kiv-<tag>-" and eight hexadecimal digits.
-QString sideName(const QString &target, const char *tag);
+// ".<name>.kiv-<tag>-" and eight hexadecimal digits, the number's.
+QString sideName(const QString &target, const char *tag, quint32 number);
 
 QString cleanAbsolute(const QString &path);
 bool isInside(const QString &path, const QString &folder);

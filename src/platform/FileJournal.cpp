@@ -47,16 +47,41 @@ bool phaseOf(const QString &name, FileJournal::Phase &phase)
     return false;
 }
 
-QJsonObject stepObject(const JournalStep &s)
+// A text as a JSON string. The journal of a run of many thousand items is
+// written three times, so it is put together here rather than through
+// QJsonDocument, which takes ten times as long; QJsonDocument reads it.
+void appendString(QByteArray &out, const QString &text)
 {
-    QJsonObject o{{QStringLiteral("from"), s.from},
-                  {QStringLiteral("to"), s.to},
-                  {QStringLiteral("aside"), s.aside},
-                  {QStringLiteral("part"), s.part},
-                  {QStringLiteral("copied"), s.copied}};
+    out += '"';
+    for (const char c : text.toUtf8()) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (uchar(c) < 0x20) {
+            out += "\\u00";
+            out += QByteArray::number(uchar(c), 16).rightJustified(2, '0');
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void appendStep(QByteArray &out, const JournalStep &s)
+{
+    out += "{\"from\":";
+    appendString(out, s.from);
+    out += ",\"to\":";
+    appendString(out, s.to);
+    out += ",\"aside\":";
+    appendString(out, s.aside);
+    out += ",\"part\":";
+    appendString(out, s.part);
+    out += s.copied ? ",\"copied\":true" : ",\"copied\":false";
+    out += s.targetExisted ? ",\"targetExisted\":true" : ",\"targetExisted\":false";
     if (s.dropped)
-        o.insert(QStringLiteral("dropped"), true);
-    return o;
+        out += ",\"dropped\":true";
+    out += '}';
 }
 
 JournalStep stepOf(const QJsonObject &o)
@@ -106,14 +131,17 @@ bool FileJournal::create(const QString &folder)
 
 void FileJournal::write() const
 {
-    QJsonArray list;
-    for (const JournalStep &s : steps)
-        list.append(stepObject(s));
-    const QJsonObject root{{QStringLiteral("layout"), layout},
-                           {QStringLiteral("operation"), moving ? QStringLiteral("move") : QStringLiteral("copy")},
-                           {QStringLiteral("phase"), phaseName(phase)},
-                           {QStringLiteral("steps"), list}};
-    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Compact);
+    QByteArray bytes = "{\"layout\":" + QByteArray::number(layout) + ",\"operation\":";
+    appendString(bytes, moving ? QStringLiteral("move") : QStringLiteral("copy"));
+    bytes += ",\"phase\":";
+    appendString(bytes, phaseName(phase));
+    bytes += ",\"steps\":[";
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        if (i > 0)
+            bytes += ',';
+        appendStep(bytes, steps.at(i));
+    }
+    bytes += "]}\n";
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
                          ::fsync(file.handle()) == 0 && file.commit();

@@ -16,7 +16,7 @@ struct JournalStep {
     // a move that renames the source. Journals of the first layout set it
     // only once the item was in place.
     bool copied = false;
-    bool targetExisted = false; // journals of the first layout only
+    bool targetExisted = false; // a target was there when the item was looked at
     bool dropped = false;       // left out of the operation after its copy was made
 };
 

@@ -106,8 +106,9 @@ std::optional<FileOpOutcome> nestedTargets(const QList<Transfer> &items, const Q
 FileOpOutcome checkWhole(const QList<Transfer> &items, bool askBeforeReplacing, bool moving, Dialogs &dialogs,
                          QList<FilePlacement::Item> &kept)
 {
+    FilePlacement::KnownFolders folders;
     for (const Transfer &item : items)
-        if (const auto refused = FilePlacement::refusal(item, moving))
+        if (const auto refused = FilePlacement::refusal(item, moving, folders))
             return *refused;
     QStringList targets;
     for (const Transfer &item : items)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QSet>
 
 #include <cerrno>
@@ -38,19 +39,25 @@ bool renameable(const QString &from, const QString &toFolder)
     return folder != 0 && ::lstat(QFile::encodeName(from).constData(), &entry) == 0 && entry.st_dev == folder;
 }
 
-// Takes back what the step placed, keeping the copy it was placed from under
-// its side name: until the journal says the operation is placed, a copy that
-// is no longer under its side name is one that took its target's name, and
-// a moved source that is no longer there is at its target. Safe to repeat.
+// Whether a kill left the step in its target's place. Until the journal
+// says the operation is placed, the copy of a ready item is under its side
+// name until it takes the target's name, and a moved source is where it was
+// until it is at its target; a target that was there is moved aside first.
+bool tookItsPlace(const JournalStep &s)
+{
+    const bool left = s.copied ? !present(s.part) : !present(s.from);
+    return left && present(s.to) && (!s.targetExisted || present(s.aside));
+}
+
+// Takes back what the step placed, keeping the copy it was placed from
+// under its side name. Safe to repeat.
 bool unplace(const JournalStep &s)
 {
     bool ok = true;
-    if (s.copied && !present(s.part) && present(s.to))
-        ok = renameEntry(s.to, s.part) && ok;
-    if (!s.copied && !present(s.from) && present(s.to))
-        ok = renameEntry(s.to, s.from) && ok;
-    if (!s.aside.isEmpty() && present(s.aside) && !present(s.to))
-        ok = renameEntry(s.aside, s.to) && ok;
+    if (tookItsPlace(s))
+        ok = renameEntry(s.to, s.copied ? s.part : s.from);
+    if (ok && !s.aside.isEmpty() && present(s.aside) && !present(s.to))
+        ok = renameEntry(s.aside, s.to);
     return ok;
 }
 
@@ -123,15 +130,32 @@ FilePlacement::FilePlacement(Policy policy, bool moving, Context context)
 {
 }
 
-std::optional<FileOpOutcome> FilePlacement::refusal(const Transfer &item, bool moving)
+bool FilePlacement::KnownFolders::isFolder(const QString &folder)
 {
-    if (!present(item.from))
+    const auto known = m_isFolder.constFind(folder);
+    if (known != m_isFolder.cend())
+        return *known;
+    return *m_isFolder.insert(folder, QFileInfo(folder).isDir());
+}
+
+bool FilePlacement::KnownFolders::writable(const QString &folder)
+{
+    const auto known = m_writable.constFind(folder);
+    if (known != m_writable.cend())
+        return *known;
+    return *m_writable.insert(folder, ::access(QFile::encodeName(folder).constData(), W_OK) == 0);
+}
+
+std::optional<FileOpOutcome> FilePlacement::refusal(const Transfer &item, bool moving, KnownFolders &folders)
+{
+    const FileSystem::EntryLook source = FileSystem::look(item.from);
+    if (!source.present)
         return FileOpOutcome::failure(ErrNo::FileNotFound, QStringLiteral("Cannot find %1.").arg(item.from));
-    const QFileInfo targetFolder(folderOf(item.to));
-    if (!targetFolder.isDir())
+    const QString targetFolder = folderOf(item.to);
+    if (!folders.isFolder(targetFolder))
         return FileOpOutcome::failure(ErrNo::PathNotFound,
-                                      QStringLiteral("The folder %1 does not exist.").arg(targetFolder.filePath()));
-    if (isFolder(item.from) &&
+                                      QStringLiteral("The folder %1 does not exist.").arg(targetFolder));
+    if (source.folder &&
         (isInside(item.to, item.from) || isInside(canonicalTarget(item.to), FileSystem::canonical(item.from))))
         return FileOpOutcome::failure(
             ErrNo::PathFileAccess,
@@ -139,7 +163,7 @@ std::optional<FileOpOutcome> FilePlacement::refusal(const Transfer &item, bool m
     if (cleanAbsolute(item.to) == cleanAbsolute(item.from))
         return FileOpOutcome::failure(ErrNo::PathFileAccess,
                                       QStringLiteral("%1 cannot take the place of itself.").arg(item.from));
-    if (moving && ::access(QFile::encodeName(folderOf(item.from)).constData(), W_OK) != 0)
+    if (moving && !folders.writable(folderOf(item.from)))
         return FileOpOutcome::failure(ErrNo::PermissionDenied,
                                       QStringLiteral("Cannot move %1: its folder cannot be written.").arg(item.from));
     return std::nullopt;
@@ -184,15 +208,22 @@ QList<FileOpOutcome> FilePlacement::run(const QList<Item> &items)
 void FilePlacement::prepare(const QList<Item> &items)
 {
     qint64 total = 0;
+    // The side names of one run differ by their number; another run's differ
+    // by its random first number.
+    quint32 number = QRandomGenerator::system()->generate();
+    m_entries.reserve(items.size());
     for (const Item &item : items) {
         Entry e;
         e.item = item;
         JournalStep &s = e.step;
         s.from = item.transfer.from;
         s.to = item.transfer.to;
-        s.part = sideName(s.to, "part");
-        s.aside = sideName(s.to, "old");
+        s.part = sideName(s.to, "part", number);
+        s.aside = sideName(s.to, "old", number++);
         s.copied = !m_moving || !renameable(s.from, folderOf(s.to));
+        // A run looks at each target as it comes to the item.
+        if (item.checked)
+            s.targetExisted = present(s.to);
         if (s.copied)
             e.bytes = item.transfer.bytes >= 0 ? item.transfer.bytes : m_ctx.watch ? FileSystem::treeBytes(s.from) : 0;
         total += e.bytes;
@@ -275,9 +306,10 @@ void FilePlacement::copyOne(Entry &e)
 
 void FilePlacement::checkAndAsk(Entry &e)
 {
-    if (const auto refused = refusal(e.item.transfer, m_moving))
+    if (const auto refused = refusal(e.item.transfer, m_moving, m_folders))
         throw ItemEnd{*refused};
-    if (!present(e.step.to))
+    e.step.targetExisted = present(e.step.to);
+    if (!e.step.targetExisted)
         return;
     if (e.item.askBeforeReplacing && ask(replaceQuestion(e.item.transfer)) != Msg::Yes)
         throw ItemEnd{FileOpOutcome::ended(FileOpOutcome::Declined)};
@@ -345,21 +377,36 @@ void FilePlacement::placeOne(Entry &e)
     const JournalStep &s = e.step;
     if (m_ctx.watch)
         m_ctx.watch->setCurrent(s.from);
-    confirmReplace(e);
-    moveAside(s);
-    if (!s.copied) {
-        if (renameEntry(s.from, s.to)) {
-            reached("placed");
+    // Most targets are free, and the item takes its name at once.
+    if (takeName(e))
+        return;
+    if (errno == EEXIST) {
+        confirmReplace(e);
+        moveAside(e);
+        if (takeName(e))
             return;
-        }
-        if (errno != EXDEV)
-            throwErrno(errno, QStringLiteral("Cannot move %1 to %2").arg(s.from, s.to));
-        copyForMove(e);
-        moveAside(s);
     }
-    if (!renameEntry(s.part, s.to))
+    if (!s.copied && errno == EXDEV) {
+        copyForMove(e);
+        confirmReplace(e);
+        moveAside(e);
+        if (takeName(e))
+            return;
+    }
+    if (s.copied)
         throwErrno(errno, QStringLiteral("Cannot create %1").arg(s.to));
+    throwErrno(errno, QStringLiteral("Cannot move %1 to %2").arg(s.from, s.to));
+}
+
+// The item takes its target's name, never replacing anything.
+bool FilePlacement::takeName(Entry &e)
+{
+    const JournalStep &s = e.step;
+    if (!renameEntry(s.copied ? s.part : s.from, s.to))
+        return false;
+    e.placedHere = true;
     reached("placed");
+    return true;
 }
 
 // A target that came since the item was asked about is asked about again.
@@ -372,12 +419,26 @@ void FilePlacement::confirmReplace(Entry &e)
     e.item.replacing = true;
 }
 
-void FilePlacement::moveAside(const JournalStep &s)
+// Takes back what this run did to the item, from what it knows it did
+// rather than from what is there: its copy stays under its side name.
+bool FilePlacement::unplaceHere(Entry &e)
 {
+    const JournalStep &s = e.step;
+    if (e.placedHere && renameEntry(s.to, s.copied ? s.part : s.from))
+        e.placedHere = false;
+    if (!e.placedHere && e.asideMade && renameEntry(s.aside, s.to))
+        e.asideMade = false;
+    return !e.placedHere && !e.asideMade;
+}
+
+void FilePlacement::moveAside(Entry &e)
+{
+    const JournalStep &s = e.step;
     if (!present(s.to))
         return;
     if (!renameEntry(s.to, s.aside))
         throwErrno(errno, QStringLiteral("Cannot replace %1: it cannot be moved aside").arg(s.to));
+    e.asideMade = true;
     reached("aside");
 }
 
@@ -387,8 +448,9 @@ void FilePlacement::moveAside(const JournalStep &s)
 void FilePlacement::copyForMove(Entry &e)
 {
     JournalStep &s = e.step;
-    if (present(s.aside) && !present(s.to) && !renameEntry(s.aside, s.to))
+    if (e.asideMade && !renameEntry(s.aside, s.to))
         throwErrno(errno, QStringLiteral("Cannot put %1 back").arg(s.to));
+    e.asideMade = false;
     const CopyTarget part{s.part, s.to};
     copyTree(s.from, part, m_ctx.watch, !isFolder(s.from));
     if (isFolder(s.from))
@@ -423,7 +485,7 @@ void FilePlacement::finishAll()
             e.step.part.clear();
         if (e.state != State::Placed)
             continue;
-        const bool finished = finishStep(e.step, m_moving);
+        const bool finished = finishPlaced(e);
         if (m_moving && e.step.copied)
             reached("source-removed");
         if (finished)
@@ -439,13 +501,26 @@ void FilePlacement::finishAll()
         m_entries.first().outcome = leftOverOutcome(left);
 }
 
+// What an item in place leaves: the target it replaced and, for a move that
+// had to copy, its source. As finishStep, from what this run did rather than
+// from what is there.
+bool FilePlacement::finishPlaced(const Entry &e) const
+{
+    bool ok = true;
+    if (e.asideMade)
+        ok = removeTree(e.step.aside);
+    if (m_moving && e.step.copied)
+        ok = removeTree(e.step.from) && ok;
+    return ok;
+}
+
 // The journal goes, unless a dropped item's copy could not be removed: then
 // a journal of those copies alone stays for the next start.
 void FilePlacement::endJournal()
 {
     QList<JournalStep> waiting;
     for (const Entry &e : m_entries)
-        if (!e.step.part.isEmpty() && present(e.step.part) && e.state != State::Placed)
+        if (e.state != State::Placed && !e.step.part.isEmpty() && present(e.step.part))
             waiting << e.step;
     if (waiting.isEmpty()) {
         m_journal.close();
@@ -467,11 +542,8 @@ void FilePlacement::endJournal()
 QList<FileOpOutcome> FilePlacement::takeBackAll(const FileOpOutcome &outcome)
 {
     bool ok = true;
-    for (auto e = m_entries.rbegin(); e != m_entries.rend(); ++e) {
-        // Only a ready or placed item has a copy that marks what it placed.
-        const bool placing = e->state == State::Ready || e->state == State::Placed;
-        ok = (placing ? takeBack(e->step) : removePart(e->step)) && ok;
-    }
+    for (auto e = m_entries.rbegin(); e != m_entries.rend(); ++e)
+        ok = unplaceHere(*e) && removePart(e->step) && ok;
     if (ok)
         m_journal.close();
     else
@@ -520,7 +592,7 @@ void FilePlacement::dropCopy(Entry &e)
 // back, its copy staying under its side name until the journal says so.
 void FilePlacement::drop(Entry &e, const FileOpOutcome &outcome)
 {
-    if (!unplace(e.step)) {
+    if (!unplaceHere(e)) {
         m_broken = true;
         e.state = State::Ended;
         e.outcome = FileOpOutcome::failure(

@@ -4,6 +4,7 @@
 #include "platform/FileJournal.h"
 #include "platform/FileOperations.h"
 
+#include <QHash>
 #include <functional>
 #include <optional>
 
@@ -46,10 +47,21 @@ public:
     // Whole: the operation's one outcome; EachItem: one for each item.
     QList<FileOpOutcome> run(const QList<Item> &items);
 
+    // What the checks learnt of the folders, which the items of a run share.
+    class KnownFolders {
+    public:
+        bool isFolder(const QString &folder);
+        bool writable(const QString &folder);
+
+    private:
+        QHash<QString, bool> m_isFolder;
+        QHash<QString, bool> m_writable;
+    };
+
     // What refuses an item before anything is done to it: no source, no
     // target folder, a folder into itself, an item into its own place, a move
     // out of a folder that cannot be written.
-    static std::optional<FileOpOutcome> refusal(const Transfer &item, bool moving);
+    static std::optional<FileOpOutcome> refusal(const Transfer &item, bool moving, KnownFolders &folders);
     static MessageRequest replaceQuestion(const Transfer &item);
 
     // Finishes or takes back an operation that a kill interrupted, from its
@@ -63,6 +75,8 @@ private:
         JournalStep step;
         qint64 bytes = 0;
         State state = State::Waiting;
+        bool asideMade = false;  // its target was moved aside
+        bool placedHere = false; // it took its target's name
         FileOpOutcome outcome;
     };
     // Thrown inside an item's work when it ends other than placed.
@@ -83,11 +97,14 @@ private:
     void syncCopies();
     void placeAll();
     void placeOne(Entry &e);
+    bool takeName(Entry &e);
+    bool unplaceHere(Entry &e);
     void confirmReplace(Entry &e);
-    void moveAside(const JournalStep &s);
+    void moveAside(Entry &e);
     void copyForMove(Entry &e);
     void commit();
     void finishAll();
+    bool finishPlaced(const Entry &e) const;
     void endJournal();
     QList<FileOpOutcome> takeBackAll(const FileOpOutcome &outcome);
     QList<FileOpOutcome> failedWhole(const FileOpOutcome &outcome);
@@ -105,6 +122,7 @@ private:
     Context m_ctx;
     QList<Entry> m_entries;
     FileJournal m_journal;
+    KnownFolders m_folders;
     bool m_syncEach = false;       // a single file: it goes on disk by itself
     bool m_stopped = false;        // cancelled while copying: no further item starts
     bool m_placingStopped = false; // cancelled while placing: no further item is placed

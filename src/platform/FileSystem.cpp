@@ -123,6 +123,19 @@ bool isMountPoint(const QString &path)
     return statOf(clean, self) && statOf(QFileInfo(clean).absolutePath(), parent) && self.st_dev != parent.st_dev;
 }
 
+EntryLook look(const QString &path)
+{
+    struct stat info;
+    EntryLook found;
+    if (!statOf(path, info))
+        return found;
+    found.present = true;
+    found.folder = S_ISDIR(info.st_mode);
+    found.link = S_ISLNK(info.st_mode);
+    found.device = info.st_dev;
+    return found;
+}
+
 bool sameFileSystem(const QString &a, const QString &b)
 {
     struct stat first, second;

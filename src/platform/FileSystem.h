@@ -34,6 +34,15 @@ bool present(const QString &path);
 // The root, or the top folder of a mounted file system (a drive of its own).
 bool isMountPoint(const QString &path);
 
+// What one look at an entry tells, links not followed.
+struct EntryLook {
+    bool present = false;
+    bool folder = false; // a folder itself, not a link to one
+    bool link = false;
+    quint64 device = 0;
+};
+EntryLook look(const QString &path);
+
 // True when both paths lie on one file system, so a move between them is a
 // rename; false when either is missing.
 bool sameFileSystem(const QString &a, const QString &b);
