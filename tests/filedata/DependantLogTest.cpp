@@ -277,6 +277,55 @@ TEST_F(DependantLogTest, YesToRemoveACopyOfAnotherSizeMovesItToTheTrash)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Kiv/Depend.dat"))));
 }
 
+// A size recorded in the log that no file can have (beyond 64 bits, or
+// beyond any number) matches no file: the copy is removed, and the backup
+// put back, only after the player's Yes to the question about it.
+TEST_F(DependantLogTest, ARecordedSizeBeyondAnyFileSizeIsAskedAbout)
+{
+    const EnvironmentValue dataHome("XDG_DATA_HOME", path(QStringLiteral("data")).toLocal8Bit());
+    QDir(root.path()).mkpath(QStringLiteral("Kiv/Depends"));
+    for (const char *size : {"1e400", "-1e400", "2.4e42", "9223372036854775808", "-9.3e18"}) {
+        for (const Msg::Answer answer : {Msg::No, Msg::Yes}) {
+            SCOPED_TRACE(testing::Message()
+                         << "recorded size " << size << ", answered " << (answer == Msg::Yes ? "Yes" : "No"));
+            // What a launch left: two copies in the game folder, the game's own GAME.CON backed up.
+            make(QStringLiteral("Duke3D/GAME.CON"), "the map's GAME.CON");
+            make(QStringLiteral("Duke3D/sky.art"), "the map's sky");
+            make(QStringLiteral("Kiv/Depends/GAME.CON"), "the game's own GAME.CON");
+            const QString recorded = QString::fromLatin1(size);
+            DependantLog log;
+            log.played = path(QStringLiteral("Maps/Hollow.map"));
+            log.playedOn = QStringLiteral("12/14/2026 19:44:00");
+            log.backups = {{QStringLiteral("GAME.CON"), recorded}};
+            log.copies = {{path(QStringLiteral("Maps/game.con")), recorded},
+                          {path(QStringLiteral("Maps/sky.art")), recorded}};
+            Conv::writeDataLines(path(QStringLiteral("Kiv/Depend.dat")), log.lines(path(QStringLiteral("Kiv"))));
+
+            dialogs.expectMessageWith([&](const MessageRequest &r) {
+                EXPECT_EQ(r.title.toStdString(), "Removing Dependant Files");
+                EXPECT_TRUE(r.text.contains(path(QStringLiteral("Duke3D/sky.art")) + QStringLiteral("\r\n")));
+                EXPECT_TRUE(r.text.endsWith(QStringLiteral("Do you want to Remove this File Anyway?")));
+                return answer;
+            });
+            dialogs.expectMessageWith([&](const MessageRequest &r) {
+                EXPECT_EQ(r.title.toStdString(), "Restoring Original Files");
+                EXPECT_TRUE(r.text.contains(QStringLiteral("Recorded Size:  ") + recorded + QStringLiteral("\r\n")));
+                EXPECT_TRUE(r.text.endsWith(QStringLiteral("Do you want to Restore this File Anyway?")));
+                return answer;
+            });
+            EXPECT_TRUE(restoreFromTheLog(dialogs).complete);
+            dialogs.verify();
+            if (answer == Msg::No) {
+                EXPECT_EQ(bytes(QStringLiteral("Duke3D/sky.art")).toStdString(), "the map's sky");
+                EXPECT_EQ(bytes(QStringLiteral("Duke3D/GAME.CON")).toStdString(), "the map's GAME.CON");
+            } else {
+                EXPECT_FALSE(QFile::exists(path(QStringLiteral("Duke3D/sky.art"))));
+                EXPECT_EQ(bytes(QStringLiteral("Duke3D/GAME.CON")).toStdString(), "the game's own GAME.CON");
+            }
+        }
+    }
+}
+
 // The dependant "game.con" replaced the game's GAME.CON, backed up under
 // that name. The log's Yes after a restore that a kill cut short once the
 // backup had gone back: the file there is the game's own (of the very size
