@@ -174,11 +174,21 @@ bool restoreAnyway(Dialogs &dialogs, const QString &backup, qint64 actual, const
                QStringLiteral("Restoring Original Files"), Msg::YesNo, Msg::Question, 2)) == Msg::Yes;
 }
 
+// A number the log holds as a file size. One beyond 64 bits (an infinity or
+// NaN too) is no size, and so matches no file.
+std::optional<qint64> asFileSize(double number)
+{
+    constexpr double limit = 9223372036854775808.0; // 2^63
+    if (!(number >= -limit && number < limit))
+        return std::nullopt;
+    return qint64(number);
+}
+
 // The recorded size of a copy, when it is a number.
 std::optional<qint64> recordedSize(const QString &text)
 {
     try {
-        return qint64(Conv::toNumber(text));
+        return asFileSize(Conv::toNumber(text));
     } catch (const KivError &) {
         return std::nullopt;
     }
@@ -215,7 +225,7 @@ bool restoreLoggedBackup(const LoggedFile &backup, const QString &gameFolder, co
         return true;
     }
     const qint64 actual = FileSystem::fileSize(path);
-    if (qint64(Conv::leadingNumber(backup.size)) != actual && !restoreAnyway(dialogs, path, actual, backup.size))
+    if (asFileSize(Conv::leadingNumber(backup.size)) != actual && !restoreAnyway(dialogs, path, actual, backup.size))
         return true; // skipped, as the player chose
     const QString target = gamePath(gameFolder, fileNameOf(path));
     const bool folderInTheWay = QFileInfo(target).isDir() || !QFileInfo(path).isFile();

@@ -277,6 +277,55 @@ TEST_F(DependantLogTest, YesToRemoveACopyOfAnotherSizeMovesItToTheTrash)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Kiv/Depend.dat"))));
 }
 
+// A size recorded in the log that no file can have (beyond 64 bits, or
+// beyond any number) matches no file: the copy is removed, and the backup
+// put back, only after the player's Yes to the question about it.
+TEST_F(DependantLogTest, ARecordedSizeBeyondAnyFileSizeIsAskedAbout)
+{
+    const EnvironmentValue dataHome("XDG_DATA_HOME", path(QStringLiteral("data")).toLocal8Bit());
+    QDir(root.path()).mkpath(QStringLiteral("Kiv/Depends"));
+    for (const char *size : {"1e400", "-1e400", "2.4e42", "9223372036854775808", "-9.3e18"}) {
+        for (const Msg::Answer answer : {Msg::No, Msg::Yes}) {
+            SCOPED_TRACE(testing::Message()
+                         << "recorded size " << size << ", answered " << (answer == Msg::Yes ? "Yes" : "No"));
+            // What a launch left: two copies in the game folder, the game's own GAME.CON backed up.
+            make(QStringLiteral("Duke3D/GAME.CON"), "the map's GAME.CON");
+            make(QStringLiteral("Duke3D/sky.art"), "the map's sky");
+            make(QStringLiteral("Kiv/Depends/GAME.CON"), "the game's own GAME.CON");
+            const QString recorded = QString::fromLatin1(size);
+            DependantLog log;
+            log.played = path(QStringLiteral("Maps/Hollow.map"));
+            log.playedOn = QStringLiteral("12/14/2026 19:44:00");
+            log.backups = {{QStringLiteral("GAME.CON"), recorded}};
+            log.copies = {{path(QStringLiteral("Maps/game.con")), recorded},
+                          {path(QStringLiteral("Maps/sky.art")), recorded}};
+            Conv::writeDataLines(path(QStringLiteral("Kiv/Depend.dat")), log.lines(path(QStringLiteral("Kiv"))));
+
+            dialogs.expectMessageWith([&](const MessageRequest &r) {
+                EXPECT_EQ(r.title.toStdString(), "Removing Dependant Files");
+                EXPECT_TRUE(r.text.contains(path(QStringLiteral("Duke3D/sky.art")) + QStringLiteral("\r\n")));
+                EXPECT_TRUE(r.text.endsWith(QStringLiteral("Do you want to Remove this File Anyway?")));
+                return answer;
+            });
+            dialogs.expectMessageWith([&](const MessageRequest &r) {
+                EXPECT_EQ(r.title.toStdString(), "Restoring Original Files");
+                EXPECT_TRUE(r.text.contains(QStringLiteral("Recorded Size:  ") + recorded + QStringLiteral("\r\n")));
+                EXPECT_TRUE(r.text.endsWith(QStringLiteral("Do you want to Restore this File Anyway?")));
+                return answer;
+            });
+            EXPECT_TRUE(restoreFromTheLog(dialogs).complete);
+            dialogs.verify();
+            if (answer == Msg::No) {
+                EXPECT_EQ(bytes(QStringLiteral("Duke3D/sky.art")).toStdString(), "the map's sky");
+                EXPECT_EQ(bytes(QStringLiteral("Duke3D/GAME.CON")).toStdString(), "the map's GAME.CON");
+            } else {
+                EXPECT_FALSE(QFile::exists(path(QStringLiteral("Duke3D/sky.art"))));
+                EXPECT_EQ(bytes(QStringLiteral("Duke3D/GAME.CON")).toStdString(), "the game's own GAME.CON");
+            }
+        }
+    }
+}
+
 // The dependant "game.con" replaced the game's GAME.CON, backed up under
 // that name. The log's Yes after a restore that a kill cut short once the
 // backup had gone back: the file there is the game's own (of the very size
@@ -366,6 +415,104 @@ TEST_F(DependantLogTest, ALeftLogThatCannotBeReadIsKeptAsideNotWrittenOver)
     EXPECT_EQ(bytes(QStringLiteral("Kiv/Depend.bad")).toStdString(), "an older one");
     EXPECT_EQ(bytes(QStringLiteral("Kiv/Depend.bad2")).toStdString(), "not a log");
     EXPECT_TRUE(readLog().ok);
+}
+
+namespace {
+
+// What a narrowing tells of failing: nothing, when it went as it should.
+QStringList toldFailures(const Dependants::RestoreReport &report)
+{
+    QStringList told;
+    for (const MessageRequest &warning : report.warnings)
+        told << describe(warning);
+    if (!report.complete)
+        told << QStringLiteral("not complete");
+    return told;
+}
+
+QStringList toldFailures(bool done, const MessageRequest &warning)
+{
+    return done ? QStringList() : QStringList{describe(warning)};
+}
+
+} // namespace
+
+// Every way a log is narrowed: the restore dialog's No, a group file dealt
+// with after the game, the restore after the game, and the log dialog's Yes
+// (over a log that changed since the dialog read it). A log that cannot be
+// read stays byte for byte, and the narrowing tells of no failure; the same
+// files named in a log that reads leave it, and with nothing left it goes.
+TEST_F(DependantLogTest, NarrowingALogThatCannotBeReadLeavesItByteForByte)
+{
+    const QString logPath = path(QStringLiteral("Kiv/Depend.dat"));
+    const QString kiv = path(QStringLiteral("Kiv"));
+    const QString title = QStringLiteral("File Error");
+    const QList<QByteArray> start{"KIV Dependant Files Coping", "%ROOT%/Maps/Hollow.map", "12/14/2026 19:44:00", " ",
+                                  "<< Files Backed-up to %ROOT%/Kiv/Depends/"};
+    const QList<QByteArray> backup{"GAME.CON", "23"};
+    const QList<QByteArray> copies{
+        "", "<< Files Copied to The Duke Nukem Folder:", "%ROOT%/Maps/game.con", "18", "%ROOT%/Maps/sky.art", "13"};
+    const QList<QByteArray> end{"<< FINISHED"};
+    const QByteArray readable = logLines(start + backup + copies + end);
+    const DependantLog::Reading reading = DependantLog::read(Conv::dataText(readable), kiv);
+    ASSERT_TRUE(reading.ok) << reading.failedStep;
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } unreadable[] = {
+        {"not a log", "not a log\r\n"},
+        {"an empty file", ""},
+        {"a log cut short before its end", logLines(start + backup + copies)},
+        {"a backup named with a folder", logLines(start + QList<QByteArray>{"../GAME.CON", "23"} + copies + end)},
+    };
+
+    // The game folder after the game: the two copies there, the game's own
+    // GAME.CON backed up, and the work lists naming them.
+    QDir(root.path()).mkpath(QStringLiteral("Kiv/Depends"));
+    const auto afterTheGame = [&](const QByteArray &log) {
+        make(QStringLiteral("Duke3D/GAME.CON"), "the map's GAME.CON");
+        make(QStringLiteral("Duke3D/sky.art"), "the map's sky");
+        make(QStringLiteral("Kiv/Depends/GAME.CON"), "the game's own GAME.CON");
+        make(QStringLiteral("Kiv/Depend.dat"), log);
+        lists.LstFilesCopied = {QStringLiteral("game.con"), QStringLiteral("sky.art")};
+        lists.LstFilesBackedup = {path(QStringLiteral("Duke3D/GAME.CON"))};
+    };
+    const struct {
+        const char *name;
+        std::function<QStringList()> narrow;
+    } ways[] = {
+        {"forgetListed",
+         [&] {
+             MessageRequest warning;
+             return toldFailures(Dependants::forgetListed(lists, logPath, kiv, warning, title), warning);
+         }},
+        {"forgetGameFolderCopy",
+         [&] {
+             MessageRequest warning;
+             const bool done = Dependants::forgetGameFolderCopy(logPath, kiv, path(QStringLiteral("Maps/sky.art")),
+                                                                QStringLiteral("GAME.CON"), warning, title) &&
+                               Dependants::forgetGameFolderCopy(logPath, kiv, path(QStringLiteral("Maps/game.con")),
+                                                                QString(), warning, title);
+             return toldFailures(done, warning);
+         }},
+        {"SubRestore", [&] { return toldFailures(restore()); }},
+        {"restoreFromLog",
+         [&] {
+             return toldFailures(
+                 Dependants::restoreFromLog(reading.log, path(QStringLiteral("Duke3D")), kiv, logPath, dialogs, files));
+         }},
+    };
+    for (const auto &way : ways) {
+        afterTheGame(readable);
+        EXPECT_EQ(way.narrow().join(QLatin1Char('|')).toStdString(), "") << way.name;
+        EXPECT_FALSE(QFile::exists(logPath)) << way.name << ": a log that reads, naming only these files, goes";
+        for (const auto &log : unreadable) {
+            SCOPED_TRACE(testing::Message() << way.name << " over " << log.name);
+            afterTheGame(log.bytes);
+            EXPECT_EQ(way.narrow().join(QLatin1Char('|')).toStdString(), "");
+            EXPECT_EQ(bytes(QStringLiteral("Kiv/Depend.dat")).toStdString(), log.bytes.toStdString());
+        }
+    }
 }
 
 // The log is written again after each backup: at every step of the file

@@ -266,6 +266,7 @@ struct Refusal {
     const char *label;
     bool readOnly; // else full
     bool moving;
+    bool within;         // the source is on it too: the kernel copies, into its folder "to"
     const char *source;  // below the test's folder
     const char *message; // "<fs>" for the refusing file system's folder
 };
@@ -276,6 +277,28 @@ void PrintTo(const Refusal &row, std::ostream *os)
 }
 
 class RefusedFiles : public HostFiles, public ::testing::WithParamInterface<Refusal> {};
+
+// The error of the kernel's own copy of one file to a new one (0 when it
+// copied it all), the new one removed again.
+int kernelCopyError(const QString &from, const QString &to)
+{
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+    const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int error = in < 0 || out < 0 ? errno : 0;
+    while (error == 0) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 20, 0);
+        if (n == 0)
+            break;
+        if (n < 0 && errno != EINTR)
+            error = errno;
+    }
+    if (in >= 0)
+        ::close(in);
+    if (out >= 0)
+        ::close(out);
+    ::unlink(QFile::encodeName(to).constData());
+    return error;
+}
 
 // The message names the file as the player sees it, under its final name,
 // never the hidden side file the copy is made under (which is gone by then),
@@ -289,11 +312,24 @@ TEST_P(RefusedFiles, TheMessageNamesThePlayersFile)
     QDir().mkpath(path("from/big"));
     put("from/big/BIG.GRP", QByteArray(1 << 20, 'g'));
     put("from/big/a.map", "small");
+    const QString target = r.within ? path("fs/to") : fs.path();
+    if (r.within) {
+        // A group file that fits once on the small file system, not twice.
+        QDir().mkpath(path("fs/from/big"));
+        QDir().mkpath(target);
+        put("fs/from/big/BIG.GRP", QByteArray(40 << 10, 'g'));
+        put("fs/from/big/a.map", "small");
+        const int error = kernelCopyError(path("fs/from/big/BIG.GRP"), path("fs/probe"));
+        if (error != ENOSPC)
+            GTEST_SKIP() << "the kernel's copy within a full tmpfs ends with \""
+                         << (error ? qt_error_string(error).toStdString() : "no error")
+                         << "\" here, not ENOSPC: the kernel's copy cannot be seen to fail";
+    }
     if (r.readOnly) {
         ASSERT_TRUE(fs.makeReadOnly());
     }
     const QStringList before = snapshot();
-    const Transfer item = files.intoFolder({path(QString::fromUtf8(r.source))}, fs.path()).first();
+    const Transfer item = files.intoFolder({path(QString::fromUtf8(r.source))}, target).first();
     const FileOpOutcome outcome = r.moving ? files.move({item}) : files.copy({item});
     EXPECT_EQ(outcome.result, FileOpOutcome::Failed);
     EXPECT_EQ(outcome.errorNumber, r.readOnly ? ErrNo::PermissionDenied : ErrNo::DiskFull);
@@ -303,18 +339,22 @@ TEST_P(RefusedFiles, TheMessageNamesThePlayersFile)
 
 // clang-format off
 const Refusal refusals[] = {
-    {"a file copied onto a full disk", false, false, "from/big/BIG.GRP",
+    {"a file copied onto a full disk", false, false, false, "from/big/BIG.GRP",
      "Cannot write <fs>/BIG.GRP: No space left on device."},
-    {"a file moved onto a full disk", false, true, "from/big/BIG.GRP",
+    {"a file moved onto a full disk", false, true, false, "from/big/BIG.GRP",
      "Cannot write <fs>/BIG.GRP: No space left on device."},
-    {"a folder copied onto a full disk", false, false, "from/big",
+    {"a folder copied onto a full disk", false, false, false, "from/big",
      "Cannot write <fs>/big/BIG.GRP: No space left on device."},
-    {"a file copied onto a read-only medium", true, false, "from/E1L1.MAP",
+    {"a file copied onto a read-only medium", true, false, false, "from/E1L1.MAP",
      "Cannot create <fs>/E1L1.MAP: Read-only file system."},
-    {"a folder copied onto a read-only medium", true, false, "from/maps",
+    {"a folder copied onto a read-only medium", true, false, false, "from/maps",
      "Cannot create the folder <fs>/maps: Read-only file system."},
-    {"a folder moved onto a read-only medium", true, true, "from/maps",
+    {"a folder moved onto a read-only medium", true, true, false, "from/maps",
      "Cannot create the folder <fs>/maps: Read-only file system."},
+    {"a file copied within the disk it fills", false, false, true, "fs/from/big/BIG.GRP",
+     "Cannot write <fs>/to/BIG.GRP: No space left on device."},
+    {"a folder copied within the disk it fills", false, false, true, "fs/from/big",
+     "Cannot write <fs>/to/big/BIG.GRP: No space left on device."},
 };
 // clang-format on
 

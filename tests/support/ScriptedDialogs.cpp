@@ -1,5 +1,7 @@
 #include "support/ScriptedDialogs.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -161,6 +163,11 @@ void ScriptedDialogs::verify()
 
 bool ScriptedDialogs::take(Kind kind, const QString &what, Step &step)
 {
+    // Every question comes through here. A real dialog asked off the
+    // window's thread crashes the program, so here it fails the test.
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (application && QThread::currentThread() != application->thread())
+        ADD_FAILURE() << "A " << kindName(int(kind)) << " asked off the window's thread: " << what.toStdString();
     if (m_script.empty()) {
         ADD_FAILURE() << "Unexpected " << kindName(int(kind)) << ": " << what.toStdString();
         return false;

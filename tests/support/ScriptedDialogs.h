@@ -11,7 +11,7 @@ class QWidget;
 // The dialog layer for tests: a script of the questions the test expects, in
 // order, with their answers. Any question the script does not expect fails
 // the test; so does an expected one that never came (checked by verify() and
-// on destruction).
+// on destruction), and any question asked off the application's thread.
 class ScriptedDialogs : public Dialogs {
 public:
     ~ScriptedDialogs() override;
