@@ -364,7 +364,7 @@ TEST_F(DependantLogTest, ACopyAndItsBackupNamedInOtherLetterCaseAreFoundAsOne)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Kiv/Depend.dat"))));
 }
 
-// The fault the issue names: a launch whose restore never ran, the same map
+// A launch whose restore never ran, the same map
 // launched again, the restore answered Yes. The leftover copy of a file only
 // the dependants brought is no original and goes.
 TEST_F(DependantLogTest, ALaunchAfterARestoreThatNeverRanNeverTakesALeftCopyForAnOriginal)
