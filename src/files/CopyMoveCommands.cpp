@@ -23,6 +23,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <atomic>
+#include <optional>
 
 namespace CopyMoveCommands {
 
@@ -228,8 +229,13 @@ void runOnItems(ProgramContext &ctx, bool entries)
             return;
         step = 216;
         const auto mode = CopyMoveRules::modeOf(ctx.buffer().tmp1, false);
-        if (mode)
+        if (mode) {
+            // A move takes the items out of the list.
+            std::optional<FileView::ChangesHeld> held;
+            if (mode == Mode::Move)
+                held.emplace(list);
             transferAll(ctx, *mode, lowestFirst(list), ctx.selection().TxtDestDir->text());
+        }
         step = 805;
         if (mode == Mode::Move) {
             ctx.selection().umfi->clear();

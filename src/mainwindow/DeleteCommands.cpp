@@ -18,28 +18,39 @@ void tellFailure(ProgramContext &ctx, const FileOpOutcome &outcome, const QStrin
                    title + QStringLiteral(" ") + Conv::numText(outcome.errorNumber));
 }
 
-// Whether the folder is, or holds, the root, the game folder or the favorites folder.
-bool holdsProtected(ProgramContext &ctx, const QString &folder)
+// The folders that are never deleted, nor anything that holds them: the
+// game folder and the favorites folder, links resolved.
+QStringList keptFolders(ProgramContext &ctx)
 {
-    if (folder.isEmpty())
+    QStringList kept;
+    for (const QString &folder : {ctx.options().gameFolder(), ctx.options().favoritesFolder()})
+        if (!folder.trimmed().isEmpty())
+            kept << FileSystem::canonical(folder);
+    return kept;
+}
+
+// Whether the path is, or holds, the root or one of the kept folders. A
+// file holds none, and a selection of thousands of files is told at once.
+bool holdsProtected(const QString &path, const QStringList &kept)
+{
+    if (path.isEmpty())
         return true;
-    const QString candidate = FileSystem::canonical(folder);
+    const FileSystem::EntryLook entry = FileSystem::look(path);
+    if (entry.present && !entry.folder && !entry.link)
+        return false;
+    const QString candidate = FileSystem::canonical(path);
     if (candidate == QLatin1String("/"))
         return true;
-    for (const QString &kept : {ctx.options().gameFolder(), ctx.options().favoritesFolder()}) {
-        if (kept.trimmed().isEmpty())
-            continue;
-        const QString k = FileSystem::canonical(kept);
+    for (const QString &k : kept)
         if (k == candidate || k.startsWith(candidate + QLatin1Char('/')))
             return true;
-    }
     return false;
 }
 
 // Says why the folder stays; true when it is one that is never deleted.
-bool refusedAsKept(ProgramContext &ctx, const QString &folder, const QString &title)
+bool refusedAsKept(ProgramContext &ctx, const QString &folder, const QStringList &kept, const QString &title)
 {
-    if (!holdsProtected(ctx, folder))
+    if (!holdsProtected(folder, kept))
         return false;
     ctx.msgBox(QStringLiteral("KIV does not delete this Folder:") + QStringLiteral("\r\n") +
                    (folder.isEmpty() ? QStringLiteral("/") : folder) + QStringLiteral("\r\n\r\n") +
@@ -73,8 +84,9 @@ bool DeleteItems(ProgramContext &ctx, const QStringList &paths, Kind kind)
         return false;
     const QString title = kind == Kind::Entries ? QStringLiteral("Delete Entry") : QStringLiteral("Delete File(s)");
     // A folder of the list is kept as the same folder in the tree is.
+    const QStringList kept = keptFolders(ctx);
     for (const QString &path : paths)
-        if (refusedAsKept(ctx, path, title))
+        if (refusedAsKept(ctx, path, kept, title))
             return false;
     const QString question = paths.size() == 1 ? QStringLiteral("Move this to the Trash?")
                                                : QStringLiteral("Move these %1 items to the Trash?").arg(paths.size());
@@ -89,7 +101,7 @@ bool DeleteItems(ProgramContext &ctx, const QStringList &paths, Kind kind)
 bool DeleteFolder(ProgramContext &ctx, const QString &folder)
 {
     const QString title = QStringLiteral("Delete Folder");
-    if (refusedAsKept(ctx, folder, title))
+    if (refusedAsKept(ctx, folder, keptFolders(ctx), title))
         return false;
     if (ctx.msgBox(QStringLiteral("Move this Folder and everything in it to the Trash?") + QStringLiteral("\r\n\r\n") +
                        folder,

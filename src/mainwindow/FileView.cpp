@@ -51,11 +51,7 @@ const char *const columnNames[] = {"Name", "Size", "Type", "Modified"};
 
 FileView::FileView(QWidget *parent) : QTreeView(parent)
 {
-    m_model = new QFileSystemModel(this);
-    m_model->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    m_model->setNameFilterDisables(false);
-    m_model->setReadOnly(true);
-    m_model->setIconProvider(&m_icons);
+    m_model = makeModel();
     m_labels = new FileListModel(this);
     m_labels->setSourceModel(m_model);
     layOutAtEachLayoutChange(this, m_labels);
@@ -79,8 +75,39 @@ FileView::FileView(QWidget *parent) : QTreeView(parent)
     setColumnWidth(1, 90);
     setColumnWidth(2, 110);
     setColumnWidth(3, 140);
+}
 
-    connect(m_model, &QFileSystemModel::directoryLoaded, this, &FileView::folderLoaded);
+QFileSystemModel *FileView::makeModel()
+{
+    auto *model = new QFileSystemModel(this);
+    model->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    model->setNameFilterDisables(false);
+    model->setReadOnly(true);
+    model->setIconProvider(&m_icons);
+    connect(model, &QFileSystemModel::directoryLoaded, this, &FileView::folderLoaded);
+    return model;
+}
+
+FileView::ChangesHeld::ChangesHeld(FileView *list) : m_list(list)
+{
+    m_list->m_model->setOption(QFileSystemModel::DontWatchForChanges, true);
+}
+
+FileView::ChangesHeld::~ChangesHeld()
+{
+    m_list->readFolderAfresh();
+}
+
+// A new model lists the folder in one go; the one that stopped following
+// the disk goes without taking in what changed.
+void FileView::readFolderAfresh()
+{
+    QFileSystemModel *old = m_model;
+    m_model = makeModel();
+    m_model->setNameFilters(old->nameFilters());
+    m_labels->setSourceModel(m_model);
+    delete old;
+    setCurrentFolder(m_folder);
 }
 
 FileView::~FileView()

@@ -46,6 +46,21 @@ public:
     // Reads the folder's state again and runs the after-fill work.
     void RefreshView();
 
+    // Held while a command moves or deletes many of the list's items: the
+    // list stops following the disk item by item, which stalls the window
+    // for thousands of items, and reads its folder afresh at the end, with
+    // nothing selected.
+    class ChangesHeld {
+    public:
+        explicit ChangesHeld(FileView *list);
+        ~ChangesHeld();
+        ChangesHeld(const ChangesHeld &) = delete;
+        ChangesHeld &operator=(const ChangesHeld &) = delete;
+
+    private:
+        FileView *m_list;
+    };
+
     // Column widths (pixels) and titles by column index.
     int ColumnWidth(int column) const { return columnWidth(column); }
     void setColumnWidthOf(int column, int width) { setColumnWidth(column, width); }
@@ -82,6 +97,8 @@ protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
 
 private:
+    QFileSystemModel *makeModel();
+    void readFolderAfresh();
     QModelIndexList selectedRowIndexes() const;
     QModelIndex sourceOf(const QModelIndex &index) const;
     void folderLoaded(const QString &path);
