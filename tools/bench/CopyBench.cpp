@@ -220,7 +220,6 @@ public:
         m_watching = true;
         command();
         const double ms = double(m_command.elapsed());
-        std::fprintf(stderr, "command returned at %lld\n", m_command.elapsed());
         QDeadlineTimer settled(300);
         while (!settled.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -236,7 +235,6 @@ private:
     void tick()
     {
         if (m_watching) {
-            if (m_tick.elapsed() > 25) std::fprintf(stderr, "stall %lld ending at %lld\n", m_tick.elapsed(), m_command.elapsed());
             m_longest = qMax(m_longest, m_tick.elapsed());
             if (m_firstEvent < 0)
                 m_firstEvent = m_command.elapsed();
