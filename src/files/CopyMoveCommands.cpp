@@ -176,8 +176,11 @@ private:
 };
 
 // Copies or moves the items in turn, as one run of the file layer: a
-// failure is told and the run goes on, Cancel ends it. The names placed.
-QStringList transferAll(ProgramContext &ctx, Mode mode, const QStringList &sources, const QString &destination)
+// failure is told and the run goes on, Cancel ends it. A move takes the
+// items out of the list they are in, when they are a list's. The names
+// placed.
+QStringList transferAll(ProgramContext &ctx, Mode mode, const QStringList &sources, const QString &destination,
+                        FileView *list = nullptr)
 {
     FrmCopyProgress window(ctx, mode == Mode::Move ? FrmCopyProgress::Work::Move : FrmCopyProgress::Work::Copy);
     QList<Item> items = planItems(ctx, mode, lookAtAll(ctx, mode, sources, destination, window));
@@ -190,6 +193,9 @@ QStringList transferAll(ProgramContext &ctx, Mode mode, const QStringList &sourc
     for (const Item &item : std::as_const(items))
         run.append({item.transfer, !item.replacing});
     RunProgress progress(ctx, mode, window);
+    std::optional<FileView::ChangesHeld> held;
+    if (list && mode == Mode::Move)
+        held.emplace(list);
     const QList<FileOpOutcome> outcomes = ctx.files().runWatched(run, mode == Mode::Move, progress);
     QStringList placed;
     for (qsizetype i = 0; i < run.size(); ++i)
@@ -229,13 +235,8 @@ void runOnItems(ProgramContext &ctx, bool entries)
             return;
         step = 216;
         const auto mode = CopyMoveRules::modeOf(ctx.buffer().tmp1, false);
-        if (mode) {
-            // A move takes the items out of the list.
-            std::optional<FileView::ChangesHeld> held;
-            if (mode == Mode::Move)
-                held.emplace(list);
-            transferAll(ctx, *mode, lowestFirst(list), ctx.selection().TxtDestDir->text());
-        }
+        if (mode)
+            transferAll(ctx, *mode, lowestFirst(list), ctx.selection().TxtDestDir->text(), list);
         step = 805;
         if (mode == Mode::Move) {
             ctx.selection().umfi->clear();

@@ -4,6 +4,7 @@
 #include "frame/Conversions.h"
 #include "frame/ProgramContext.h"
 #include "frame/ProgramOptions.h"
+#include "mainwindow/FileView.h"
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
 
@@ -78,8 +79,9 @@ QString listed(const QStringList &paths)
 
 } // namespace
 
-bool DeleteItems(ProgramContext &ctx, const QStringList &paths, Kind kind)
+bool DeleteItems(ProgramContext &ctx, FileView &list, Kind kind)
 {
+    const QStringList paths = list.selectedPaths();
     if (paths.isEmpty())
         return false;
     const QString title = kind == Kind::Entries ? QStringLiteral("Delete Entry") : QStringLiteral("Delete File(s)");
@@ -93,7 +95,12 @@ bool DeleteItems(ProgramContext &ctx, const QStringList &paths, Kind kind)
     if (ctx.msgBox(question + QStringLiteral("\r\n\r\n") + listed(paths), Msg::YesNo, Msg::Question, title, 2) !=
         Msg::Yes)
         return false;
-    const FileOpOutcome outcome = trash(ctx, paths);
+    FileOpOutcome outcome;
+    {
+        // The items leave the list.
+        const FileView::ChangesHeld held(&list);
+        outcome = trash(ctx, paths);
+    }
     tellFailure(ctx, outcome, title);
     return outcome.done();
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class FileView;
 class ProgramContext;
 
 // Deletion from the views: the player's files and folders go to the
@@ -10,9 +11,9 @@ class ProgramContext;
 namespace DeleteCommands {
 
 enum class Kind { Files, Entries };
-// Moves the items to the trash after a question that names them; true when
-// they went.
-bool DeleteItems(ProgramContext &ctx, const QStringList &paths, Kind kind);
+// Moves the selected items of the list to the trash after a question that
+// names them; true when they went.
+bool DeleteItems(ProgramContext &ctx, FileView &list, Kind kind);
 // The same for a folder of a tree. The file system's root, the favorites
 // folder and the game folder, and any folder that holds one of them, are
 // never deleted here.

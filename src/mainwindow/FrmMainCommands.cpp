@@ -395,8 +395,7 @@ void FrmMain::deleteCommand()
         return;
     FileView *list = explorer ? ListView1 : FavFile1;
     if (list->SelectedCount() >= 1) {
-        const FileView::ChangesHeld held(list);
-        if (DeleteCommands::DeleteItems(m_ctx, list->selectedPaths(),
+        if (DeleteCommands::DeleteItems(m_ctx, *list,
                                         explorer ? DeleteCommands::Kind::Files : DeleteCommands::Kind::Entries)) {
             ls->setText(QString());
             umfi->setText(QString());

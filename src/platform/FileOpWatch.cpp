@@ -61,9 +61,11 @@ void FileOpWatch::watchWhile(FileOpProgress &progress, const std::function<void(
         m_wake.release();
     }));
     worker->start();
+    // The first look comes at once: the caller's window may have waited
+    // for the work to be set up.
     constexpr int tellEveryMs = 10;
-    while (!finished) {
-        m_wake.tryAcquire(1, tellEveryMs);
+    for (int wait = 1; !finished; wait = tellEveryMs) {
+        m_wake.tryAcquire(1, wait);
         runWaitingJob();
         // The progress hears on after a Cancel too: taking back the item under
         // way and placing those before it takes a while.

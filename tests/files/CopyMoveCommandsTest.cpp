@@ -320,6 +320,41 @@ TEST_F(CopyMoveCommand, TheWindowsEventsRunThroughoutARunOfManySmallFiles)
     EXPECT_GE(ticks, 10);
 }
 
+// A move of a selection takes the items out of the list in one go, and the
+// list goes on following its folder afterwards; a No to every question
+// leaves the list and its selection as they were.
+TEST_F(CopyMoveCommand, AMovedSelectionLeavesTheListWhichGoesOnFollowingItsFolder)
+{
+    start();
+    const QString many = inMaps("many");
+    for (int i = 0; i < 6; ++i)
+        touch(many + QStringLiteral("/MAP%1.MAP").arg(i), "m");
+    const QString target = p.scratch("target");
+    touch(target + "/MAP0.MAP", "the player's own");
+    ASSERT_TRUE(main().FolderTree1->SelectNode(many));
+    waitForItems(main().ListView1, 6);
+    QTest::mouseClick(main().ListView1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      itemAt(main().ListView1, many + "/MAP0.MAP"));
+    p.dialogs().expectFolder("Copy/Move File(s) to...", target);
+    p.dialogs().expectMessageWith([](const MessageRequest &m) {
+        EXPECT_EQ(m.title, QStringLiteral("Confirm File Replace"));
+        return Msg::No;
+    });
+    main().movefile->trigger();
+    p.dialogs().verify();
+    EXPECT_EQ(main().ListView1->selectedPaths(), QStringList{many + "/MAP0.MAP"});
+
+    main().ListView1->selectAll();
+    p.dialogs().expectFolder("Copy/Move File(s) to...", target);
+    p.dialogs().expectMessageWith([](const MessageRequest &) { return Msg::No; });
+    main().movefile->trigger();
+    p.dialogs().verify();
+    waitForItems(main().ListView1, 1);
+    EXPECT_EQ(main().ListView1->itemPath(0), many + "/MAP0.MAP");
+    touch(many + "/NEW.MAP", "came later");
+    waitForItems(main().ListView1, 2);
+}
+
 // A run whose item bytes the test watches being counted.
 struct CountRow {
     const char *label;

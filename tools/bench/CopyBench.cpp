@@ -279,7 +279,10 @@ void selectEveryFile(FrmMain &main, const QString &folder, int files)
         model->index(model->rowCount(main.ListView1->rootIndex()) - 1, 0, main.ListView1->rootIndex());
     main.ListView1->selectionModel()->select(QItemSelection(first, last),
                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    QCoreApplication::processEvents();
+    // The player sees the selection before choosing the command.
+    QDeadlineTimer shown(300);
+    while (!shown.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     if (main.ListView1->SelectedCount() != files)
         std::fprintf(stderr, "selected %d files of %d\n", main.ListView1->SelectedCount(), files);
 }
