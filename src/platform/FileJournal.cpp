@@ -1,5 +1,6 @@
 #include "platform/FileJournal.h"
 
+#include "platform/FileCopy.h"
 #include "platform/KivError.h"
 
 #include <QDir>
@@ -97,16 +98,6 @@ JournalStep stepOf(const QJsonObject &o)
     return s;
 }
 
-// Makes the entries of a folder (new names, renames) durable.
-void syncFolder(const QString &folder)
-{
-    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // Whether the open file is still the one that has the name (the start
 // removes a lock without its journal that nobody holds).
 bool stillNamed(int fd, const QString &path)
@@ -150,7 +141,7 @@ void FileJournal::write() const
                        QStringLiteral("Cannot write the journal %1 of the file operation (%2). Check that its folder "
                                       "can be written.")
                            .arg(path, file.errorString()));
-    syncFolder(QFileInfo(path).absolutePath());
+    FileCopy::syncFolder(QFileInfo(path).absolutePath());
 }
 
 bool FileJournal::read(const QString &journalPath)

@@ -271,7 +271,7 @@ void FilePlacement::copyAll()
 {
     for (Entry &e : m_entries) {
         if (m_stopped) {
-            end(e, FileOpOutcome::ended(FileOpOutcome::Cancelled));
+            end(e, State::Ended, FileOpOutcome::ended(FileOpOutcome::Cancelled));
             continue;
         }
         try {
@@ -279,13 +279,13 @@ void FilePlacement::copyAll()
         } catch (const FileCopy::Cancelled &) {
             m_stopped = true;
             dropCopy(e);
-            end(e, FileOpOutcome::ended(FileOpOutcome::Cancelled));
+            end(e, State::Ended, FileOpOutcome::ended(FileOpOutcome::Cancelled));
         } catch (const KivError &error) {
             dropCopy(e);
-            end(e, failureOf(error));
+            end(e, State::Ended, failureOf(error));
         } catch (const ItemEnd &ended) {
             dropCopy(e);
-            end(e, ended.outcome);
+            end(e, State::Ended, ended.outcome);
         }
     }
 }
@@ -337,7 +337,7 @@ void FilePlacement::syncCopies()
         for (auto e = m_entries.rbegin(); e != m_entries.rend(); ++e)
             if (e->state == State::Ready) {
                 dropCopy(*e);
-                end(*e, FileOpOutcome::ended(FileOpOutcome::Cancelled));
+                end(*e, State::Ended, FileOpOutcome::ended(FileOpOutcome::Cancelled));
                 break;
             }
     }
@@ -570,10 +570,11 @@ QList<FileOpOutcome> FilePlacement::failedWhole(const FileOpOutcome &outcome)
     return outcomes();
 }
 
-// The item ends before it is placed (in a whole operation, the operation does).
-void FilePlacement::end(Entry &e, const FileOpOutcome &outcome)
+// The item ends other than placed (in a whole operation, the operation
+// does); a run tells a failure at once.
+void FilePlacement::end(Entry &e, State state, const FileOpOutcome &outcome)
 {
-    e.state = State::Ended;
+    e.state = state;
     e.outcome = outcome;
     if (m_ctx.watch)
         ++m_ctx.watch->itemsDone;
@@ -605,13 +606,7 @@ void FilePlacement::drop(Entry &e, const FileOpOutcome &outcome)
         tell(e);
         return;
     }
-    e.state = State::Dropped;
-    e.outcome = outcome;
-    if (m_ctx.watch)
-        ++m_ctx.watch->itemsDone;
-    if (m_policy == Policy::Whole && !outcome.done())
-        throw Abort{outcome};
-    tell(e);
+    end(e, State::Dropped, outcome);
 }
 
 void FilePlacement::tell(const Entry &e)

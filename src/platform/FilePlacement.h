@@ -109,7 +109,7 @@ private:
     QList<FileOpOutcome> takeBackAll(const FileOpOutcome &outcome);
     QList<FileOpOutcome> failedWhole(const FileOpOutcome &outcome);
 
-    void end(Entry &e, const FileOpOutcome &outcome);
+    void end(Entry &e, State state, const FileOpOutcome &outcome);
     void dropCopy(Entry &e);
     void drop(Entry &e, const FileOpOutcome &outcome);
     void tell(const Entry &e);
