@@ -4,6 +4,7 @@
 
 #include <QThread>
 #include <memory>
+#include <utility>
 
 void FileOpWatch::setCurrent(const QString &file)
 {
@@ -35,7 +36,14 @@ void FileOpWatch::runWaitingJob()
     }
     if (!job)
         return;
-    (*job)();
+    // The work waits for its job either way; what the job threw goes on to
+    // the caller once the work has ended.
+    try {
+        (*job)();
+    } catch (...) {
+        if (!m_thrown)
+            m_thrown = std::current_exception();
+    }
     QMutexLocker hold(&m_lock);
     m_job = nullptr;
     m_jobDone.wakeAll();
@@ -73,4 +81,6 @@ void FileOpWatch::watchWhile(FileOpProgress &progress, const std::function<void(
             cancelled = true;
     }
     worker->wait();
+    if (m_thrown)
+        std::rethrow_exception(std::exchange(m_thrown, nullptr));
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWaitCondition>
 #include <atomic>
+#include <exception>
 #include <functional>
 
 class FileOpProgress;
@@ -41,6 +42,7 @@ private:
     QSemaphore m_wake;
     QString m_current;
     const std::function<void()> *m_job = nullptr;
+    std::exception_ptr m_thrown;
 };
 
 // Runs a job on the waiting thread of a watched operation, or in place when

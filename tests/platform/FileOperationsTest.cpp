@@ -1102,3 +1102,22 @@ TEST_F(WatchedFiles, ACancelledRemovalPutsBackWhatWent)
     else
         qputenv("XDG_DATA_HOME", oldData);
 }
+
+// What a run's job on the calling thread throws (here, telling a failure)
+// reaches the caller once the run has ended, and the run is whole.
+TEST_F(RunFiles, WhatTheCallingThreadThrowsReachesTheCallerAfterTheRun)
+{
+    class ThrowingProgress : public RecordingProgress {
+    public:
+        void itemFailed(const Transfer &, const FileOpOutcome &) override
+        {
+            throw KivError(ErrNo::PermissionDenied, QStringLiteral("told"));
+        }
+    };
+    QList<RunItem> items = runInto(path("to"));
+    items.insert(3, {files.intoFolder({path("run/GONE.MAP")}, path("to")).first(), false});
+    ThrowingProgress progress;
+    EXPECT_THROW(files.runWatched(items, true, progress), KivError);
+    EXPECT_EQ(whereEachIs(path("to")), repeated("target", runFiles));
+    EXPECT_EQ(leftOver({path("to"), path("run")}), QStringList());
+}
