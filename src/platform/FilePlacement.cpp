@@ -322,14 +322,15 @@ void FilePlacement::syncCopies()
 {
     if (m_syncEach)
         return;
-    QHash<dev_t, Entry *> firstOnDevice;
-    for (Entry &e : m_entries)
+    QSet<QString> folders;
+    for (const Entry &e : std::as_const(m_entries))
         if (e.state == State::Ready && e.step.copied)
-            firstOnDevice.insert(deviceOf(folderOf(e.step.part)), &e);
-    for (auto it = firstOnDevice.cbegin(); it != firstOnDevice.cend(); ++it) {
-        const QString folder = folderOf(it.value()->step.part);
-        syncFileSystemOf({folder, folderOf(it.value()->step.to)});
-    }
+            folders.insert(folderOf(e.step.part));
+    QHash<dev_t, QString> folderOnDevice;
+    for (const QString &folder : std::as_const(folders))
+        folderOnDevice.insert(deviceOf(folder), folder);
+    for (const QString &folder : std::as_const(folderOnDevice))
+        syncFileSystemOf({folder, folder});
     // A Cancel while the copies went on disk takes back the last of them: it
     // was under way until then.
     if (m_ctx.watch && m_ctx.watch->cancelled && !m_stopped) {
