@@ -21,7 +21,9 @@
 // A timer of 2 ms on the window's thread measures how long the command
 // holds the event loop before it first runs, and the longest stall of the
 // event loop from the command's start until the window has settled 300 ms
-// after it (the views taking in the changed folders count too).
+// after it (the views taking in the changed folders count too). Before the
+// first round a window opens over the main window and closes, as the
+// start-up tips do in a player's session (see shownOnce).
 //
 // Figures: the median of the rounds' ratios Kiv / baseline with their lowest
 // and highest; each side's median time; the first event and the longest
@@ -43,6 +45,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -287,6 +290,23 @@ void selectEveryFile(FrmMain &main, const QString &folder, int files)
         std::fprintf(stderr, "selected %d files of %d\n", main.ListView1->SelectedCount(), files);
 }
 
+// A window opened over the main window and closed again, as the start-up
+// tips or any earlier question are in a player's session: the main window's
+// first paint as an inactive window (its style's and icons' first drawing in
+// those colours, 50 to 80 ms here) belongs to the session, not to the first
+// command that happens to open a window.
+void shownOnce(QWidget &main)
+{
+    QDialog over(&main);
+    over.resize(200, 100);
+    over.show();
+    QDeadlineTimer shown(300);
+    while (!shown.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    over.hide();
+    QCoreApplication::processEvents();
+}
+
 struct Bench {
     Mode mode = Mode::Folder;
     int files = 2000;
@@ -353,6 +373,7 @@ int main(int argc, char *argv[])
     main.load();
     main.show();
     ctx.activate(main);
+    shownOnce(main);
     StallMeter meter;
 
     // Before each side the selection's files are back in the source and the
