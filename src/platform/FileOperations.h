@@ -8,7 +8,6 @@
 
 class Dialogs;
 struct FileOpWatch;
-struct FileOpOutcome;
 
 // One item of a copy, move or rename: the source and its full target path.
 struct Transfer {

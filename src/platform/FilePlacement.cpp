@@ -24,21 +24,6 @@ QString folderOf(const QString &path)
     return QFileInfo(path).absolutePath();
 }
 
-// The device of a folder, links followed; 0 when it cannot be read.
-dev_t deviceOf(const QString &folder)
-{
-    struct stat info;
-    return ::stat(QFile::encodeName(folder).constData(), &info) == 0 ? info.st_dev : 0;
-}
-
-// Whether the entry can be renamed into the folder: both on one file system.
-bool renameable(const QString &from, const QString &toFolder)
-{
-    struct stat entry;
-    const dev_t folder = deviceOf(toFolder);
-    return folder != 0 && ::lstat(QFile::encodeName(from).constData(), &entry) == 0 && entry.st_dev == folder;
-}
-
 // Whether a kill left the step in its target's place. Until the journal
 // says the operation is placed, the copy of a ready item is under its side
 // name until it takes the target's name, and a moved source is where it was
@@ -136,6 +121,23 @@ bool FilePlacement::KnownFolders::isFolder(const QString &folder)
     if (known != m_isFolder.cend())
         return *known;
     return *m_isFolder.insert(folder, QFileInfo(folder).isDir());
+}
+
+quint64 FilePlacement::KnownFolders::device(const QString &folder)
+{
+    const auto known = m_device.constFind(folder);
+    if (known != m_device.cend())
+        return *known;
+    struct stat info;
+    const bool read = ::stat(QFile::encodeName(folder).constData(), &info) == 0;
+    return *m_device.insert(folder, read ? quint64(info.st_dev) : 0);
+}
+
+// Whether the entry can be renamed into the folder: both on one file system.
+bool FilePlacement::renameable(const QString &from, const QString &toFolder)
+{
+    const quint64 folder = m_folders.device(toFolder);
+    return folder != 0 && FileSystem::look(from).device == folder;
 }
 
 bool FilePlacement::KnownFolders::writable(const QString &folder)
@@ -326,9 +328,9 @@ void FilePlacement::syncCopies()
     for (const Entry &e : std::as_const(m_entries))
         if (e.state == State::Ready && e.step.copied)
             folders.insert(folderOf(e.step.part));
-    QHash<dev_t, QString> folderOnDevice;
+    QHash<quint64, QString> folderOnDevice;
     for (const QString &folder : std::as_const(folders))
-        folderOnDevice.insert(deviceOf(folder), folder);
+        folderOnDevice.insert(m_folders.device(folder), folder);
     for (const QString &folder : std::as_const(folderOnDevice))
         syncFileSystemOf({folder, folder});
     // A Cancel while the copies went on disk takes back the last of them: it

@@ -52,10 +52,13 @@ public:
     public:
         bool isFolder(const QString &folder);
         bool writable(const QString &folder);
+        // The folder's file system (links followed); 0 when it cannot be read.
+        quint64 device(const QString &folder);
 
     private:
         QHash<QString, bool> m_isFolder;
         QHash<QString, bool> m_writable;
+        QHash<QString, quint64> m_device;
     };
 
     // What refuses an item before anything is done to it: no source, no
@@ -89,6 +92,7 @@ private:
     };
 
     void prepare(const QList<Item> &items);
+    bool renameable(const QString &from, const QString &toFolder);
     void startJournal();
     void writeJournal(FileJournal::Phase phase);
     void copyAll();
