@@ -179,59 +179,57 @@ QModelIndex FileView::sourceOf(const QModelIndex &index) const
     return m_labels->mapToSource(index);
 }
 
-// The selected rows of the list, top to bottom. The list selects whole rows,
-// so the rows are read from the selection's ranges: Qt's selectedRows()
+// The selected rows of the list's folder by number, top to bottom; none when
+// the selection is not whole rows of that folder. The list selects whole
+// rows, so they are read from the selection's ranges: Qt's selectedRows()
 // looks at every row against every range and takes a while for a selection
 // of thousands of files.
-QModelIndexList FileView::selectedRowIndexes() const
+std::optional<std::vector<int>> FileView::selectedRowNumbers() const
 {
-    QModelIndexList rows;
-    if (!selectionModel())
-        return rows;
-    const int columns = model() ? model()->columnCount(rootIndex()) : 0;
     std::vector<int> numbers;
+    if (!selectionModel())
+        return numbers;
+    const int columns = model() ? model()->columnCount(rootIndex()) : 0;
     for (const QItemSelectionRange &range : selectionModel()->selection()) {
         if (range.parent() != rootIndex() || range.left() != 0 || range.right() != columns - 1)
-            return selectionModel()->selectedRows(0); // not whole rows of the list: Qt's own reading
+            return std::nullopt;
         for (int row = range.top(); row <= range.bottom(); ++row)
             numbers.push_back(row);
     }
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    rows.reserve(qsizetype(numbers.size()));
-    for (const int row : numbers)
-        rows << model()->index(row, 0, rootIndex());
-    return rows;
+    return numbers;
 }
 
 int FileView::SelectedCount() const
 {
-    return int(selectedRowIndexes().size());
+    const auto numbers = selectedRowNumbers();
+    return numbers ? int(numbers->size()) : int(selectionModel()->selectedRows(0).size());
 }
 
+// The first selected item is the one highest in the list.
 QStringList FileView::selectedPaths() const
 {
     QStringList paths;
-    QModelIndexList rows = selectedRowIndexes();
-    // The first selected item is the one highest in the list.
-    std::sort(rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
-    // The items of a list share their folder, whose path is built once: a
-    // selection of thousands of files is read in a moment.
-    paths.reserve(rows.size());
-    QModelIndex folder;
-    QString folderPath;
-    for (const QModelIndex &row : std::as_const(rows)) {
-        const QModelIndex source = sourceOf(row);
-        if (!folderPath.isEmpty() && source.parent() == folder) {
-            paths << folderPath + m_model->fileName(source);
-            continue;
-        }
-        paths << m_model->filePath(source);
-        folder = source.parent();
-        folderPath = m_model->filePath(folder);
-        if (!folderPath.endsWith(QLatin1Char('/')))
-            folderPath += QLatin1Char('/');
+    const auto numbers = selectedRowNumbers();
+    if (!numbers) {
+        QModelIndexList rows = selectionModel()->selectedRows(0);
+        std::sort(rows.begin(), rows.end(),
+                  [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+        for (const QModelIndex &row : std::as_const(rows))
+            paths << m_model->filePath(sourceOf(row));
+        return paths;
     }
+    // The rows share the list's folder, whose path is built once: a
+    // selection of thousands of files is read in a moment. The labels'
+    // model keeps the file-system model's rows.
+    const QModelIndex folder = sourceOf(rootIndex());
+    QString folderPath = m_model->filePath(folder);
+    if (!folderPath.endsWith(QLatin1Char('/')))
+        folderPath += QLatin1Char('/');
+    paths.reserve(qsizetype(numbers->size()));
+    for (const int row : *numbers)
+        paths << folderPath + m_model->fileName(m_model->index(row, 0, folder));
     return paths;
 }
 

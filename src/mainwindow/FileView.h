@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <QTreeView>
+#include <optional>
+#include <vector>
 
 class QFileSystemModel;
 class FileListModel;
@@ -99,7 +101,7 @@ protected:
 private:
     QFileSystemModel *makeModel();
     void readFolderAfresh();
-    QModelIndexList selectedRowIndexes() const;
+    std::optional<std::vector<int>> selectedRowNumbers() const;
     QModelIndex sourceOf(const QModelIndex &index) const;
     void folderLoaded(const QString &path);
 
