@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -321,6 +323,46 @@ TEST_F(Commands, DeletingSelectedFilesAsksNamingThemAndUsesTheTrash)
     EXPECT_FALSE(QFile::exists(inMaps("DEMO1.DMO")));
     EXPECT_TRUE(QFile::exists(p.scratch("data/Trash/files/E1L1.MAP")));
     EXPECT_EQ(main().umfi->text(), QString());
+}
+
+// A deletion of many selected files is one piece of work on the file layer's
+// thread: the window's events run throughout, though no single file takes
+// long.
+TEST_F(Commands, DeletingManySelectedFilesRunsTheWindowsEventsThroughout)
+{
+    start();
+    const QString many = inMaps("many");
+    constexpr int count = 120;
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        paths << many + QStringLiteral("/MAP%1.MAP").arg(i, 3, 10, QLatin1Char('0'));
+        touch(paths.last(), QByteArray(200, 'm'));
+    }
+    ASSERT_TRUE(main().FolderTree1->SelectNode(many));
+    waitForItems(main().ListView1, count);
+    main().ListView1->selectAll();
+    const QString question =
+        "Move these 120 items to the Trash?\r\n\r\n" + paths.mid(0, 10).join("\r\n") + "\r\n... and 110 more";
+    p.dialogs().expectBox(question, "Delete File(s)", Msg::YesNo, Msg::Question, Msg::Yes);
+    p.files().onStep = [](const char *point) {
+        if (qstrcmp(point, "trashed") == 0)
+            QThread::msleep(2);
+    };
+    int ticks = 0;
+    bool running = false;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] { ticks += running; });
+    ticker.start(5);
+    running = true;
+    main().delfile->trigger();
+    running = false;
+    p.files().onStep = nullptr;
+    p.dialogs().verify();
+    EXPECT_EQ(QDir(many).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(p.scratch("data/Trash/files")).entryList(QDir::Files).size(), count);
+    // The deletion takes at least 240 ms; a window that waited for the whole
+    // of it would run none of its events in between.
+    EXPECT_GE(ticks, 10);
 }
 
 TEST_F(Commands, WithNothingSelectedTheKeptFoldersAreNeverDeleted)
