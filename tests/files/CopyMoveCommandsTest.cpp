@@ -6,6 +6,7 @@
 #include "files/FrmRename.h"
 #include "files/FrmTreeDialog.h"
 #include "platform/FileSystem.h"
+#include "support/EventTicks.h"
 #include "support/ReadOnlyFolder.h"
 
 #include <QApplication>
@@ -298,21 +299,8 @@ TEST_F(CopyMoveCommand, TheWindowsEventsRunThroughoutARunOfManySmallFiles)
     main().ListView1->selectAll();
     const QString target = p.scratch("target");
     QDir().mkpath(target);
-    // Each item takes a moment, far less than the window may wait.
-    p.files().onStep = [](const char *point) {
-        if (qstrcmp(point, "copied") == 0)
-            QThread::msleep(2);
-    };
-    int ticks = 0;
-    bool running = false;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] { ticks += running; });
-    ticker.start(5);
     p.dialogs().expectFolder("Copy/Move File(s) to...", target);
-    running = true;
-    main().copyfile->trigger();
-    running = false;
-    p.files().onStep = nullptr;
+    const int ticks = ticksWhileSlowed(p.files(), "copied", [&] { main().copyfile->trigger(); });
     p.dialogs().verify();
     EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), count);
     // The run takes at least 300 ms; a window that waits for each item alone

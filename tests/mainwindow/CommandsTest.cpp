@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "gameoptions/FrmDukeOptions.h"
+#include "support/EventTicks.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -11,8 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QThread>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -344,19 +343,7 @@ TEST_F(Commands, DeletingManySelectedFilesRunsTheWindowsEventsThroughout)
     const QString question =
         "Move these 120 items to the Trash?\r\n\r\n" + paths.mid(0, 10).join("\r\n") + "\r\n... and 110 more";
     p.dialogs().expectBox(question, "Delete File(s)", Msg::YesNo, Msg::Question, Msg::Yes);
-    p.files().onStep = [](const char *point) {
-        if (qstrcmp(point, "trashed") == 0)
-            QThread::msleep(2);
-    };
-    int ticks = 0;
-    bool running = false;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] { ticks += running; });
-    ticker.start(5);
-    running = true;
-    main().delfile->trigger();
-    running = false;
-    p.files().onStep = nullptr;
+    const int ticks = ticksWhileSlowed(p.files(), "trashed", [&] { main().delfile->trigger(); });
     p.dialogs().verify();
     EXPECT_EQ(QDir(many).entryList(QDir::Files), QStringList());
     EXPECT_EQ(QDir(p.scratch("data/Trash/files")).entryList(QDir::Files).size(), count);
