@@ -166,7 +166,8 @@ public:
 
 protected:
     // Called at the named points of an operation ("journal", "copied" after
-    // each item's copy, "aside", "placed" after each item placed,
+    // each item's copy, "synced" once the copies of several are on disk,
+    // "aside", "placed" after each item placed,
     // "committed", "source-removed", "file-copied" after each file of a
     // watched copy, "trashed" after each path of a watched removal, "looked"
     // at the end of a look); a test ends the process there to see what the

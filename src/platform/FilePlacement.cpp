@@ -333,6 +333,7 @@ void FilePlacement::syncCopies()
         folderOnDevice.insert(m_folders.device(folder), folder);
     for (const QString &folder : std::as_const(folderOnDevice))
         syncFileSystemOf({folder, folder});
+    reached("synced");
     // A Cancel while the copies went on disk takes back the last of them: it
     // was under way until then.
     if (m_ctx.watch && m_ctx.watch->cancelled && !m_stopped) {

@@ -589,6 +589,9 @@ class RecordingProgress : public FileOpProgress {
 public:
     std::atomic<bool> cancelNow{false};
     std::atomic<bool> cancelled{false};
+    // Calls since the one that cancelled: the operation takes a Cancel as
+    // that call returns, so from the next call on it knows.
+    std::atomic<int> heardSinceCancel{0};
     qint64 done = 0, total = 0;
     qsizetype itemsDone = 0, items = 0;
     QStringList files;
@@ -606,6 +609,8 @@ public:
         items = state.items;
         if (!state.current.isEmpty() && (files.isEmpty() || files.last() != state.current))
             files << state.current;
+        if (cancelled)
+            ++heardSinceCancel;
         if (cancelNow)
             cancelled = true;
         return !cancelNow;
@@ -620,8 +625,18 @@ private:
     const QThread *m_thread = QThread::currentThread();
 };
 
-// File operations that stop after the n-th file copied until the progress
-// has cancelled (at most a few seconds), so a Cancel lands in the middle.
+// Waits until the operation has taken the progress's Cancel (a deadline of a
+// few seconds keeps a broken build from hanging).
+void waitUntilTheCancelIsTaken(const RecordingProgress &progress)
+{
+    QDeadlineTimer deadline(5000);
+    while (progress.heardSinceCancel == 0 && !deadline.hasExpired())
+        QThread::msleep(1);
+}
+
+// File operations that stop the n-th time they reach a point (by default
+// after the n-th file copied) until they have taken the progress's Cancel,
+// so that the Cancel lands there.
 class HaltingFileOperations : public HostFileOperations {
 public:
     HaltingFileOperations(Dialogs &dialogs, const QString &journals, RecordingProgress &progress, int atFile,
@@ -629,19 +644,15 @@ public:
         : HostFileOperations(dialogs, journals), m_progress(progress), m_atFile(atFile), m_point(point)
     {
     }
-    std::atomic<int> copied{0};
+    std::atomic<int> timesReached{0};
 
 protected:
     void reached(const char *point) override
     {
-        if (qstrcmp(point, m_point) != 0 || ++copied != m_atFile)
+        if (qstrcmp(point, m_point) != 0 || ++timesReached != m_atFile)
             return;
         m_progress.cancelNow = true;
-        QDeadlineTimer deadline(5000);
-        while (!m_progress.cancelled && !deadline.hasExpired())
-            QThread::msleep(1);
-        // The waiting thread passes the answer on right after it.
-        QThread::msleep(20);
+        waitUntilTheCancelIsTaken(m_progress);
     }
 
 private:
@@ -691,7 +702,7 @@ TEST_F(WatchedFiles, CancelInTheMiddleOfACopyAcrossFileSystemsLeavesNothingBehin
     const FileOpOutcome outcome =
         halting.copyWatched(halting.intoFolder({path("from/E1L1.MAP"), path("from/maps")}, other), false, progress);
     EXPECT_EQ(outcome.result, FileOpOutcome::Cancelled);
-    EXPECT_EQ(halting.copied, 3);
+    EXPECT_EQ(halting.timesReached, 3);
     EXPECT_GT(progress.done, 0);
     EXPECT_EQ(progress.total, 8 * 300000 + 28 + 5 + 7);
     EXPECT_EQ(snapshot(), before);
@@ -724,7 +735,8 @@ struct CountWatch {
     static inline QMutex lock;
     static inline QStringList counted;
     static inline int onCallingThread = 0;
-    static inline RecordingProgress *waitForCancel = nullptr;
+    // Cancels once the first path is being counted.
+    static inline RecordingProgress *cancelling = nullptr;
 
     static void record(const QString &path)
     {
@@ -734,9 +746,8 @@ struct CountWatch {
             if (QThread::currentThread() == qApp->thread())
                 ++onCallingThread;
         }
-        QDeadlineTimer deadline(5000);
-        while (waitForCancel && !waitForCancel->cancelled && !deadline.hasExpired())
-            QThread::msleep(1);
+        if (cancelling && !cancelling->cancelNow.exchange(true))
+            waitUntilTheCancelIsTaken(*cancelling);
     }
     CountWatch() { FileSystem::watchTreeBytes(&CountWatch::record); }
     ~CountWatch()
@@ -744,7 +755,7 @@ struct CountWatch {
         FileSystem::watchTreeBytes(nullptr);
         counted.clear();
         onCallingThread = 0;
-        waitForCancel = nullptr;
+        cancelling = nullptr;
     }
 };
 
@@ -771,8 +782,7 @@ TEST_F(WatchedFiles, TheBytesAreCountedOnAThreadOfTheirOwnAndOnlyOnce)
     EXPECT_EQ(content("to/maps/level7.map"), QByteArray(300007, 'h'));
 
     RecordingProgress cancelling;
-    cancelling.cancelNow = true;
-    CountWatch::waitForCancel = &cancelling;
+    CountWatch::cancelling = &cancelling;
     EXPECT_EQ(files.countWatched({path("from/maps"), path("from/DUKE3D.CFG")}, cancelling), (QList<qint64>{maps, 0}));
     EXPECT_TRUE(cancelling.cancelled);
 }
@@ -961,6 +971,28 @@ TEST_P(RunKinds, CancelKeepsTheItemsBeforeTheOneUnderWay)
         EXPECT_EQ(outcomes.at(i).result, i < kept ? FileOpOutcome::Done : FileOpOutcome::Cancelled) << i;
     const QString placed = r.moving ? QStringLiteral("target") : QStringLiteral("source+target");
     EXPECT_EQ(whereEachIs(to), repeated(placed, kept) + repeated("source", runFiles - kept));
+    EXPECT_EQ(progress.offThread, 0);
+    EXPECT_EQ(leftOver({to, path("run")}), QStringList());
+}
+
+// Once every item is copied, the copies go on disk together before any
+// takes its name. A Cancel then takes back only the item under way, the
+// last, and the items before it are placed.
+TEST_P(RunKinds, ACancelWhileTheCopiesGoOnDiskTakesBackOnlyTheLastItem)
+{
+    const RunRow &r = GetParam();
+    const QString to = target();
+    if (to.isEmpty())
+        GTEST_SKIP() << "no second file system";
+    RecordingProgress progress;
+    HaltingFileOperations halting(dialogs, journals.path(), progress, 1, "synced");
+    const QList<FileOpOutcome> outcomes = halting.runWatched(runInto(to), r.moving, progress);
+    ASSERT_EQ(halting.timesReached, 1) << "the run did not put its copies on disk";
+    ASSERT_EQ(outcomes.size(), runFiles);
+    for (int i = 0; i < runFiles; ++i)
+        EXPECT_EQ(outcomes.at(i).result, i < runFiles - 1 ? FileOpOutcome::Done : FileOpOutcome::Cancelled) << i;
+    const QString placed = r.moving ? QStringLiteral("target") : QStringLiteral("source+target");
+    EXPECT_EQ(whereEachIs(to), repeated(placed, runFiles - 1) + repeated("source", 1));
     EXPECT_EQ(progress.offThread, 0);
     EXPECT_EQ(leftOver({to, path("run")}), QStringList());
 }

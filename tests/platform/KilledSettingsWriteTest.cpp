@@ -2,6 +2,7 @@
 // recovery removes of what it left beside the settings file: the store's
 // own temporary file and nothing else.
 
+#include "SystemCalls.h"
 #include "platform/FileOperations.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/SideFiles.h"
@@ -15,7 +16,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <random>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,47 +69,61 @@ protected:
     QTemporaryDir dir;
 };
 
+// The writer stopped in the child: the settings file it writes, and the
+// pipe on which it says that it has stopped.
+QByteArray stoppingFile;
+int stoppedWord = -1;
+
+// Stops the writer once its temporary file is linked beside the settings
+// file under a temporary name, just before it takes the file's place, until
+// the test kills it.
+void stopBeforeTheSettingsFileIsReplaced(const char *from, const char *to)
+{
+    if (stoppingFile != to ||
+        !SideFiles::isTemporaryName(QFile::decodeName(to), QFileInfo(QFile::decodeName(from)).fileName()))
+        return;
+    (void)!::write(stoppedWord, "s", 1);
+    for (;;)
+        ::pause();
+}
+
 } // namespace
 
-// A child writes settings in a loop and is killed, again and again, until a
-// kill falls between the moment its temporary file is linked beside the
-// settings file and the moment it takes the file's place. The next start
-// removes that file, and leaves the settings file and every look-alike: a
-// file of another program under a name of the same pattern, a folder of
-// such a name, and files of other patterns.
+// A child writes the settings and is killed in the moment between linking
+// its temporary file beside the settings file and putting it in the file's
+// place. The next start removes that file, and leaves the settings file and
+// every look-alike: a file of another program under a name of the same
+// pattern, a folder of such a name, and files of other patterns.
 TEST_F(KilledSettingsWrite, TheNextStartRemovesTheTemporaryFileAKillLeftAndNothingElse)
 {
     {
         IniSettingsStore store(file());
         store.write("KIV", "Settings", "Window Top", "300");
     }
-    std::mt19937 pause(7);
-    // One kill in a few hundred falls in that moment. The child says when its
-    // writes are under way, so on a slow or busy machine too every kill falls
-    // among them rather than before the first.
-    for (int kills = 0; kills < 4000 && temporaryNames().isEmpty(); ++kills) {
-        int started[2];
-        ASSERT_EQ(::pipe(started), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(started[0]);
-            IniSettingsStore store(file());
-            store.write("KIV", "Settings", "Window Top", QStringLiteral("301"));
-            (void)!::write(started[1], "w", 1);
-            for (int top = 0;; ++top)
-                store.write("KIV", "Settings", "Window Top", QString::number(top));
-        }
-        ::close(started[1]);
-        char word = 0;
-        (void)!::read(started[0], &word, 1);
-        ::close(started[0]);
-        ::usleep(pause() % 2000);
-        ::kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+    int stopped[2];
+    ASSERT_EQ(::pipe(stopped), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(stopped[0]);
+        stoppingFile = QFile::encodeName(file());
+        stoppedWord = stopped[1];
+        SystemCalls::beforeRename(&stopBeforeTheSettingsFileIsReplaced);
+        IniSettingsStore store(file());
+        store.write("KIV", "Settings", "Window Top", QStringLiteral("301"));
+        _exit(0);
     }
+    ::close(stopped[1]);
+    char word = 0;
+    const bool reached = ::read(stopped[0], &word, 1) == 1;
+    ::close(stopped[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(reached) << "the writer ended without linking a temporary file beside the settings file";
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     const QStringList left = temporaryNames();
-    ASSERT_EQ(left.size(), 1) << "no kill fell in the moment a temporary file is linked";
+    ASSERT_EQ(left.size(), 1);
     const QByteArray settings = fileBytes(file());
     EXPECT_TRUE(settings.startsWith("[KIV/Settings]")) << settings.constData();
 
