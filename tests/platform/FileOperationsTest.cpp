@@ -5,6 +5,7 @@
 #include "support/ReadOnlyFolder.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SteppedFileOperations.h"
+#include "support/TextPrinting.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -1153,3 +1154,164 @@ TEST_F(RunFiles, WhatTheCallingThreadThrowsReachesTheCallerAfterTheRun)
     EXPECT_EQ(whereEachIs(path("to")), repeated("target", runFiles));
     EXPECT_EQ(leftOver({path("to"), path("run")}), QStringList());
 }
+
+// What a run's item leaves behind once it is in place: a replaced folder
+// that cannot be removed, or the source of a move to another file system
+// that cannot. The player is told, naming it, and the run goes on.
+struct LeftBehindRow {
+    const char *label;
+    bool moving;
+    bool otherFileSystem;
+    const char *locked;  // what is made read-only once the items are in place
+    const char *message; // <test>: the test's folder; <to>: the target folder
+};
+
+void PrintTo(const LeftBehindRow &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+class LeftBehind : public RunFiles, public ::testing::WithParamInterface<LeftBehindRow> {
+protected:
+    // <from>: the test's source folder; <aside>: the replaced folder
+    // "maps" of the target folder, waiting aside.
+    QString lockedFolder(const QString &to) const
+    {
+        const QStringList aside = QDir(to).entryList({QStringLiteral(".maps.kiv-old-*")}, QDir::Dirs | QDir::Hidden);
+        return QString::fromUtf8(GetParam().locked)
+            .replace("<from>", path("from"))
+            .replace("<aside>", to + '/' + aside.value(0));
+    }
+};
+
+TEST_P(LeftBehind, IsToldAndTheRunGoesOn)
+{
+    const LeftBehindRow &r = GetParam();
+    const QString to = r.otherFileSystem ? otherFileSystem() : path(QStringLiteral("to"));
+    if (to.isEmpty())
+        GTEST_SKIP() << "no second file system";
+    QDir().mkpath(to + "/maps/keep");
+    QFile old(to + "/maps/keep/old.map");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    const QList<RunItem> items{runInto(to).at(0), {{path("from/maps"), to + "/maps"}, false}, runInto(to).at(1)};
+    SteppedFileOperations stepped(dialogs, journals.path());
+    std::unique_ptr<ReadOnlyFolder> locked;
+    stepped.onStep = [&](const char *point) {
+        if (qstrcmp(point, "committed") == 0)
+            locked = std::make_unique<ReadOnlyFolder>(lockedFolder(to));
+    };
+    RecordingProgress progress;
+    const QList<FileOpOutcome> outcomes = stepped.runWatched(items, r.moving, progress);
+    ASSERT_TRUE(locked && locked->effective()) << "the folder cannot be made read-only here";
+
+    QList<FileOpOutcome::Result> results;
+    for (const FileOpOutcome &o : outcomes)
+        results << o.result;
+    EXPECT_EQ(results, (QList<FileOpOutcome::Result>{FileOpOutcome::Done, FileOpOutcome::Failed, FileOpOutcome::Done}));
+    EXPECT_EQ(progress.failures,
+              QStringList{"maps: " + QString::fromUtf8(r.message).replace("<test>", dir.path()).replace("<to>", to)});
+    EXPECT_EQ(progress.offThread, 0);
+    const QString placed = r.moving ? QStringLiteral("target") : QStringLiteral("source+target");
+    EXPECT_EQ(whereEachIs(to).mid(0, 2), repeated(placed, 2));
+    QFile inner(to + "/maps/inner.map");
+    ASSERT_TRUE(inner.open(QIODevice::ReadOnly));
+    EXPECT_EQ(inner.readAll(), "inner") << "the item is in place";
+}
+
+// clang-format off
+const LeftBehindRow leftBehindRows[] = {
+    {"a replaced folder that cannot be removed", false, false, "<aside>/keep",
+     "Every file is in its new place, but the old <to>/maps cannot be removed."},
+    {"a source moved to another file system that cannot be removed", true, true, "<from>/maps",
+     "Every file is in its new place, but <test>/from/maps cannot be removed."},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Runs, LeftBehind, ::testing::ValuesIn(leftBehindRows),
+                         [](const ::testing::TestParamInfo<LeftBehindRow> &info) {
+                             return std::to_string(info.index);
+                         });
+
+// A link to a folder of the player's is an entry like a file: the file
+// layer removes it as a link wherever it removes one, and the folder it
+// leads to keeps every file.
+struct LinkRow {
+    const char *label;
+    bool moving;
+    bool otherFileSystem;
+    bool targetIsTheLink; // else the item is the link
+    const char *cancelAt; // where the player cancels, or null
+};
+
+void PrintTo(const LinkRow &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+class LinkedFolders : public RunFiles, public ::testing::WithParamInterface<LinkRow> {
+protected:
+    LinkedFolders()
+    {
+        QDir().mkpath(path("elsewhere/more"));
+        put("elsewhere/E2L1.MAP", "the player's map");
+        put("elsewhere/more/E2L2.MAP", "another map");
+        EXPECT_TRUE(QFile::link(path("elsewhere"), path("from/linked")));
+    }
+    QStringList elsewhere() const
+    {
+        QStringList all;
+        for (const QString &entry : snapshot())
+            if (entry.startsWith("elsewhere"))
+                all << entry;
+        return all;
+    }
+};
+
+TEST_P(LinkedFolders, TheFolderALinkLeadsToKeepsEveryFile)
+{
+    const LinkRow &r = GetParam();
+    const QString to = r.otherFileSystem ? otherFileSystem() : path(QStringLiteral("to"));
+    if (to.isEmpty())
+        GTEST_SKIP() << "no second file system";
+    if (r.targetIsTheLink) {
+        ASSERT_TRUE(QFile::link(path("elsewhere"), to + "/maps"));
+    }
+    const QString source = path(r.targetIsTheLink ? "from/maps" : "from/linked");
+    const QString target = to + '/' + QFileInfo(source).fileName();
+    const QStringList before = elsewhere();
+    ASSERT_TRUE(before.contains("elsewhere/more/E2L2.MAP=another map"));
+
+    RecordingProgress progress;
+    HaltingFileOperations halting(dialogs, journals.path(), progress, 1, r.cancelAt ? r.cancelAt : "none");
+    const QList<FileOpOutcome> outcomes =
+        halting.runWatched({runInto(to).at(0), {{source, target}, false}}, r.moving, progress);
+
+    EXPECT_EQ(elsewhere(), before);
+    ASSERT_EQ(outcomes.size(), 2);
+    EXPECT_TRUE(outcomes.at(0).done()) << outcomes.at(0).message.toStdString();
+    EXPECT_EQ(outcomes.at(1).result, r.cancelAt ? FileOpOutcome::Cancelled : FileOpOutcome::Done);
+    const QFileInfo placed(target);
+    if (r.cancelAt)
+        EXPECT_EQ(placed.isSymLink(), r.targetIsTheLink) << "what was there is there still";
+    else if (r.targetIsTheLink)
+        EXPECT_TRUE(placed.isDir() && !placed.isSymLink() && QFile::exists(target + "/inner.map"));
+    else
+        EXPECT_EQ(placed.symLinkTarget(), path("elsewhere")) << "the link is placed as a link";
+    EXPECT_EQ(QFileInfo(source).exists(), !r.moving || r.cancelAt);
+    EXPECT_EQ(leftOver({to, path("from")}), QStringList());
+}
+
+// clang-format off
+const LinkRow linkRows[] = {
+    {"a copy replacing a link to a folder", false, false, true, nullptr},
+    {"a move replacing a link to a folder", true, false, true, nullptr},
+    {"a link moved to another file system", true, true, false, nullptr},
+    {"a run cancelled while placing, holding a copied link", false, false, false, "placed"},
+    {"a run cancelled as its copies go on disk, a link last", false, false, false, "synced"},
+    {"a move to another file system cancelled while placing a link", true, true, false, "placed"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Runs, LinkedFolders, ::testing::ValuesIn(linkRows),
+                         [](const ::testing::TestParamInfo<LinkRow> &info) { return std::to_string(info.index); });
