@@ -1,8 +1,16 @@
 // Deletions through the main window: the folders that are never deleted,
-// however a link names them.
+// however a link names them, and the progress of a deletion by its items.
 #include "MainWindowFixture.h"
 
+#include "files/FrmCopyProgress.h"
 #include "platform/FileSystem.h"
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QSemaphore>
+#include <QTimer>
+#include <atomic>
+#include <functional>
 
 namespace {
 
@@ -97,5 +105,86 @@ const KeptRow keptRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Links, KeptFoldersThroughLinks, ::testing::ValuesIn(keptRows),
                          [](const ::testing::TestParamInfo<KeptRow> &info) { return std::to_string(info.index); });
+
+// A deletion of several selected files with its progress window shown at
+// once.
+class DeleteProgress : public MainWindowFixture {
+protected:
+    ~DeleteProgress() override
+    {
+        p.files().onStep = nullptr;
+        FrmCopyProgress::showAfterMs = 500;
+    }
+
+    static FrmCopyProgress *shownProgress()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *progress = qobject_cast<FrmCopyProgress *>(w); progress && progress->isVisible())
+                return progress;
+        return nullptr;
+    }
+
+    // Runs the command while the file layer stops after each item it has
+    // trashed until the window's thread has seen the bar show the items done
+    // before that one (a failsafe ends the wait when it never does). The
+    // bar's last value seen at each item, in order; -1 where the window's
+    // thread saw none.
+    QList<int> barAtEachItem(int items, const std::function<void()> &command)
+    {
+        std::atomic<int> waitingAt{-1};
+        QSemaphore seen;
+        QDeadlineTimer failsafe(10000);
+        int trashed = 0; // the file layer's thread's own
+        p.files().onStep = [&](const char *point) {
+            if (qstrcmp(point, "trashed") != 0)
+                return;
+            waitingAt = trashed++;
+            seen.tryAcquire(1, int(qMax<qint64>(0, failsafe.remainingTime())));
+        };
+        QList<int> shown(items, -1);
+        int released = -1; // the window's thread's own
+        QTimer reader;
+        QObject::connect(&reader, &QTimer::timeout, &reader, [&] {
+            const int at = waitingAt;
+            FrmCopyProgress *progress = shownProgress();
+            if (at <= released || at >= items || !progress)
+                return;
+            shown[at] = progress->Bar->value();
+            if (shown[at] == at * progress->Bar->maximum() / items) {
+                released = at;
+                seen.release();
+            }
+        });
+        reader.start(1);
+        command();
+        p.files().onStep = nullptr;
+        return shown;
+    }
+};
+
+// The bar goes by the items done, so a deletion of files that copies no
+// bytes still shows how far it is.
+TEST_F(DeleteProgress, TheBarCountsTheItemsDone)
+{
+    start();
+    const QString four = inMaps("four");
+    QStringList paths;
+    for (const char *name : {"A.MAP", "B.MAP", "C.MAP", "D.MAP"}) {
+        paths << four + '/' + name;
+        touch(paths.last());
+    }
+    ASSERT_TRUE(main().FolderTree1->SelectNode(four));
+    waitForItems(main().ListView1, 4);
+    main().ListView1->selectAll();
+    p.dialogs().expectBox("Move these 4 items to the Trash?\r\n\r\n" + paths.join("\r\n"), "Delete File(s)", Msg::YesNo,
+                          Msg::Question, Msg::Yes);
+    FrmCopyProgress::showAfterMs = 0;
+    const QList<int> shown = barAtEachItem(4, [&] { main().delfile->trigger(); });
+    p.dialogs().verify();
+    EXPECT_EQ(shown, (QList<int>{0, 250, 500, 750}));
+    EXPECT_EQ(QDir(four).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(p.scratch("data/Trash/files")).entryList(QDir::Files),
+              (QStringList{"A.MAP", "B.MAP", "C.MAP", "D.MAP"}));
+}
 
 } // namespace
