@@ -590,11 +590,7 @@ TEST_F(Chrome, TheFilterBoxChoosesAllFilesOrTheCustomKinds)
     EXPECT_EQ(main().pattern1->toolTip(), QStringLiteral("(*.map) ; (*.txt) ; "));
     // Matched without regard to case.
     waitForItems(main().ListView1, 3);
-    QStringList names;
-    for (int i = 0; i < main().ListView1->ItemCount(); ++i)
-        names << main().ListView1->itemDisplayName(i);
-    names.sort();
-    EXPECT_EQ(names, QStringList({"E1L1.MAP", "my level.map", "readme.txt"}));
+    EXPECT_EQ(listedNames(main().ListView1), QStringList({"E1L1.MAP", "my level.map", "readme.txt"}));
 }
 
 // A stored custom value with no digit from 1 to 8 (an edited store): the

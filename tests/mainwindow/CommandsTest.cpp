@@ -378,16 +378,8 @@ TEST_F(Commands, AKeptFolderSelectedInTheListIsNeverDeleted)
     start();
     QDir().mkpath(p.scratch("old"));
     ASSERT_TRUE(main().FolderTree1->SelectNode(p.scratch()));
-    QDeadlineTimer deadline(10000);
-    const auto listed = [&](const QString &path) {
-        for (int i = 0; i < main().ListView1->ItemCount(); ++i)
-            if (main().ListView1->itemPath(i) == path)
-                return true;
-        return false;
-    };
-    while (!(listed(game.path()) && listed(p.scratch("old"))) && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QTest::qWait(50);
+    waitForListed(main().ListView1, game.path());
+    waitForListed(main().ListView1, p.scratch("old"));
 
     // The game folder and a plain folder selected together: nothing goes.
     click(main().ListView1, p.scratch("old"));

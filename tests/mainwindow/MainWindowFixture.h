@@ -104,6 +104,31 @@ protected:
         QTest::qWait(50);
     }
 
+    // Events run until the list shows the item of the path.
+    static void waitForListed(FileView *list, const QString &path)
+    {
+        const auto listed = [&] {
+            for (int i = 0; i < list->ItemCount(); ++i)
+                if (list->itemPath(i) == path)
+                    return true;
+            return false;
+        };
+        QDeadlineTimer deadline(10000);
+        while (!listed() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(listed()) << path.toStdString();
+    }
+
+    // The names of the list's items, sorted.
+    static QStringList listedNames(const FileView *list)
+    {
+        QStringList names;
+        for (int i = 0; i < list->ItemCount(); ++i)
+            names << list->itemDisplayName(i);
+        names.sort();
+        return names;
+    }
+
     static QPoint itemAt(FileView *list, const QString &path)
     {
         for (int i = 0; i < list->ItemCount(); ++i)
