@@ -6,6 +6,7 @@
 #include "options/FrmOptions.h"
 #include "support/FakeGameFolder.h"
 #include "support/TestProgram.h"
+#include "support/TextPrinting.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -16,12 +17,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
-
-// Readable failure output for texts.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // The real main window after a start-up with a game folder and a maps folder
 // of a few files; the explorer shows the maps folder.
