@@ -45,16 +45,6 @@ void PrintTo(const Row &row, std::ostream *os)
 
 class CopyMoveKinds : public FileCommandsFixture, public ::testing::WithParamInterface<Row> {
 protected:
-    QString at(const QString &relative) const
-    {
-        if (relative == "/")
-            return relative;
-        if (relative.startsWith("maps"))
-            return maps + relative.mid(4);
-        if (relative.startsWith("fav"))
-            return p.programPath("Favorites") + relative.mid(3);
-        return p.scratch(relative);
-    }
     static QByteArray read(const QString &path)
     {
         QFile f(path);
@@ -89,18 +79,10 @@ protected:
                                      chosen);
             return;
         }
-        p.dialogs().expectModal("FrmTreeDialog", [this, chosen](QWidget &w) {
-            auto &dialog = static_cast<FrmTreeDialog &>(w);
-            EXPECT_EQ(dialog.FolderView1->RootFolder(), at("fav"));
+        expectTreeChoice(chosen, [this](FrmTreeDialog &dialog) {
             if (GetParam().selected.isEmpty()) {
                 EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Select Destination Folder..."));
             }
-            if (chosen.isEmpty()) {
-                dialog.CmdCancel->click();
-                return;
-            }
-            ASSERT_TRUE(dialog.FolderView1->SelectNode(chosen));
-            dialog.CmdOk->click();
         });
     }
 };
@@ -175,6 +157,100 @@ const Row rows[] = {
 
 INSTANTIATE_TEST_SUITE_P(CopyMove, CopyMoveKinds, ::testing::ValuesIn(rows),
                          [](const ::testing::TestParamInfo<Row> &info) { return std::to_string(info.index); });
+
+// A selection of three items, one of which another program takes away after
+// the player chose the destination.
+struct FailedItemRow {
+    const char *label;
+    bool move;
+    bool favorites;
+    QStringList selected;
+    const char *gone;
+    const char *destination;
+    const char *title; // of the message that tells the failure
+};
+
+void PrintTo(const FailedItemRow &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+class FailedItem : public FileCommandsFixture, public ::testing::WithParamInterface<FailedItemRow> {
+protected:
+    void prepare()
+    {
+        for (const char *entry : {"Alpha", "Beta", "Gamma"})
+            FavoriteEntry::write(entry, at("fav"), inMaps("E1L1.MAP"), p.ctx().buffer().programversion);
+        QDir().mkpath(at(GetParam().destination));
+        start();
+        QStringList items;
+        for (const QString &item : GetParam().selected)
+            items << at(item);
+        // The favorites list shows the three entries and the folder "Best".
+        selectInView(GetParam().favorites, QString(), items, 4);
+    }
+
+    void expectDestination()
+    {
+        const QString chosen = at(GetParam().destination);
+        if (GetParam().favorites)
+            expectTreeChoice(chosen);
+        else
+            p.dialogs().expectFolder(filesTitle, chosen);
+    }
+
+    // The file goes as the file layer writes the run's journal, before it
+    // looks at any item again.
+    void takenAwayOnceTheRunStarts(const QString &path)
+    {
+        p.files().onStep = [path](const char *point) {
+            if (qstrcmp(point, "journal") == 0)
+                QFile::remove(path);
+        };
+    }
+};
+
+// The player is told of the item that failed, with the file layer's message,
+// and the other items go: the failed one is neither in the destination nor
+// half-written there.
+TEST_P(FailedItem, IsToldAndTheOthersArePlaced)
+{
+    const FailedItemRow &r = GetParam();
+    prepare();
+    expectDestination();
+    const QString gone = at(r.gone);
+    p.dialogs().expectBox("Cannot find " + gone + ".", r.title, Msg::OkOnly, Msg::Exclamation);
+    takenAwayOnceTheRunStarts(gone);
+    (r.move ? main().movefile : main().copyfile)->trigger();
+    p.files().onStep = nullptr;
+    p.dialogs().verify();
+    QStringList placed;
+    for (const QString &item : r.selected) {
+        if (item == r.gone)
+            continue;
+        placed << QFileInfo(item).fileName();
+        EXPECT_EQ(FileSystem::present(at(item)), !r.move) << item.toStdString();
+    }
+    EXPECT_EQ(QDir(at(r.destination)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), placed);
+    EXPECT_EQ(QDir(p.files().journalFolder()).entryList(QDir::Files), QStringList());
+}
+
+const QStringList threeFiles{"maps/DEMO1.DMO", "maps/E1L1.MAP", "maps/GAME3.SAV"};
+const QStringList threeEntries{"fav/Alpha.kfe", "fav/Beta.kfe", "fav/Gamma.kfe"};
+
+// clang-format off
+const FailedItemRow failedItemRows[] = {
+    {"files copied", false, false, threeFiles, "maps/E1L1.MAP", "other", "Copy Error  53"},
+    {"files moved", true, false, threeFiles, "maps/E1L1.MAP", "other", "Move Error  53"},
+    {"entries copied", false, true, threeEntries, "fav/Beta.kfe", "fav/Best", "Copy Error  53"},
+    {"entries moved", true, true, threeEntries, "fav/Beta.kfe", "fav/Best", "Move Error  53"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(CopyMove, FailedItem, ::testing::ValuesIn(failedItemRows),
+                         [](const ::testing::TestParamInfo<FailedItemRow> &info) {
+                             return std::to_string(info.index);
+                         });
 
 class CopyMoveCommand : public MainWindowFixture {
 protected:
