@@ -6,7 +6,7 @@ set -e
 cd "$(dirname "$0")/.."
 sh tools/packages.sh build-essential cmake qt6-base-dev libgl-dev libx11-dev libxtst-dev
 if [ "${1-}" = "--tests" ]; then
-  sh tools/packages.sh googletest libgtest-dev
+  sh tools/packages.sh googletest libgtest-dev qt6-base-private-dev
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIV_BUILD_TESTS=ON
   cmake --build build -j"$(nproc)"
 else

@@ -6,6 +6,7 @@
 #include "files/FrmRename.h"
 #include "files/FrmTreeDialog.h"
 #include "platform/FileSystem.h"
+#include "support/CancelAtStep.h"
 #include "support/EventTicks.h"
 #include "support/ReadOnlyFolder.h"
 
@@ -15,10 +16,10 @@
 #include <QLineEdit>
 #include <QMutex>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
-#include <atomic>
+#include <optional>
 
 namespace {
 
@@ -44,16 +45,6 @@ void PrintTo(const Row &row, std::ostream *os)
 
 class CopyMoveKinds : public FileCommandsFixture, public ::testing::WithParamInterface<Row> {
 protected:
-    QString at(const QString &relative) const
-    {
-        if (relative == "/")
-            return relative;
-        if (relative.startsWith("maps"))
-            return maps + relative.mid(4);
-        if (relative.startsWith("fav"))
-            return p.programPath("Favorites") + relative.mid(3);
-        return p.scratch(relative);
-    }
     static QByteArray read(const QString &path)
     {
         QFile f(path);
@@ -88,18 +79,10 @@ protected:
                                      chosen);
             return;
         }
-        p.dialogs().expectModal("FrmTreeDialog", [this, chosen](QWidget &w) {
-            auto &dialog = static_cast<FrmTreeDialog &>(w);
-            EXPECT_EQ(dialog.FolderView1->RootFolder(), at("fav"));
+        expectTreeChoice(chosen, [this](FrmTreeDialog &dialog) {
             if (GetParam().selected.isEmpty()) {
                 EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Select Destination Folder..."));
             }
-            if (chosen.isEmpty()) {
-                dialog.CmdCancel->click();
-                return;
-            }
-            ASSERT_TRUE(dialog.FolderView1->SelectNode(chosen));
-            dialog.CmdOk->click();
         });
     }
 };
@@ -175,6 +158,100 @@ const Row rows[] = {
 INSTANTIATE_TEST_SUITE_P(CopyMove, CopyMoveKinds, ::testing::ValuesIn(rows),
                          [](const ::testing::TestParamInfo<Row> &info) { return std::to_string(info.index); });
 
+// A selection of three items, one of which another program takes away after
+// the player chose the destination.
+struct FailedItemRow {
+    const char *label;
+    bool move;
+    bool favorites;
+    QStringList selected;
+    const char *gone;
+    const char *destination;
+    const char *title; // of the message that tells the failure
+};
+
+void PrintTo(const FailedItemRow &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+class FailedItem : public FileCommandsFixture, public ::testing::WithParamInterface<FailedItemRow> {
+protected:
+    void prepare()
+    {
+        for (const char *entry : {"Alpha", "Beta", "Gamma"})
+            FavoriteEntry::write(entry, at("fav"), inMaps("E1L1.MAP"), p.ctx().buffer().programversion);
+        QDir().mkpath(at(GetParam().destination));
+        start();
+        QStringList items;
+        for (const QString &item : GetParam().selected)
+            items << at(item);
+        // The favorites list shows the three entries and the folder "Best".
+        selectInView(GetParam().favorites, QString(), items, 4);
+    }
+
+    void expectDestination()
+    {
+        const QString chosen = at(GetParam().destination);
+        if (GetParam().favorites)
+            expectTreeChoice(chosen);
+        else
+            p.dialogs().expectFolder(filesTitle, chosen);
+    }
+
+    // The file goes as the file layer writes the run's journal, before it
+    // looks at any item again.
+    void takenAwayOnceTheRunStarts(const QString &path)
+    {
+        p.files().onStep = [path](const char *point) {
+            if (qstrcmp(point, "journal") == 0)
+                QFile::remove(path);
+        };
+    }
+};
+
+// The player is told of the item that failed, with the file layer's message,
+// and the other items go: the failed one is neither in the destination nor
+// half-written there.
+TEST_P(FailedItem, IsToldAndTheOthersArePlaced)
+{
+    const FailedItemRow &r = GetParam();
+    prepare();
+    expectDestination();
+    const QString gone = at(r.gone);
+    p.dialogs().expectBox("Cannot find " + gone + ".", r.title, Msg::OkOnly, Msg::Exclamation);
+    takenAwayOnceTheRunStarts(gone);
+    (r.move ? main().movefile : main().copyfile)->trigger();
+    p.files().onStep = nullptr;
+    p.dialogs().verify();
+    QStringList placed;
+    for (const QString &item : r.selected) {
+        if (item == r.gone)
+            continue;
+        placed << QFileInfo(item).fileName();
+        EXPECT_EQ(FileSystem::present(at(item)), !r.move) << item.toStdString();
+    }
+    EXPECT_EQ(QDir(at(r.destination)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), placed);
+    EXPECT_EQ(QDir(p.files().journalFolder()).entryList(QDir::Files), QStringList());
+}
+
+const QStringList threeFiles{"maps/DEMO1.DMO", "maps/E1L1.MAP", "maps/GAME3.SAV"};
+const QStringList threeEntries{"fav/Alpha.kfe", "fav/Beta.kfe", "fav/Gamma.kfe"};
+
+// clang-format off
+const FailedItemRow failedItemRows[] = {
+    {"files copied", false, false, threeFiles, "maps/E1L1.MAP", "other", "Copy Error  53"},
+    {"files moved", true, false, threeFiles, "maps/E1L1.MAP", "other", "Move Error  53"},
+    {"entries copied", false, true, threeEntries, "fav/Beta.kfe", "fav/Best", "Copy Error  53"},
+    {"entries moved", true, true, threeEntries, "fav/Beta.kfe", "fav/Best", "Move Error  53"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(CopyMove, FailedItem, ::testing::ValuesIn(failedItemRows),
+                         [](const ::testing::TestParamInfo<FailedItemRow> &info) {
+                             return std::to_string(info.index);
+                         });
+
 class CopyMoveCommand : public MainWindowFixture {
 protected:
     ~CopyMoveCommand() override { FrmCopyProgress::showAfterMs = 500; }
@@ -182,13 +259,33 @@ protected:
     // A folder of ten files of a megabyte each in the maps folder.
     QString bigFolder()
     {
-        const QString big = inMaps("big");
         for (int i = 0; i < 10; ++i)
             touch(big + QStringLiteral("/part%1.grp").arg(i), QByteArray(1 << 20, char('0' + i)));
         return big;
     }
 
-    // Every name under a folder, with the content of each file.
+    // The main window started with the big folder chosen in the tree and its
+    // files in the list.
+    void startInTheBigFolder()
+    {
+        start();
+        ASSERT_TRUE(main().FolderTree1->SelectNode(bigFolder()));
+        waitForItems(main().ListView1, 10);
+    }
+
+    // Whether shm lies on another file system than the maps folder: a move
+    // there is a copy.
+    bool secondFileSystem() const { return shm.isValid() && !FileSystem::sameFileSystem(shm.path(), maps); }
+
+    // An empty folder to copy or move to: shm, or one beside the maps folder.
+    QString targetFolder(bool otherFileSystem, const QString &name)
+    {
+        const QString target = otherFileSystem ? shm.path() : p.scratch(name);
+        QDir().mkpath(target);
+        return target;
+    }
+
+    // Every name under a folder (from the folder), with the content of each file.
     static QStringList snapshot(const QString &folder)
     {
         QStringList all;
@@ -196,67 +293,44 @@ protected:
         while (it.hasNext()) {
             const QString path = it.next();
             QFile f(path);
-            all << path + '=' + (f.open(QIODevice::ReadOnly) ? QString::number(qHash(f.readAll())) : "<dir>");
+            all << QDir(folder).relativeFilePath(path) + '=' +
+                       (f.open(QIODevice::ReadOnly) ? QString::number(qHash(f.readAll())) : "<dir>");
         }
         all.sort();
         return all;
     }
 
-    // The copy stops after its third file until the player has pressed the
-    // progress window's Cancel, which the window shows at once.
+    // The copy stops after its third file until the player's click on the
+    // progress window's Cancel has reached it; the window shows at once.
     void cancelAtTheThirdFile()
     {
         FrmCopyProgress::showAfterMs = 0;
-        p.files().onStep = [this](const char *point) {
-            if (qstrcmp(point, "file-copied") != 0 || ++m_copied != 3)
-                return;
-            QDeadlineTimer deadline(5000);
-            while (!m_pressed && !deadline.hasExpired())
-                QThread::msleep(1);
-            QThread::msleep(20);
-        };
-        auto *press = new QTimer(&main());
-        QObject::connect(press, &QTimer::timeout, press, [this, press] {
-            if (m_copied < 3)
-                return;
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *progress = qobject_cast<FrmCopyProgress *>(w);
-                    progress && progress->isVisible() && !progress->Label1->text().isEmpty()) {
-                    m_shownFile = progress->Label1->text();
-                    progress->Command1->click();
-                    m_pressed = true;
-                    press->stop();
-                }
-        });
-        press->start(5);
+        m_cancel.emplace(p.files(), "file-copied", 3, CancelBy::Click);
     }
 
-    std::atomic<int> m_copied{0};
-    std::atomic<bool> m_pressed{false};
-    QString m_shownFile;
+    const QString big = inMaps("big");
+    QTemporaryDir shm{QStringLiteral("/dev/shm/kiv-test-XXXXXX")};
+    std::optional<CancelAtStep> m_cancel;
 };
 
 // Across file systems a copy or move is a copy: Cancel in its middle takes
 // back what it made and leaves the sources whole.
 TEST_F(CopyMoveCommand, CancelInTheMiddleAcrossFileSystemsLosesNothingAndLeavesNothingAside)
 {
-    QTemporaryDir shm(QStringLiteral("/dev/shm/kiv-test-XXXXXX"));
-    if (!shm.isValid() || FileSystem::sameFileSystem(shm.path(), maps))
+    if (!secondFileSystem())
         GTEST_SKIP() << "no second file system";
     start();
-    const QString big = bigFolder();
+    bigFolder();
     const QStringList before = snapshot(maps);
     for (const char *word : {"Copy", "Move"}) {
         SCOPED_TRACE(word);
-        m_copied = 0;
-        m_pressed = false;
         ASSERT_TRUE(main().FolderTree1->SelectNode(big));
         cancelAtTheThirdFile();
         p.dialogs().expectFolder(QStringLiteral("%1 the Folder   %2   to:").arg(word, big), shm.path());
         (qstrcmp(word, "Copy") == 0 ? main().copyfile : main().movefile)->trigger();
         p.dialogs().verify();
-        EXPECT_TRUE(m_pressed);
-        EXPECT_TRUE(m_shownFile.startsWith("From: " + big + "/part")) << m_shownFile.toStdString();
+        EXPECT_TRUE(m_cancel->heard());
+        EXPECT_TRUE(m_cancel->shownFile().startsWith("From: " + big + "/part")) << m_cancel->shownFile().toStdString();
         EXPECT_EQ(snapshot(maps), before);
         EXPECT_EQ(QDir(shm.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         EXPECT_EQ(QDir(p.files().journalFolder()).entryList(QDir::Files), QStringList());
@@ -267,23 +341,111 @@ TEST_F(CopyMoveCommand, CancelInTheMiddleAcrossFileSystemsLosesNothingAndLeavesN
 // and the rest do not go.
 TEST_F(CopyMoveCommand, CancelKeepsTheFilesFinishedBeforeIt)
 {
-    QTemporaryDir shm(QStringLiteral("/dev/shm/kiv-test-XXXXXX"));
-    if (!shm.isValid() || FileSystem::sameFileSystem(shm.path(), maps))
+    if (!secondFileSystem())
         GTEST_SKIP() << "no second file system";
-    start();
-    const QString big = bigFolder();
-    main().FolderTree1->SelectNode(big);
-    waitForItems(main().ListView1, 10);
+    startInTheBigFolder();
     main().ListView1->selectAll();
     cancelAtTheThirdFile();
-    p.dialogs().expectFolder("Copy/Move File(s) to...", shm.path());
+    p.dialogs().expectFolder(filesTitle, shm.path());
     main().movefile->trigger();
+    EXPECT_TRUE(m_cancel->heard());
     // The lowest in the list goes first: part9, part8, then part7 is cancelled.
     EXPECT_EQ(QDir(shm.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"part8.grp", "part9.grp"}));
     EXPECT_EQ(QDir(big).entryList(QDir::Files).size(), 8);
     EXPECT_EQ(QDir(p.files().journalFolder()).entryList(QDir::Files), QStringList());
 }
+
+// A run of the ten files of the big folder that the player cancels, through
+// the window system, while the file layer is held at one of its steps.
+struct CancelRow {
+    enum Command { Copy, Move, Delete };
+    const char *label;
+    Command command;
+    bool otherFileSystem;
+    const char *heldAt; // the step
+    int nth;            // of the steps of that name
+    CancelBy by;
+};
+
+void PrintTo(const CancelRow &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+class PlayersCancel : public CopyMoveCommand, public ::testing::WithParamInterface<CancelRow> {
+protected:
+    void expectQuestions(const QString &target)
+    {
+        if (GetParam().command != CancelRow::Delete) {
+            p.dialogs().expectFolder(filesTitle, target);
+            return;
+        }
+        p.dialogs().expectMessageWith([](const MessageRequest &m) {
+            EXPECT_EQ(m.title, QStringLiteral("Delete File(s)"));
+            EXPECT_TRUE(m.text.startsWith("Move these 10 items to the Trash?")) << m.text.toStdString();
+            return Msg::Yes;
+        });
+    }
+
+    QAction *command()
+    {
+        const QList<QAction *> commands{main().copyfile, main().movefile, main().delfile};
+        return commands.at(GetParam().command);
+    }
+
+    QStringList trashed() const
+    {
+        QStringList all;
+        for (const char *part : {"data/Trash/files", "data/Trash/info"})
+            all << QDir(p.scratch(part)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return all;
+    }
+};
+
+// Once the progress window shows, the player's click on Cancel and Esc reach
+// it while the work runs. A copy or move keeps the items placed before the
+// Cancel (part9 and part8: the lowest in the list goes first) and neither the
+// one under way nor the rest, losing nothing of the sources and leaving no
+// side file; a deletion puts back everything that went.
+TEST_P(PlayersCancel, ReachesTheProgressWindowWhileTheWorkRuns)
+{
+    const CancelRow &r = GetParam();
+    if (r.otherFileSystem && !secondFileSystem())
+        GTEST_SKIP() << "no second file system";
+    const QString target = targetFolder(r.otherFileSystem, "target");
+    startInTheBigFolder();
+    main().ListView1->selectAll();
+    const QStringList before = snapshot(big);
+    expectQuestions(target);
+    FrmCopyProgress::showAfterMs = 0;
+    const CancelAtStep cancel(p.files(), r.heldAt, r.nth, r.by);
+    command()->trigger();
+    p.dialogs().verify();
+    EXPECT_TRUE(cancel.heard());
+    const QStringList placed =
+        r.command == CancelRow::Delete ? QStringList() : before.filter(QRegularExpression("^part[89]\\.grp="));
+    EXPECT_EQ(snapshot(target), placed);
+    QStringList left = before;
+    if (r.command == CancelRow::Move)
+        left.removeIf([&placed](const QString &entry) { return placed.contains(entry); });
+    EXPECT_EQ(snapshot(big), left);
+    EXPECT_EQ(trashed(), QStringList());
+    EXPECT_EQ(QDir(p.files().journalFolder()).entryList(QDir::Files), QStringList());
+}
+
+// clang-format off
+const CancelRow cancelRows[] = {
+    {"files copied, Cancel clicked", CancelRow::Copy, false, "file-copied", 3, CancelBy::Click},
+    {"files moved to another file system, Esc", CancelRow::Move, true, "file-copied", 3, CancelBy::Esc},
+    {"files moved within one file system, Cancel clicked", CancelRow::Move, false, "placed", 2, CancelBy::Click},
+    {"files deleted, Cancel clicked", CancelRow::Delete, false, "trashed", 2, CancelBy::Click},
+    {"files deleted, Esc", CancelRow::Delete, false, "trashed", 2, CancelBy::Esc},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Runs, PlayersCancel, ::testing::ValuesIn(cancelRows),
+                         [](const ::testing::TestParamInfo<CancelRow> &info) { return std::to_string(info.index); });
 
 // A selection of many small files is one run of the file layer: the
 // window's events run throughout it, though no single item takes long.
@@ -299,7 +461,7 @@ TEST_F(CopyMoveCommand, TheWindowsEventsRunThroughoutARunOfManySmallFiles)
     main().ListView1->selectAll();
     const QString target = p.scratch("target");
     QDir().mkpath(target);
-    p.dialogs().expectFolder("Copy/Move File(s) to...", target);
+    p.dialogs().expectFolder(filesTitle, target);
     const int ticks = ticksWhileSlowed(p.files(), "copied", [&] { main().copyfile->trigger(); });
     p.dialogs().verify();
     EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), count);
@@ -323,7 +485,7 @@ TEST_F(CopyMoveCommand, AMovedSelectionLeavesTheListWhichGoesOnFollowingItsFolde
     waitForItems(main().ListView1, 6);
     QTest::mouseClick(main().ListView1->viewport(), Qt::LeftButton, Qt::NoModifier,
                       itemAt(main().ListView1, many + "/MAP0.MAP"));
-    p.dialogs().expectFolder("Copy/Move File(s) to...", target);
+    p.dialogs().expectFolder(filesTitle, target);
     p.dialogs().expectMessageWith([](const MessageRequest &m) {
         EXPECT_EQ(m.title, QStringLiteral("Confirm File Replace"));
         return Msg::No;
@@ -333,7 +495,7 @@ TEST_F(CopyMoveCommand, AMovedSelectionLeavesTheListWhichGoesOnFollowingItsFolde
     EXPECT_EQ(main().ListView1->selectedPaths(), QStringList{many + "/MAP0.MAP"});
 
     main().ListView1->selectAll();
-    p.dialogs().expectFolder("Copy/Move File(s) to...", target);
+    p.dialogs().expectFolder(filesTitle, target);
     p.dialogs().expectMessageWith([](const MessageRequest &) { return Msg::No; });
     main().movefile->trigger();
     p.dialogs().verify();
@@ -380,22 +542,17 @@ protected:
 TEST_P(CopyCounts, TheBytesAreCountedOnceAndNeverOnTheWindowsThread)
 {
     const CountRow &r = GetParam();
-    QTemporaryDir shm(QStringLiteral("/dev/shm/kiv-test-XXXXXX"));
-    if (r.otherFileSystem && (!shm.isValid() || FileSystem::sameFileSystem(shm.path(), maps)))
+    if (r.otherFileSystem && !secondFileSystem())
         GTEST_SKIP() << "no second file system";
-    const QString target = r.otherFileSystem ? shm.path() : p.scratch("other");
-    QDir().mkpath(target);
-    start();
-    const QString big = bigFolder();
-    ASSERT_TRUE(main().FolderTree1->SelectNode(big));
+    const QString target = targetFolder(r.otherFileSystem, "other");
+    startInTheBigFolder();
     QStringList sources{big};
     if (r.files) {
-        waitForItems(main().ListView1, 10);
         main().ListView1->selectAll();
         sources = QDir(big).entryList(QDir::Files);
         for (QString &name : sources)
             name = big + '/' + name;
-        p.dialogs().expectFolder("Copy/Move File(s) to...", target);
+        p.dialogs().expectFolder(filesTitle, target);
     } else {
         p.dialogs().expectFolder(QStringLiteral("%1 the Folder   %2   to:").arg(r.move ? "Move" : "Copy", big), target);
     }

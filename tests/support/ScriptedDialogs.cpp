@@ -60,13 +60,17 @@ ScriptedDialogs &ScriptedDialogs::expectMessageContaining(const QString &fragmen
 ScriptedDialogs &ScriptedDialogs::expectBox(const QString &text, const QString &title, Msg::Buttons buttons,
                                             Msg::Icon icon, Msg::Answer answer)
 {
-    return expectMessageWith([=](const MessageRequest &r) {
+    expectMessageWith([=](const MessageRequest &r) {
         EXPECT_EQ(visible(r.text).toStdString(), visible(text).toStdString());
         EXPECT_EQ(visible(r.title).toStdString(), visible(title).toStdString());
         EXPECT_EQ(r.buttons, buttons) << title.toStdString();
         EXPECT_EQ(r.icon, icon) << title.toStdString();
         return answer;
     });
+    // Named for the failure of a box that never comes.
+    m_script.back().text = text;
+    m_script.back().title = title;
+    return *this;
 }
 
 ScriptedDialogs &ScriptedDialogs::expectMessageWith(std::function<Msg::Answer(const MessageRequest &)> check)
