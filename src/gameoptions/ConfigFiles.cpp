@@ -17,6 +17,17 @@ bool choosesAtStart(const QString &config)
     return config.left(6).toUpper() == QLatin1String("CHOOSE");
 }
 
+// A file the page names in another case than the game folder holds it (the
+// page's own spelling, stored before the game was copied there) is that
+// file: the page takes the file's spelling, so the check finds it and the
+// game is given the name it has.
+void takeTheFilesOwnSpelling(QLineEdit &box)
+{
+    const QString found = FileSystem::resolveCase(box.text());
+    if (found != box.text() && FileSystem::exists(found))
+        box.setText(found);
+}
+
 } // namespace
 
 namespace filecoms {
@@ -26,6 +37,9 @@ void CheckConfigFiles(ProgramContext &ctx)
     if (ctx.state().firsttimeload)
         return;
     FrmDukeOptions &page = ctx.frmDukeOptions();
+    if (!choosesAtStart(page.ConfigFile->text()))
+        takeTheFilesOwnSpelling(*page.ConfigFile);
+    takeTheFilesOwnSpelling(*page.GameCon);
     const QString config = page.ConfigFile->text();
     if (!choosesAtStart(config) && (config.isEmpty() || !FileSystem::exists(config))) {
         ctx.msgBox(QStringLiteral("The Duke Nukem Config File Specified in the Duke Options Page does not exist...\r\n"

@@ -67,6 +67,26 @@ TEST_F(ConfigFilesTest, NoWarningDuringFirstRunOrForAChoiceAtStart)
     EXPECT_FALSE(p.ctx().launchCycle().DukeFail);
 }
 
+// The page's own spelling of a file stored before the game was copied into
+// its folder, where the file has another case: the file is found, with no
+// warning at each start, and the page takes the name the file has.
+TEST_F(ConfigFilesTest, AFileNamedInAnotherCaseIsFoundAndTakesItsOwnSpelling)
+{
+    page().ConfigFile->setText(inGame(QStringLiteral("Duke3D.cfg")));
+    page().GameCon->setText(inGame(QStringLiteral("Game.con")));
+    check();
+    EXPECT_FALSE(p.ctx().launchCycle().DukeFail);
+    EXPECT_EQ(page().ConfigFile->text(), inGame(QStringLiteral("DUKE3D.CFG")));
+    EXPECT_EQ(page().GameCon->text(), inGame(QStringLiteral("GAME.CON")));
+
+    // A name that no file has in any case stays as it was, and is told.
+    page().GameCon->setText(inGame(QStringLiteral("Gone.con")));
+    p.dialogs().expectMessage(conWarning, inGame(QStringLiteral("Gone.con")) + QStringLiteral(" Does not Exists."));
+    check();
+    EXPECT_EQ(page().GameCon->text(), inGame(QStringLiteral("Gone.con")));
+    EXPECT_TRUE(p.ctx().launchCycle().DukeFail);
+}
+
 TEST_F(ConfigFilesTest, OlderVersionsRefuseBrowsingAndTakeTheDefaultWithoutAQuestion)
 {
     options().cvno->setCurrentIndex(3);
