@@ -4,8 +4,8 @@
 
 #include "files/FrmCopyProgress.h"
 #include "platform/FileSystem.h"
+#include "support/CancelAtStep.h"
 
-#include <QApplication>
 #include <QProgressBar>
 #include <QSemaphore>
 #include <QTimer>
@@ -116,14 +116,6 @@ protected:
         FrmCopyProgress::showAfterMs = 500;
     }
 
-    static FrmCopyProgress *shownProgress()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *progress = qobject_cast<FrmCopyProgress *>(w); progress && progress->isVisible())
-                return progress;
-        return nullptr;
-    }
-
     // Runs the command while the file layer stops after each item it has
     // trashed until the window's thread has seen the bar show the items done
     // before that one (a failsafe ends the wait when it never does). The
@@ -146,7 +138,7 @@ protected:
         QTimer reader;
         QObject::connect(&reader, &QTimer::timeout, &reader, [&] {
             const int at = waitingAt;
-            FrmCopyProgress *progress = shownProgress();
+            FrmCopyProgress *progress = shownProgressWindow();
             if (at <= released || at >= items || !progress)
                 return;
             shown[at] = progress->Bar->value();

@@ -3,7 +3,6 @@
 #include "files/FileCommandsFixture.h"
 
 #include "filedata/FavoriteEntry.h"
-#include "files/FrmTreeDialog.h"
 #include "mainwindow/FrmPPattern.h"
 #include "platform/FileSystem.h"
 
@@ -56,15 +55,10 @@ protected:
             main().delfile->trigger();
             return;
         }
-        if (r.favorites) {
-            p.dialogs().expectModal("FrmTreeDialog", [this](QWidget &w) {
-                auto &dialog = static_cast<FrmTreeDialog &>(w);
-                ASSERT_TRUE(dialog.FolderView1->SelectNode(favorites("Best")));
-                dialog.CmdOk->click();
-            });
-        } else {
+        if (r.favorites)
+            expectTreeChoice(favorites("Best"));
+        else
             p.dialogs().expectFolder("Copy/Move File(s) to...", p.scratch("other"));
-        }
         main().movefile->trigger();
     }
 };

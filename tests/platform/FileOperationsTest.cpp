@@ -878,6 +878,14 @@ protected:
     static QStringList repeated(const QString &where, int count) { return QStringList(count, where); }
 };
 
+static QList<FileOpOutcome::Result> resultsOf(const QList<FileOpOutcome> &outcomes)
+{
+    QList<FileOpOutcome::Result> results;
+    for (const FileOpOutcome &o : outcomes)
+        results << o.result;
+    return results;
+}
+
 struct RunRow {
     const char *label;
     bool moving;
@@ -931,10 +939,7 @@ TEST_P(RunKinds, EachItemGoesOrFailsOnItsOwn)
 
     // A pipe is no file to copy; a move within one file system only renames it.
     const bool pipeMoves = r.moving && !r.otherFileSystem;
-    QList<FileOpOutcome::Result> results;
-    for (const FileOpOutcome &o : outcomes)
-        results << o.result;
-    EXPECT_EQ(results,
+    EXPECT_EQ(resultsOf(outcomes),
               (QList<FileOpOutcome::Result>{FileOpOutcome::Done, FileOpOutcome::Failed,
                                             pipeMoves ? FileOpOutcome::Done : FileOpOutcome::Failed,
                                             FileOpOutcome::Done, FileOpOutcome::Declined, FileOpOutcome::Done}));
@@ -1205,10 +1210,8 @@ TEST_P(LeftBehind, IsToldAndTheRunGoesOn)
     const QList<FileOpOutcome> outcomes = stepped.runWatched(items, r.moving, progress);
     ASSERT_TRUE(locked && locked->effective()) << "the folder cannot be made read-only here";
 
-    QList<FileOpOutcome::Result> results;
-    for (const FileOpOutcome &o : outcomes)
-        results << o.result;
-    EXPECT_EQ(results, (QList<FileOpOutcome::Result>{FileOpOutcome::Done, FileOpOutcome::Failed, FileOpOutcome::Done}));
+    EXPECT_EQ(resultsOf(outcomes),
+              (QList<FileOpOutcome::Result>{FileOpOutcome::Done, FileOpOutcome::Failed, FileOpOutcome::Done}));
     EXPECT_EQ(progress.failures,
               QStringList{"maps: " + QString::fromUtf8(r.message).replace("<test>", dir.path()).replace("<to>", to)});
     EXPECT_EQ(progress.offThread, 0);

@@ -13,15 +13,15 @@ namespace {
 // takes it waits this long.
 constexpr int failsafeMs = 5000;
 
-FrmCopyProgress *shownProgress()
+} // namespace
+
+FrmCopyProgress *shownProgressWindow()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *progress = qobject_cast<FrmCopyProgress *>(w); progress && progress->isVisible())
             return progress;
     return nullptr;
 }
-
-} // namespace
 
 CancelAtStep::CancelAtStep(SteppedFileOperations &files, const char *point, int nth, CancelBy by)
     : m_files(files), m_point(point), m_nth(nth), m_by(by)
@@ -46,7 +46,7 @@ void CancelAtStep::holdAtTheStep(const char *point)
 
 void CancelAtStep::onTick()
 {
-    FrmCopyProgress *progress = m_held ? shownProgress() : nullptr;
+    FrmCopyProgress *progress = m_held ? shownProgressWindow() : nullptr;
     if (!progress)
         return;
     if (!m_given) {

@@ -10,6 +10,9 @@
 
 class FrmCopyProgress;
 
+// The progress window on the screen, if any.
+FrmCopyProgress *shownProgressWindow();
+
 // How the player gives the progress window's Cancel: a click on its button
 // or Esc, each through the window system's input queue.
 enum class CancelBy { Click, Esc };
